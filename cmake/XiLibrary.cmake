@@ -1,0 +1,32 @@
+# One static library per top-level folder. Sources are the folder's *.cpp files;
+# *_test.cpp files form the folder's test program and *_bench.cpp files its
+# benchmarks, so adding a unit never means editing a build file.
+function(xi_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  file(GLOB all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(lib_sources ${all_sources})
+  list(FILTER lib_sources EXCLUDE REGEX "_(test|bench|fuzz)\\.cpp$")
+  set(test_sources ${all_sources})
+  list(FILTER test_sources INCLUDE REGEX "_test\\.cpp$")
+  set(bench_sources ${all_sources})
+  list(FILTER bench_sources INCLUDE REGEX "_bench\\.cpp$")
+
+  add_library(${name} STATIC ${lib_sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+
+  if(test_sources)
+    add_executable(${name}_tests ${test_sources})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+
+  if(XI_BENCHMARKS)
+    foreach(src ${bench_sources})
+      get_filename_component(bench_name "${src}" NAME_WE)
+      add_executable(${bench_name} "${src}")
+      target_link_libraries(${bench_name} PRIVATE ${name} benchmark::benchmark)
+    endforeach()
+  endif()
+endfunction()

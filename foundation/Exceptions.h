@@ -1,0 +1,65 @@
+// The exception root and the run-time library's exceptions the program
+// raises. Exceptions carry a French message as a String and a class
+// reference whose name can cross a process boundary.
+#pragma once
+
+#include "foundation/ChaineRessource.h"
+#include "foundation/Objet.h"
+
+#include <exception>
+#include <string>
+
+class Exception : public std::exception
+{
+public:
+  static constexpr TInfoClasse InfoClasse{"Exception", nullptr};
+
+  explicit Exception(String message) : FMessage(std::move(message)) {}
+  virtual ~Exception() = default;
+
+  virtual TClass ClassType() const { return &InfoClasse; }
+  String ClassName() const { return ClassType()->NomClasse(); }
+  bool InheritsFrom(TClass c) const { return ClassType()->HeriteDe(c); }
+
+  const String& Message() const { return FMessage; }
+  void SetMessage(String message)
+  {
+    FMessage = std::move(message);
+    FMessageUtf8.clear();
+  }
+
+  const char* what() const noexcept override;
+
+private:
+  String FMessage;
+  mutable std::string FMessageUtf8;
+};
+
+// Declares an exception class that takes its parent's constructors.
+#define DECLARER_EXCEPTION(NomClasse, ClasseParente)                                                                   \
+  class NomClasse : public ClasseParente                                                                               \
+  {                                                                                                                    \
+    DECLARER_CLASSE(NomClasse, ClasseParente)                                                                          \
+    using ClasseParente::ClasseParente;                                                                                \
+  }
+
+DECLARER_EXCEPTION(EAbort, Exception);
+DECLARER_EXCEPTION(EConvertError, Exception);
+DECLARER_EXCEPTION(ERangeError, Exception);
+DECLARER_EXCEPTION(EIntfCastError, Exception);
+DECLARER_EXCEPTION(EListError, Exception);
+DECLARER_EXCEPTION(EArgumentException, Exception);
+DECLARER_EXCEPTION(EAssertionFailed, Exception);
+DECLARER_EXCEPTION(EInvalidOperation, Exception);
+DECLARER_EXCEPTION(EOSError, Exception);
+
+DECLARER_RS(RS_ErreurVerificationEtendue, u"Erreur de vérification d'étendue");
+DECLARER_RS(RS_InterfaceNonSupportee, u"Interface non supportée");
+DECLARER_RS(RS_DoublonsNonAutorises, u"Doublons non autorisés");
+DECLARER_RS(RS_PileDesequilibree, u"Opération en file d'attente ou pile déséquilibrée");
+DECLARER_RS(RS_IndexListeHorsLimites_D, u"Index de liste hors limites (%0:d)");
+DECLARER_RS(RS_FormatIncorrect_S, u"Format '%0:s' incorrect ou incompatible avec l'argument");
+
+// Raises ERangeError with its standard message: checked reads and writes of
+// the program's containers fail this way.
+[[noreturn]] void LeverErreurEtendue();
