@@ -1,0 +1,44 @@
+#include "foundation/Modules.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+std::string journal;
+void InitA() { journal += "+A"; }
+void FinA() { journal += "-A"; }
+void InitB() { journal += "+B"; }
+void FinB()
+{
+  journal += "-B";
+  throw std::runtime_error("fails at shutdown");
+}
+void InitEchec() { throw std::runtime_error("cannot start"); }
+void FinEchec() { journal += "-Echec"; }
+
+constexpr TypeModule ModuleA{"A", &InitA, &FinA};
+constexpr TypeModule ModuleB{"B", &InitB, &FinB};
+constexpr TypeModule ModuleSansCode{"SansCode", nullptr, nullptr};
+constexpr TypeModule ModuleEchec{"Echec", &InitEchec, &FinEchec};
+} // namespace
+
+TEST(Modules, FinalisedInReverseOrderEvenWhenAFinaliserRaises)
+{
+  journal.clear();
+  InitialiserModules({&ModuleA, &ModuleSansCode, &ModuleB});
+  EXPECT_EQ(ModulesInitialises().size(), 3u);
+  FinaliserModules();
+  EXPECT_EQ(journal, "+A+B-B-A");
+  EXPECT_TRUE(ModulesInitialises().empty());
+}
+
+TEST(Modules, AFailedInitialisationIsNotFinalised)
+{
+  journal.clear();
+  EXPECT_THROW(InitialiserModules({&ModuleA, &ModuleEchec, &ModuleB}), std::runtime_error);
+  FinaliserModules();
+  EXPECT_EQ(journal, "+A-A");
+}
