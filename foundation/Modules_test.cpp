@@ -42,3 +42,17 @@ TEST(Modules, AFailedInitialisationIsNotFinalised)
   FinaliserModules();
   EXPECT_EQ(journal, "+A-A");
 }
+
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/ModuleFondation.h"
+#include "foundation/ThreadPrincipal.h"
+
+TEST(Modules, FoundationMakesTheMainThreadAndReleasesTheSingletonsAtTheEnd)
+{
+  InitialiserModules({&ModuleFondation});
+  EXPECT_TRUE(EstThreadPrincipal());
+  TSingletonDictionnaireExtensions::ViderExtensions(); // creates the singleton
+  EXPECT_GT(TClasseFinalisable::NombreClassesEnregistrees(), 0u);
+  FinaliserModules();
+  EXPECT_EQ(TClasseFinalisable::NombreClassesEnregistrees(), 0u);
+}
