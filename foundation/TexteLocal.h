@@ -5,6 +5,34 @@
 
 #include "foundation/Types.h"
 
+#include <string>
+
 // Upper and lower case of the whole text under the user's locale.
 String AnsiUpperCase(StringView texte);
 String AnsiLowerCase(StringView texte);
+
+// Options of the locale-aware comparison, combined with |. With none, the
+// comparison is exact (case and accents count) and sorts words: hyphens and
+// apostrophes weigh only when the texts are otherwise equal.
+using TypeOptionsComparaison = Cardinal;
+inline constexpr TypeOptionsComparaison ocIgnorerCasse = 0x1;
+inline constexpr TypeOptionsComparaison ocIgnorerAccents = 0x2;
+// String sort: punctuation is ordered like other characters, before digits
+// and letters.
+inline constexpr TypeOptionsComparaison ocTriChaines = 0x4;
+
+// Compares the whole texts under the user's locale: -1, 0 or 1. Unknown
+// option bits raise EArgumentException. Safe from any thread.
+Integer ComparerChaines(StringView a, StringView b, TypeOptionsComparaison options = 0);
+
+// The same ignoring case and accents.
+Integer ComparerSansAccentNiCasse(StringView a, StringView b);
+
+// The text in the ASCII code page: an accented letter loses its accent,
+// any other character outside ASCII becomes '?'. One byte per character
+// (a surrogate pair is one character).
+std::string ConvertirVersAscii(StringView texte);
+
+// The canonical form of a text for a comparison mode: 1 lower case, 3 lower
+// case through ASCII, any other mode the text unchanged.
+String TransformerChaine(StringView texte, Integer mode);
