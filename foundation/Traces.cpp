@@ -128,6 +128,11 @@ String TCustomTraceur::TracerAttribut(StringView nomAttribut, StringView valeur)
 // A line is: with line numbers "[ %5d ] ", with the time stamp
 // "dd/mm/yy hh:nn:ss | ", the indentation (repeated after each CR LF inside
 // the text, so continuation lines keep it), the text, then CR LF.
+String TCustomTraceur::TracerChaine(StringView format, std::initializer_list<TVarRec> arguments)
+{
+  return TracerChaine(Format(format, arguments));
+}
+
 String TCustomTraceur::TracerChaine(StringView chaine)
 {
   if (!FActif || chaine.empty())

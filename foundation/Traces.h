@@ -5,6 +5,8 @@
 // belongs to the main thread.
 #pragma once
 
+#include "foundation/Format.h"
+
 #include "foundation/DateHeure.h"
 #include "foundation/Flux.h"
 #include "foundation/ObjetInterfacable.h"
@@ -39,6 +41,8 @@ class TCustomTraceur : public TObject
   // One line: nothing when inactive or for an empty text (see the .cpp for
   // the line's form).
   virtual String TracerChaine(StringView chaine);
+  // The text formatted with the arguments, then traced as one line.
+  String TracerChaine(StringView format, std::initializer_list<TVarRec> arguments);
   virtual String TracerFinParagraphe(StringView typeParagraphe);
   virtual String TracerAttribut(StringView nomAttribut, StringView valeur);
 
@@ -101,6 +105,7 @@ class TTraceurDebogueur : public TTraceurTexte
 
   using TTraceurTexte::TTraceurTexte;
 
+  using TCustomTraceur::TracerChaine;
   String TracerChaine(StringView chaine) override;
 };
 

@@ -104,7 +104,8 @@ TEST(Traces, OnlyNonEmptyActiveLinesAreCountedAndWritten)
   EXPECT_EQ(t->TracerChaine(u"perdu"), u"");
   t->SetActif(true);
   EXPECT_EQ(t->TracerAttribut(u"Nom", u"élève"), u"[     2 ] Nom = élève\r\n");
-  EXPECT_EQ(vu, u"[     1 ] un\r\n[     2 ] Nom = élève\r\n");
+  EXPECT_EQ(t->TracerChaine(u"%0:s n°%1:d", {u"cours", 12}), u"[     3 ] cours n°12\r\n");
+  EXPECT_EQ(vu, u"[     1 ] un\r\n[     2 ] Nom = élève\r\n[     3 ] cours n°12\r\n");
   EXPECT_EQ(Contenu(*t), "\xEF\xBB\xBF" + ChaineVersUtf8(vu));
 }
 
