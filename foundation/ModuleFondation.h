@@ -3,6 +3,7 @@
 
 #include "foundation/Modules.h"
 
-// Initialising it makes the calling thread the main thread; finalising it
-// releases the process-wide singletons, last registered first.
+// Initialising it makes the calling thread the main thread and traces every
+// later module's initialisation and finalisation; finalising it releases the
+// process-wide singletons, last registered first.
 extern const TypeModule ModuleFondation;

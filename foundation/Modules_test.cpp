@@ -46,11 +46,15 @@ TEST(Modules, AFailedInitialisationIsNotFinalised)
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/ModuleFondation.h"
 #include "foundation/ThreadPrincipal.h"
+#include "foundation/Traces.h"
 
 TEST(Modules, FoundationMakesTheMainThreadAndReleasesTheSingletonsAtTheEnd)
 {
-  InitialiserModules({&ModuleFondation});
+  String trace;
+  TraceurParDefaut()->SetOnTraceChangeEvent([&](TCustomTraceur*, const String& ligne) { trace += ligne; });
+  InitialiserModules({&ModuleFondation, &ModuleSansCode});
   EXPECT_TRUE(EstThreadPrincipal());
+  EXPECT_NE(trace.find(u"Initialisation du module SansCode."), String::npos);
   TSingletonDictionnaireExtensions::ViderExtensions(); // creates the singleton
   EXPECT_GT(TClasseFinalisable::NombreClassesEnregistrees(), 0u);
   FinaliserModules();
