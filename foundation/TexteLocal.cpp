@@ -2,12 +2,14 @@
 
 #include "foundation/Exceptions.h"
 
+#include <unicode/dtfmtsym.h>
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <array>
 #include <stdexcept>
 
 DECLARER_RS(RS_OptionsComparaisonInconnues, u"Options de comparaison de textes inconnues");
@@ -142,7 +144,72 @@ String SansSignesDeMot(StringView texte)
       r += c;
   return r;
 }
+
+// --- Month and day names ---
+
+String VersChaine(const icu::UnicodeString& texte)
+{
+  return String(reinterpret_cast<const Char*>(texte.getBuffer()), static_cast<std::size_t>(texte.length()));
+}
+
+template <std::size_t N>
+void LireNoms(const icu::UnicodeString* noms, int32_t nombre, int32_t premier, std::array<String, N>& cible)
+{
+  if (!noms || nombre < premier + static_cast<int32_t>(N))
+    throw std::runtime_error("locale date symbols incomplete");
+  for (std::size_t i = 0; i < N; ++i)
+    cible[i] = VersChaine(noms[premier + static_cast<int32_t>(i)]);
+}
+
+// The names are read once: loading the locale's symbols is costly and they
+// do not change while the program runs.
+struct TNomsCalendrier
+{
+  std::array<String, 12> MoisLongs, MoisCourts;
+  std::array<String, 7> JoursLongs, JoursCourts;
+
+  TNomsCalendrier()
+  {
+    UErrorCode erreur = U_ZERO_ERROR;
+    icu::DateFormatSymbols symboles(icu::Locale(LocaleUtilisateur), erreur);
+    if (U_FAILURE(erreur))
+      throw std::runtime_error("locale date symbols unavailable");
+    using S = icu::DateFormatSymbols;
+    int32_t nombre = 0;
+    const icu::UnicodeString* noms = symboles.getMonths(nombre, S::FORMAT, S::WIDE);
+    LireNoms(noms, nombre, 0, MoisLongs);
+    noms = symboles.getMonths(nombre, S::FORMAT, S::ABBREVIATED);
+    LireNoms(noms, nombre, 0, MoisCourts);
+    // Weekdays come with an empty entry 0, then Sunday first.
+    noms = symboles.getWeekdays(nombre, S::FORMAT, S::WIDE);
+    LireNoms(noms, nombre, 1, JoursLongs);
+    noms = symboles.getWeekdays(nombre, S::FORMAT, S::ABBREVIATED);
+    LireNoms(noms, nombre, 1, JoursCourts);
+  }
+};
+
+const TNomsCalendrier& NomsCalendrier()
+{
+  static const TNomsCalendrier noms;
+  return noms;
+}
 } // namespace
+
+String NomMoisLocal(Integer mois, bool nomLong)
+{
+  if (mois < 1 || mois > 12)
+    LeverErreurEtendue();
+  const auto& noms = NomsCalendrier();
+  return (nomLong ? noms.MoisLongs : noms.MoisCourts)[static_cast<std::size_t>(mois - 1)];
+}
+
+String NomJourLocal(Integer jour, bool nomLong)
+{
+  if (jour < 1 || jour > 7)
+    LeverErreurEtendue();
+  const auto& noms = NomsCalendrier();
+  return (nomLong ? noms.JoursLongs : noms.JoursCourts)[static_cast<std::size_t>(jour - 1)];
+}
 
 String AnsiUpperCase(StringView texte)
 {

@@ -36,3 +36,9 @@ std::string ConvertirVersAscii(StringView texte);
 // The canonical form of a text for a comparison mode: 1 lower case, 3 lower
 // case through ASCII, any other mode the text unchanged.
 String TransformerChaine(StringView texte, Integer mode);
+
+// Month (1 to 12) and weekday (1 = Sunday ... 7 = Saturday) names of the
+// user's locale, long or short, in the form they take inside a date
+// ("septembre", "sept."). Another number raises ERangeError.
+String NomMoisLocal(Integer mois, bool nomLong);
+String NomJourLocal(Integer jour, bool nomLong);
