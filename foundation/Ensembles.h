@@ -95,7 +95,7 @@ public:
   friend bool operator>(const TypeEnsemble& A1, const TypeEnsemble& A2) { return A2 < A1; }
 
 private:
-  TypeEnsemble(Integer count, TDynArray&& elements) : Base(count, TTamponPartage<T>(std::move(elements))) {}
+  TypeEnsemble(Integer count, TTamponPartage<T> elements) : Base(count, std::move(elements)) {}
 
   // Where one operand is this much larger than the other, searching its
   // elements beats walking them.
@@ -123,17 +123,14 @@ private:
   static TypeEnsemble DepuisTableau(TTableauOuvert<T> valeurs);
   static Integer TrierSansDoublons(T* debut, T* fin);
 
-  // A result written up to `fin` in its own array, which becomes its buffer
+  // A result written up to `fin` in its own buffer, which it keeps
   // untrimmed; an empty result keeps no buffer.
-  static TypeEnsemble Resultat(const T* fin, TDynArray&& elements)
+  static TypeEnsemble Resultat(const T* fin, TTamponPartage<T>&& elements)
   {
-    const Integer count = static_cast<Integer>(fin - elements.data());
+    const Integer count = static_cast<Integer>(fin - elements.Donnees());
     return count == 0 ? TypeEnsemble() : TypeEnsemble(count, std::move(elements));
   }
-  static std::size_t TailleSomme(Integer n1, Integer n2)
-  {
-    return static_cast<std::size_t>(TailleTableau(std::size_t(n1) + std::size_t(n2)));
-  }
+  static Integer TailleSomme(Integer n1, Integer n2) { return TailleTableau(std::size_t(n1) + std::size_t(n2)); }
 
   static TypeEnsemble Reunion(const TypeEnsemble& A1, const TypeEnsemble& A2);
   static TypeEnsemble Difference(const TypeEnsemble& A1, const TypeEnsemble& A2);
@@ -171,9 +168,9 @@ template <class T, class TOrdre>
 TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::Extract(Integer ADebut, Integer AApresFin,
                                                          const TypeMethodeFiltre& AFiltre) const
 {
-  TDynArray elements = GetItems(ADebut, AApresFin, AFiltre);
+  const TDynArray elements = GetItems(ADebut, AApresFin, AFiltre);
   const Integer count = static_cast<Integer>(elements.size());
-  return TypeEnsemble(count, std::move(elements));
+  return TypeEnsemble(count, TTamponPartage<T>::Copie(elements.data(), count, count));
 }
 
 template <class T, class TOrdre>
@@ -229,13 +226,14 @@ Integer TypeEnsemble<T, TOrdre>::CompareTotal(const TypeEnsemble& AEns1, const T
   return 0;
 }
 
+// Inline: the hottest change, worth inlining in callers.
 template <class T, class TOrdre>
-Boolean TypeEnsemble<T, TOrdre>::Add(const T& X)
+inline Boolean TypeEnsemble<T, TOrdre>::Add(const T& X)
 {
   Integer pos = FCount;
   if (FCount > 0 && !TOrdre::Inferieur(Donnees()[FCount - 1], X) && Dichotomy(X, pos, 0))
     return false;
-  T* d = this->OuvrirBreche(pos, 1, CapaciteSuivante(FCount));
+  T* d = this->OuvrirBreche(pos, 1);
   d[pos] = X;
   ++FCount;
   return true;
@@ -265,9 +263,11 @@ void TypeEnsemble<T, TOrdre>::AddNotSorted(TTableauOuvert<T> AValeurs)
 template <class T, class TOrdre>
 void TypeEnsemble<T, TOrdre>::Assign(TTableauOuvert<T> AValeurs)
 {
-  TDynArray elements(AValeurs.begin(), AValeurs.end());
-  const Integer count = TrierSansDoublons(elements.data(), elements.data() + elements.size());
-  std::fill(elements.begin() + count, elements.end(), T{});
+  const Integer n = TailleTableau(AValeurs.size());
+  TTamponPartage<T> elements = TTamponPartage<T>::Copie(AValeurs.data(), n, n);
+  T* d = n > 0 ? elements.DonneesPrivees() : nullptr;
+  const Integer count = TrierSansDoublons(d, d + n);
+  std::fill(d + count, d + n, T{});
   *this = TypeEnsemble(count, std::move(elements));
 }
 
@@ -294,19 +294,19 @@ Integer TypeEnsemble<T, TOrdre>::TrierSansDoublons(T* debut, T* fin)
 {
   // Equal numbers are the same number; other equal values keep their order.
   if constexpr (std::is_integral_v<T>)
-    std::sort(debut, fin, TOrdre::Inferieur);
+    std::sort(debut, fin, typename Base::TInferieurs());
   else
-    std::stable_sort(debut, fin, TOrdre::Inferieur);
-  return static_cast<Integer>(std::unique(debut, fin, TOrdre::Egal) - debut);
+    std::stable_sort(debut, fin, typename Base::TInferieurs());
+  return static_cast<Integer>(std::unique(debut, fin, typename Base::TEgaux()) - debut);
 }
 
 template <class T, class TOrdre>
 TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::DepuisTableau(TTableauOuvert<T> valeurs)
 {
-  TDynArray elements(valeurs.begin(), valeurs.end());
-  const Integer count = TrierSansDoublons(elements.data(), elements.data() + elements.size());
-  elements.resize(static_cast<std::size_t>(count));
-  return TypeEnsemble(count, std::move(elements));
+  const Integer n = TailleTableau(valeurs.size());
+  TTamponPartage<T> elements = TTamponPartage<T>::Copie(valeurs.data(), n, n);
+  T* d = n > 0 ? elements.DonneesPrivees() : nullptr;
+  return Resultat(d + TrierSansDoublons(d, d + n), std::move(elements));
 }
 
 template <class T, class TOrdre>
@@ -316,12 +316,12 @@ TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::Reunion(const TypeEnsemble& A1,
     return A1;
   if (A1.FCount == 0)
     return A2;
-  TDynArray r(TailleSomme(A1.FCount, A2.FCount));
+  TTamponPartage<T> r(TailleSomme(A1.FCount, A2.FCount));
   const T* a = A1.Donnees();
   const T* const finA = a + A1.FCount;
   const T* b = A2.Donnees();
   const T* const finB = b + A2.FCount;
-  T* o = r.data();
+  T* o = r.DonneesPrivees();
   while (a != finA && b != finB)
   {
     if (TOrdre::Inferieur(*a, *b))
@@ -344,12 +344,12 @@ TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::Difference(const TypeEnsemble& 
 {
   if (A1.FCount == 0 || A2.FCount == 0)
     return A1;
-  TDynArray r(static_cast<std::size_t>(A1.FCount));
+  TTamponPartage<T> r(A1.FCount);
   const T* a = A1.Donnees();
   const T* const finA = a + A1.FCount;
   const T* b = A2.Donnees();
   const T* const finB = b + A2.FCount;
-  T* o = r.data();
+  T* o = r.DonneesPrivees();
   if (A1.FCount * RapportRecherche < A2.FCount)
   {
     // Each search starts where the previous one ended.
@@ -383,8 +383,8 @@ TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::Intersection(const TypeEnsemble
   if (A1.FCount == 0 || A2.FCount == 0)
     return TypeEnsemble();
   // The result can hold no more than the smaller operand.
-  TDynArray r(static_cast<std::size_t>(std::min(A1.FCount, A2.FCount)));
-  T* o = r.data();
+  TTamponPartage<T> r(std::min(A1.FCount, A2.FCount));
+  T* o = r.DonneesPrivees();
   if (A1.FCount * RapportRecherche < A2.FCount || A2.FCount * RapportRecherche < A1.FCount)
   {
     const bool premierPetit = A1.FCount < A2.FCount;
@@ -424,12 +424,12 @@ TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::DifferenceSymetrique(const Type
     return A1;
   if (A1.FCount == 0)
     return A2;
-  TDynArray r(TailleSomme(A1.FCount, A2.FCount));
+  TTamponPartage<T> r(TailleSomme(A1.FCount, A2.FCount));
   const T* a = A1.Donnees();
   const T* const finA = a + A1.FCount;
   const T* b = A2.Donnees();
   const T* const finB = b + A2.FCount;
-  T* o = r.data();
+  T* o = r.DonneesPrivees();
   while (a != finA && b != finB)
   {
     if (TOrdre::Inferieur(*a, *b))

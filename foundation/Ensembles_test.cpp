@@ -273,7 +273,8 @@ TEST(Ensembles, DeleteByPositionAndByRange)
   TypeEnsembleString s;
   s.Assign({u"a", u"b", u"c"});
   EXPECT_EQ(s.Delete(1), u"b");
-  EXPECT_EQ(s._ItemsByRef(), (TStringDynArray{u"a", u"c"}));
+  const TTableauPartage<String> tampon = s._ItemsByRef();
+  EXPECT_EQ(TStringDynArray(tampon.begin(), tampon.end()), (TStringDynArray{u"a", u"c"}));
 }
 
 TEST(Ensembles, DichotomyAnswersThePlaceToInsert)
@@ -409,15 +410,20 @@ TEST(Ensembles, GrowthClearAndInitRuleTheCapacity)
   EXPECT_EQ(cinq.Capacity(), 0);
 }
 
-TEST(Ensembles, ItemsByRefIsTheBufferCutToTheCount)
+TEST(Ensembles, ItemsByRefSharesTheBufferCutToTheCount)
 {
   TypeEnsembleCardinal e = Ens({3, 1, 2});
   EXPECT_EQ(e.Capacity(), 3);
   e.Add(4);
   EXPECT_EQ(e.Capacity(), 8);
-  const TCardinalDynArray& tampon = e._ItemsByRef();
-  EXPECT_EQ(tampon, (TCardinalDynArray{1, 2, 3, 4}));
+  const TTableauPartage<Cardinal> tampon = e._ItemsByRef();
+  EXPECT_EQ(TCardinalDynArray(tampon.begin(), tampon.end()), (TCardinalDynArray{1, 2, 3, 4}));
   EXPECT_EQ(e.Capacity(), 4);
-  EXPECT_EQ(&e._ItemsByRef(), &tampon);
+  EXPECT_EQ(e._ItemsByRef().data(), tampon.data()); // not copied
+  // It lives on with the contents it was taken with.
+  e.Remove(4);
+  e.Add(0);
+  e.Init();
+  EXPECT_EQ(TCardinalDynArray(tampon.begin(), tampon.end()), (TCardinalDynArray{1, 2, 3, 4}));
   EXPECT_TRUE(TypeEnsembleCardinal()._ItemsByRef().empty());
 }

@@ -136,17 +136,16 @@ public:
   // The first list followed by the second.
   friend TypeListe operator+(const TypeListe& A1, const TypeListe& A2)
   {
-    TDynArray elements;
-    elements.reserve(static_cast<std::size_t>(TailleTableau(std::size_t(A1.FCount) + std::size_t(A2.FCount))));
-    elements.insert(elements.end(), A1.Donnees(), A1.Donnees() + A1.FCount);
-    elements.insert(elements.end(), A2.Donnees(), A2.Donnees() + A2.FCount);
-    return TypeListe(std::move(elements));
+    const Integer n = TailleTableau(std::size_t(A1.FCount) + std::size_t(A2.FCount));
+    TTamponPartage<T> elements = TTamponPartage<T>::Copie(A1.Donnees(), A1.FCount, n);
+    if (A2.FCount > 0)
+      std::copy(A2.Donnees(), A2.Donnees() + A2.FCount, elements.DonneesPrivees() + A1.FCount);
+    return TypeListe(n, std::move(elements));
   }
 
 private:
-  // A list holding exactly the array.
-  explicit TypeListe(TDynArray&& elements) : TypeListe(TailleTableau(elements.size()), std::move(elements)) {}
-  TypeListe(Integer count, TDynArray&& elements) : Base(count, TTamponPartage<T>(std::move(elements))) {}
+  // A list of the first `count` entries of the buffer.
+  TypeListe(Integer count, TTamponPartage<T> elements) : Base(count, std::move(elements)) {}
 
   // Sorting accesses: the elements themselves, or a permutation of their
   // positions; with the default order or a comparison.
@@ -170,7 +169,7 @@ private:
   };
 
   // Opens room for n elements at pos and copies the values there.
-  void InsererValeurs(Integer pos, const T* valeurs, Integer n, Integer capaciteSiCroissance);
+  void InsererValeurs(Integer pos, const T* valeurs, Integer n, typename Base::TCroissance croissance);
 };
 
 using TypeListeCardinal = TypeListe<Cardinal>;
@@ -182,7 +181,8 @@ using TypeListeObjet = TypeListe<TObject*, TOrdreElements<TObject*>, false>;
 template <class T, class TOrdre, Boolean E>
 void TypeListe<T, TOrdre, E>::SetItems(TTableauOuvert<T> ASource)
 {
-  *this = TypeListe(TDynArray(ASource.begin(), ASource.end()));
+  const Integer n = TailleTableau(ASource.size());
+  *this = TypeListe(n, TTamponPartage<T>::Copie(ASource.data(), n, n));
 }
 
 template <class T, class TOrdre, Boolean E>
@@ -237,11 +237,12 @@ void TypeListe<T, TOrdre, E>::SetValChecked(Integer N, T X) requires E
 }
 
 template <class T, class TOrdre, Boolean E>
-void TypeListe<T, TOrdre, E>::InsererValeurs(Integer pos, const T* valeurs, Integer n, Integer capaciteSiCroissance)
+void TypeListe<T, TOrdre, E>::InsererValeurs(Integer pos, const T* valeurs, Integer n,
+                                             typename Base::TCroissance croissance)
 {
   if (n == 0)
     return;
-  T* d = this->OuvrirBreche(pos, n, capaciteSiCroissance);
+  T* d = this->OuvrirBreche(pos, n, croissance);
   std::copy(valeurs, valeurs + n, d + pos);
   FCount += n;
 }
@@ -249,7 +250,7 @@ void TypeListe<T, TOrdre, E>::InsererValeurs(Integer pos, const T* valeurs, Inte
 template <class T, class TOrdre, Boolean E>
 void TypeListe<T, TOrdre, E>::Append(T X)
 {
-  T* d = this->OuvrirBreche(FCount, 1, CapaciteSuivante(FCount));
+  T* d = this->OuvrirBreche(FCount, 1);
   d[FCount] = std::move(X);
   ++FCount;
 }
@@ -257,14 +258,8 @@ void TypeListe<T, TOrdre, E>::Append(T X)
 template <class T, class TOrdre, Boolean E>
 void TypeListe<T, TOrdre, E>::Append(TTableauOuvert<T> AValeurs)
 {
-  if (this->DansLeTampon(AValeurs))
-  {
-    const TDynArray copie(AValeurs.begin(), AValeurs.end());
-    Append(TTableauOuvert<T>(copie));
-    return;
-  }
   const Integer n = TailleTableau(AValeurs.size());
-  InsererValeurs(FCount, AValeurs.data(), n, CapacitePour(FCount, Int64(FCount) + n));
+  InsererValeurs(FCount, AValeurs.data(), n, Base::TCroissance::Regle);
 }
 
 template <class T, class TOrdre, Boolean E>
@@ -273,7 +268,7 @@ void TypeListe<T, TOrdre, E>::Append(const TypeListe& AListe)
   // Holding the other list's buffer keeps its elements as they were when the
   // call began, even when it is this list.
   const TypeListe source(AListe);
-  InsererValeurs(FCount, source.Donnees(), source.FCount, CapacitePour(FCount, Int64(FCount) + source.FCount));
+  InsererValeurs(FCount, source.Donnees(), source.FCount, Base::TCroissance::Regle);
 }
 
 template <class T, class TOrdre, Boolean E>
@@ -302,7 +297,7 @@ void TypeListe<T, TOrdre, E>::Insert(Integer APos, T X)
   APos = this->PositionDebut(APos);
   if (APos < 0 || APos > FCount)
     LeverErreurEtendue();
-  T* d = this->OuvrirBreche(APos, 1, CapaciteSuivante(FCount));
+  T* d = this->OuvrirBreche(APos, 1);
   d[APos] = std::move(X);
   ++FCount;
 }
@@ -310,18 +305,12 @@ void TypeListe<T, TOrdre, E>::Insert(Integer APos, T X)
 template <class T, class TOrdre, Boolean E>
 void TypeListe<T, TOrdre, E>::Insert(Integer APos, TTableauOuvert<T> AValeurs)
 {
-  if (this->DansLeTampon(AValeurs))
-  {
-    const TDynArray copie(AValeurs.begin(), AValeurs.end());
-    Insert(APos, TTableauOuvert<T>(copie));
-    return;
-  }
   APos = this->PositionDebut(APos);
   if (APos < 0 || APos > FCount)
     LeverErreurEtendue();
   const Integer n = TailleTableau(AValeurs.size());
   // Grows to exactly what the insertion needs.
-  InsererValeurs(APos, AValeurs.data(), n, TailleTableau(std::size_t(FCount) + std::size_t(n)));
+  InsererValeurs(APos, AValeurs.data(), n, Base::TCroissance::Exacte);
 }
 
 template <class T, class TOrdre, Boolean E>
@@ -348,12 +337,6 @@ void TypeListe<T, TOrdre, E>::MovePos(Integer APos1, Integer APos2)
 template <class T, class TOrdre, Boolean E>
 void TypeListe<T, TOrdre, E>::Delete(TTableauOuvert<Integer> APositions)
 {
-  if (this->DansLeTampon(APositions))
-  {
-    const TIntegerDynArray copie(APositions.begin(), APositions.end());
-    Delete(TTableauOuvert<Integer>(copie));
-    return;
-  }
   // The positions taken are checked before anything changes.
   std::size_t retenues = 0;
   for (; retenues < APositions.size(); ++retenues)
@@ -396,12 +379,6 @@ Integer TypeListe<T, TOrdre, E>::RemoveOnce(const T& X, Boolean AFromEnd)
 template <class T, class TOrdre, Boolean E>
 void TypeListe<T, TOrdre, E>::RemoveEvery(TTableauOuvert<T> AValeurs, Boolean AFromEnd)
 {
-  if (this->DansLeTampon(AValeurs))
-  {
-    const TDynArray copie(AValeurs.begin(), AValeurs.end());
-    RemoveEvery(TTableauOuvert<T>(copie), AFromEnd);
-    return;
-  }
   for (const T& x : AValeurs)
     RemoveOnce(x, AFromEnd);
 }
@@ -412,12 +389,10 @@ Integer TypeListe<T, TOrdre, E>::RemoveAll(const T& X)
   const Integer premiere = IndexOf(X, 0);
   if (premiere < 0)
     return 0;
-  // X may be an element of this list: the comparison uses a copy.
-  const T valeur(X);
   T* d = this->PreparerEcriture();
   Integer o = premiere;
   for (Integer j = premiere + 1; j < FCount; ++j)
-    if (!TOrdre::Egal(d[j], valeur))
+    if (!TOrdre::Egal(d[j], X))
       d[o++] = std::move(d[j]);
   const Integer retires = FCount - o;
   std::fill(d + o, d + FCount, T{});
@@ -453,16 +428,16 @@ TIntegerDynArray TypeListe<T, TOrdre, E>::GetSort(const TypeMethodeComparaisonLi
 template <class T, class TOrdre, Boolean E>
 void TypeListe<T, TOrdre, E>::ApplyIndex(TTableauOuvert<Integer> APositions)
 {
-  TDynArray elements;
-  elements.reserve(APositions.size());
-  const T* d = Donnees();
   for (const Integer p : APositions)
-  {
     if (p < 0 || p >= FCount)
       LeverErreurEtendue();
-    elements.push_back(d[p]);
-  }
-  *this = TypeListe(std::move(elements));
+  const Integer n = TailleTableau(APositions.size());
+  TTamponPartage<T> elements(n);
+  const T* d = Donnees();
+  T* o = n > 0 ? elements.DonneesPrivees() : nullptr;
+  for (Integer k = 0; k < n; ++k)
+    o[k] = d[APositions[static_cast<std::size_t>(k)]];
+  *this = TypeListe(n, std::move(elements));
 }
 
 template <class T, class TOrdre, Boolean E>

@@ -18,6 +18,8 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -74,20 +76,28 @@ inline Integer TailleTableau(std::size_t taille)
   return static_cast<Integer>(taille);
 }
 
-// A reference-counted array of T whose length is the owner's capacity. The
-// count is atomic because copies of one container may live on different
-// threads; the contents are only written while the buffer is private.
+// A reference-counted array of T whose length is the owner's capacity, in
+// one allocation with its header. The count is atomic because copies of one
+// container may live on different threads; the contents are only written
+// while the buffer is private. Entries of a trivial type that are not
+// elements are left unwritten (nothing reads them); others hold T{}.
 template <class T>
 class TTamponPartage
 {
 public:
   TTamponPartage() noexcept = default;
 
-  // Takes the array as the buffer; an empty array gives no buffer.
-  explicit TTamponPartage(std::vector<T>&& elements)
+  // A private buffer of `capacite` entries, for the caller to fill; 0 gives
+  // no buffer.
+  explicit TTamponPartage(Integer capacite) : FBloc(capacite > 0 ? Allouer(capacite) : nullptr) {}
+
+  // A private buffer of `capacite` entries that starts with a copy of n values.
+  static TTamponPartage Copie(const T* valeurs, Integer n, Integer capacite)
   {
-    if (!elements.empty())
-      FBloc = new TBloc{{1}, std::move(elements)};
+    TTamponPartage tampon(capacite);
+    if (n > 0)
+      std::copy(valeurs, valeurs + n, tampon.DonneesPrivees());
+    return tampon;
   }
 
   TTamponPartage(const TTamponPartage& autre) noexcept : FBloc(autre.FBloc)
@@ -105,35 +115,20 @@ public:
 
   void Liberer() noexcept
   {
-    TBloc* bloc = std::exchange(FBloc, nullptr);
+    TEntete* bloc = std::exchange(FBloc, nullptr);
     if (bloc && bloc->References.fetch_sub(1, std::memory_order_acq_rel) == 1)
-      delete bloc;
+      Detruire(bloc);
   }
 
-  Integer Capacite() const noexcept { return FBloc ? static_cast<Integer>(FBloc->Elements.size()) : 0; }
+  Integer Capacite() const noexcept { return FBloc ? FBloc->Capacite : 0; }
   bool Partage() const noexcept { return FBloc && FBloc->References.load(std::memory_order_acquire) > 1; }
   bool MemeTampon(const TTamponPartage& autre) const noexcept { return FBloc == autre.FBloc; }
 
-  const T* Donnees() const noexcept { return FBloc ? FBloc->Elements.data() : nullptr; }
+  const T* Donnees() const noexcept { return FBloc ? Elements(FBloc) : nullptr; }
   T* DonneesPrivees() noexcept
   {
     XI_ASSERT(FBloc && !Partage(), "écriture dans un tampon absent ou partagé");
-    return FBloc->Elements.data();
-  }
-
-  const std::vector<T>& Tableau() const noexcept
-  {
-    static const std::vector<T> vide;
-    return FBloc ? FBloc->Elements : vide;
-  }
-
-  // True when p points into this buffer.
-  bool Contient(const T* p) const noexcept
-  {
-    if (!FBloc)
-      return false;
-    const T* debut = FBloc->Elements.data();
-    return std::greater_equal<const T*>()(p, debut) && std::less<const T*>()(p, debut + FBloc->Elements.size());
+    return Elements(FBloc);
   }
 
   // Copies a shared buffer at the same capacity. Only the first `aGarder`
@@ -145,9 +140,10 @@ public:
   }
 
   // Replaces the buffer by a private one of `capacite` entries holding the
-  // first `aGarder` entries, with `breche` default entries opened at `pos`
-  // (aGarder + breche <= capacite). Entries move out of a private buffer and
-  // are copied out of a shared one. A capacity of 0 leaves no buffer.
+  // first `aGarder` entries, with `breche` entries opened at `pos` for the
+  // caller to fill (aGarder + breche <= capacite). Entries move out of a
+  // private buffer and are copied out of a shared one. A capacity of 0
+  // leaves no buffer.
   void Reconstruire(Integer capacite, Integer aGarder, Integer pos = 0, Integer breche = 0)
   {
     XI_ASSERT(0 <= pos && pos <= aGarder && aGarder <= Capacite() && Int64(aGarder) + breche <= capacite,
@@ -157,36 +153,100 @@ public:
       Liberer();
       return;
     }
-    std::vector<T> nouveau;
-    nouveau.reserve(static_cast<std::size_t>(capacite));
+    TTamponPartage nouveau(capacite);
     if (FBloc)
     {
-      T* ancien = FBloc->Elements.data();
+      T* ancien = Elements(FBloc);
+      T* d = Elements(nouveau.FBloc);
       if (Partage())
       {
-        nouveau.insert(nouveau.end(), ancien, ancien + pos);
-        nouveau.resize(static_cast<std::size_t>(pos + breche));
-        nouveau.insert(nouveau.end(), ancien + pos, ancien + aGarder);
+        std::copy(ancien, ancien + pos, d);
+        std::copy(ancien + pos, ancien + aGarder, d + pos + breche);
       }
       else
       {
-        nouveau.insert(nouveau.end(), std::make_move_iterator(ancien), std::make_move_iterator(ancien + pos));
-        nouveau.resize(static_cast<std::size_t>(pos + breche));
-        nouveau.insert(nouveau.end(), std::make_move_iterator(ancien + pos), std::make_move_iterator(ancien + aGarder));
+        std::move(ancien, ancien + pos, d);
+        std::move(ancien + pos, ancien + aGarder, d + pos + breche);
       }
     }
-    nouveau.resize(static_cast<std::size_t>(capacite));
-    *this = TTamponPartage(std::move(nouveau));
+    *this = std::move(nouveau);
   }
 
 private:
-  struct TBloc
+  struct TEntete
   {
     std::atomic<Integer> References;
-    std::vector<T> Elements;
+    Integer Capacite;
   };
 
-  TBloc* FBloc = nullptr;
+  static constexpr bool Trivial = std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>;
+  static constexpr std::size_t DebutElements = (sizeof(TEntete) + alignof(T) - 1) / alignof(T) * alignof(T);
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "élément trop aligné pour le tampon");
+
+  static T* Elements(TEntete* bloc) noexcept
+  {
+    return std::launder(reinterpret_cast<T*>(reinterpret_cast<unsigned char*>(bloc) + DebutElements));
+  }
+
+  static TEntete* Allouer(Integer capacite)
+  {
+    void* memoire = ::operator new(DebutElements + static_cast<std::size_t>(capacite) * sizeof(T));
+    TEntete* bloc = ::new (memoire) TEntete{{1}, capacite};
+    if constexpr (!Trivial)
+    {
+      try
+      {
+        std::uninitialized_value_construct_n(reinterpret_cast<T*>(static_cast<unsigned char*>(memoire) + DebutElements),
+                                             capacite);
+      }
+      catch (...)
+      {
+        bloc->~TEntete();
+        ::operator delete(memoire);
+        throw;
+      }
+    }
+    return bloc;
+  }
+
+  static void Detruire(TEntete* bloc) noexcept
+  {
+    if constexpr (!Trivial)
+      std::destroy_n(Elements(bloc), bloc->Capacite);
+    bloc->~TEntete();
+    ::operator delete(static_cast<void*>(bloc));
+  }
+
+  TEntete* FBloc = nullptr;
+};
+
+// The elements of a container as it stood, read in place: holds the buffer
+// as a copy of the container would, so later changes are not seen and the
+// elements stay alive as long as it does.
+template <class T>
+class TTableauPartage
+{
+public:
+  TTableauPartage() = default;
+  TTableauPartage(TTamponPartage<T> tampon, Integer count) noexcept
+    : FTampon(std::move(tampon)), FDonnees(FTampon.Donnees()), FCount(count)
+  {}
+
+  const T* data() const noexcept { return FDonnees; }
+  std::size_t size() const noexcept { return static_cast<std::size_t>(FCount); }
+  bool empty() const noexcept { return FCount == 0; }
+  const T* begin() const noexcept { return FDonnees; }
+  const T* end() const noexcept { return FDonnees + FCount; }
+  const T& operator[](std::size_t i) const noexcept
+  {
+    XI_ASSERT(i < size(), "lecture hors du tableau");
+    return FDonnees[i];
+  }
+
+private:
+  TTamponPartage<T> FTampon;
+  const T* FDonnees = nullptr;
+  Integer FCount = 0;
 };
 
 struct TFinIteration
@@ -330,19 +390,18 @@ public:
     return d ? TDynArray(d, d + FCount) : TDynArray();
   }
 
-  // The container's own buffer cut to the count, not copied: for reading
-  // only, and valid until the container next changes.
-  const TDynArray& _ItemsByRef()
+  // The container's own buffer cut to the count, shared and not copied.
+  TTableauPartage<T> _ItemsByRef()
   {
     if (FItems.Capacite() != FCount)
       FItems.Reconstruire(FCount, FCount);
-    return FItems.Tableau();
+    return TTableauPartage<T>(FItems, FCount);
   }
 
   Boolean IsEqual(TTableauOuvert<T> AValeurs) const
   {
     return static_cast<std::size_t>(FCount) == AValeurs.size() &&
-           std::equal(AValeurs.begin(), AValeurs.end(), FItems.Donnees(), TOrdre::Egal);
+           std::equal(AValeurs.begin(), AValeurs.end(), FItems.Donnees(), TEgaux());
   }
 
   // Removes and returns the element at a start position.
@@ -377,6 +436,16 @@ public:
   }
 
 protected:
+  // The element order as function objects, for the standard algorithms to inline.
+  struct TInferieurs
+  {
+    bool operator()(const T& a, const T& b) const { return TOrdre::Inferieur(a, b); }
+  };
+  struct TEgaux
+  {
+    bool operator()(const T& a, const T& b) const { return TOrdre::Egal(a, b); }
+  };
+
   TSequencePartagee() = default;
   TSequencePartagee(Integer count, TTamponPartage<T> items) : FCount(count), FItems(std::move(items)) {}
 
@@ -404,13 +473,23 @@ protected:
     return FItems.DonneesPrivees();
   }
 
-  // Opens n default entries at pos, growing to `capaciteSiCroissance` when
-  // the buffer is too small; the caller fills them and raises the count.
-  T* OuvrirBreche(Integer pos, Integer n, Integer capaciteSiCroissance)
+  // How a buffer too small for an insertion grows: by the capacity rule, or
+  // to exactly what the insertion needs.
+  enum class TCroissance
   {
-    if (Int64(FCount) + n > FItems.Capacite())
+    Regle,
+    Exacte
+  };
+
+  // Opens n entries at pos for the caller to fill (it then raises the count),
+  // growing the buffer when it is too small.
+  T* OuvrirBreche(Integer pos, Integer n, TCroissance croissance = TCroissance::Regle)
+  {
+    const Int64 requis = Int64(FCount) + n;
+    if (requis > FItems.Capacite())
     {
-      FItems.Reconstruire(capaciteSiCroissance, FCount, pos, n);
+      FItems.Reconstruire(croissance == TCroissance::Regle ? CapacitePour(FCount, requis) : TailleTableau(requis),
+                          FCount, pos, n);
       return FItems.DonneesPrivees();
     }
     T* d = PreparerEcriture();
@@ -427,24 +506,13 @@ protected:
     FCount -= k;
   }
 
-  // True when the values lie in this container's own buffer (handed out by
-  // _ItemsByRef): a change could move or free them, so they are copied first.
-  template <class U>
-  bool DansLeTampon(TTableauOuvert<U> valeurs) const noexcept
-  {
-    if constexpr (std::is_same_v<U, T>)
-      return !valeurs.empty() && FItems.Contient(valeurs.data());
-    else
-      return false;
-  }
-
   bool MemesElements(const TSequencePartagee& autre) const
   {
     if (FCount != autre.FCount)
       return false;
     if (FItems.MemeTampon(autre.FItems))
       return true;
-    return std::equal(Donnees(), Donnees() + FCount, autre.Donnees(), TOrdre::Egal);
+    return std::equal(Donnees(), Donnees() + FCount, autre.Donnees(), TEgaux());
   }
 
   Integer FCount = 0;
