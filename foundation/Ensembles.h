@@ -79,10 +79,10 @@ public:
   void Intersect(TTableauOuvert<T> AValeurs) { *this = *this * DepuisTableau(AValeurs); }
 
   // Union, difference, intersection and symmetric difference.
-  friend TypeEnsemble operator+(const TypeEnsemble& A1, const TypeEnsemble& A2) { return Reunion(A1, A2); }
+  friend TypeEnsemble operator+(const TypeEnsemble& A1, const TypeEnsemble& A2) { return Fusion<true>(A1, A2); }
   friend TypeEnsemble operator-(const TypeEnsemble& A1, const TypeEnsemble& A2) { return Difference(A1, A2); }
   friend TypeEnsemble operator*(const TypeEnsemble& A1, const TypeEnsemble& A2) { return Intersection(A1, A2); }
-  friend TypeEnsemble operator^(const TypeEnsemble& A1, const TypeEnsemble& A2) { return DifferenceSymetrique(A1, A2); }
+  friend TypeEnsemble operator^(const TypeEnsemble& A1, const TypeEnsemble& A2) { return Fusion<false>(A1, A2); }
 
   friend bool operator==(const TypeEnsemble& A1, const TypeEnsemble& A2) { return A1.MemesElements(A2); }
   // Inclusion: A1 <= A2 when every element of A1 is in A2; < when proper.
@@ -132,10 +132,12 @@ private:
   }
   static Integer TailleSomme(Integer n1, Integer n2) { return TailleTableau(std::size_t(n1) + std::size_t(n2)); }
 
-  static TypeEnsemble Reunion(const TypeEnsemble& A1, const TypeEnsemble& A2);
+  // Union (common values kept once) and symmetric difference (dropped):
+  // one walk over both operands.
+  template <bool GarderCommuns>
+  static TypeEnsemble Fusion(const TypeEnsemble& A1, const TypeEnsemble& A2);
   static TypeEnsemble Difference(const TypeEnsemble& A1, const TypeEnsemble& A2);
   static TypeEnsemble Intersection(const TypeEnsemble& A1, const TypeEnsemble& A2);
-  static TypeEnsemble DifferenceSymetrique(const TypeEnsemble& A1, const TypeEnsemble& A2);
   static bool EstInclus(const TypeEnsemble& A1, const TypeEnsemble& A2);
 };
 
@@ -310,7 +312,8 @@ TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::DepuisTableau(TTableauOuvert<T>
 }
 
 template <class T, class TOrdre>
-TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::Reunion(const TypeEnsemble& A1, const TypeEnsemble& A2)
+template <bool GarderCommuns>
+TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::Fusion(const TypeEnsemble& A1, const TypeEnsemble& A2)
 {
   if (A2.FCount == 0)
     return A1;
@@ -330,7 +333,9 @@ TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::Reunion(const TypeEnsemble& A1,
       *o++ = *b++;
     else
     {
-      *o++ = *a++;
+      if constexpr (GarderCommuns)
+        *o++ = *a;
+      ++a;
       ++b;
     }
   }
@@ -414,36 +419,6 @@ TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::Intersection(const TypeEnsemble
       }
     }
   }
-  return Resultat(o, std::move(r));
-}
-
-template <class T, class TOrdre>
-TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::DifferenceSymetrique(const TypeEnsemble& A1, const TypeEnsemble& A2)
-{
-  if (A2.FCount == 0)
-    return A1;
-  if (A1.FCount == 0)
-    return A2;
-  TTamponPartage<T> r(TailleSomme(A1.FCount, A2.FCount));
-  const T* a = A1.Donnees();
-  const T* const finA = a + A1.FCount;
-  const T* b = A2.Donnees();
-  const T* const finB = b + A2.FCount;
-  T* o = r.DonneesPrivees();
-  while (a != finA && b != finB)
-  {
-    if (TOrdre::Inferieur(*a, *b))
-      *o++ = *a++;
-    else if (TOrdre::Inferieur(*b, *a))
-      *o++ = *b++;
-    else
-    {
-      ++a;
-      ++b;
-    }
-  }
-  o = std::copy(a, finA, o);
-  o = std::copy(b, finB, o);
   return Resultat(o, std::move(r));
 }
 

@@ -27,7 +27,6 @@ namespace
 {
 bool GCompter = false;
 long long GOctetsVivants = 0;
-long long GBlocsVivants = 0;
 } // namespace
 
 void* operator new(std::size_t taille)
@@ -36,22 +35,18 @@ void* operator new(std::size_t taille)
   if (!p)
     throw std::bad_alloc();
   if (GCompter)
-  {
     GOctetsVivants += static_cast<long long>(malloc_usable_size(p));
-    ++GBlocsVivants;
-  }
   return p;
 }
 
 namespace
 {
-void LibererCompte(void* p) noexcept
+// Kept out of line: inlined into code that allocates, the compiler takes the
+// free of a block from this operator new for a mismatch.
+[[gnu::noinline]] void LibererCompte(void* p) noexcept
 {
   if (p && GCompter)
-  {
     GOctetsVivants -= static_cast<long long>(malloc_usable_size(p));
-    --GBlocsVivants;
-  }
   std::free(p);
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "foundation/Ensembles.h"
 
+#include "foundation/TestsConteneurs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,20 +19,6 @@ TypeEnsembleCardinal Ens(std::initializer_list<Cardinal> valeurs)
   return e;
 }
 
-// Runs f and expects the containers' range error with its message.
-template <class F>
-void AttendreErreurEtendue(F&& f)
-{
-  try
-  {
-    f();
-    ADD_FAILURE() << "no range error raised";
-  }
-  catch (const ERangeError& e)
-  {
-    EXPECT_EQ(e.Message(), u"Erreur de vérification d'étendue");
-  }
-}
 } // namespace
 
 TEST(Ensembles, AddKeepsOrderAndRefusesDuplicates)

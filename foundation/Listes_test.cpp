@@ -1,6 +1,7 @@
 #include "foundation/Listes.h"
 
 #include "foundation/Objet.h"
+#include "foundation/TestsConteneurs.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,6 @@ TypeListeString ListeS(std::initializer_list<String> valeurs)
   TypeListeString l;
   l.Assign(valeurs);
   return l;
-}
-
-template <class F>
-void AttendreErreurEtendue(F&& f)
-{
-  try
-  {
-    f();
-    ADD_FAILURE() << "no range error raised";
-  }
-  catch (const ERangeError& e)
-  {
-    EXPECT_EQ(e.Message(), u"Erreur de vérification d'étendue");
-  }
 }
 
 class TObjetTemoin : public TObject
