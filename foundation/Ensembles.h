@@ -68,7 +68,7 @@ public:
   // Adds the values as they come, one by one.
   void AddNotSorted(TTableauOuvert<T> AValeurs);
   // The set becomes the set of the values; its capacity their number.
-  void Assign(TTableauOuvert<T> AValeurs);
+  void Assign(TTableauOuvert<T> AValeurs) { *this = DepuisTableau(AValeurs); }
 
   Boolean Remove(const T& X);
   // Returns the number of elements removed.
@@ -118,8 +118,9 @@ private:
     return static_cast<Integer>(base - d) + (TOrdre::Inferieur(*base, x) ? 1 : 0);
   }
 
-  // The set of an array's values, sorted once instead of inserted one by one;
-  // among equal values the first one is kept, as successive Add would.
+  // The set of an array's values, at a capacity of their number, sorted once
+  // instead of inserted one by one; among equal values the first one is
+  // kept, as successive Add would.
   static TypeEnsemble DepuisTableau(TTableauOuvert<T> valeurs);
   static Integer TrierSansDoublons(T* debut, T* fin);
 
@@ -263,17 +264,6 @@ void TypeEnsemble<T, TOrdre>::AddNotSorted(TTableauOuvert<T> AValeurs)
 }
 
 template <class T, class TOrdre>
-void TypeEnsemble<T, TOrdre>::Assign(TTableauOuvert<T> AValeurs)
-{
-  const Integer n = TailleTableau(AValeurs.size());
-  TTamponPartage<T> elements = TTamponPartage<T>::Copie(AValeurs.data(), n, n);
-  T* d = n > 0 ? elements.DonneesPrivees() : nullptr;
-  const Integer count = TrierSansDoublons(d, d + n);
-  std::fill(d + count, d + n, T{});
-  *this = TypeEnsemble(count, std::move(elements));
-}
-
-template <class T, class TOrdre>
 Boolean TypeEnsemble<T, TOrdre>::Remove(const T& X)
 {
   Integer pos;
@@ -308,7 +298,9 @@ TypeEnsemble<T, TOrdre> TypeEnsemble<T, TOrdre>::DepuisTableau(TTableauOuvert<T>
   const Integer n = TailleTableau(valeurs.size());
   TTamponPartage<T> elements = TTamponPartage<T>::Copie(valeurs.data(), n, n);
   T* d = n > 0 ? elements.DonneesPrivees() : nullptr;
-  return Resultat(d + TrierSansDoublons(d, d + n), std::move(elements));
+  const Integer count = TrierSansDoublons(d, d + n);
+  std::fill(d + count, d + n, T{});
+  return Resultat(d + count, std::move(elements));
 }
 
 template <class T, class TOrdre>
