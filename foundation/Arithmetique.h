@@ -5,6 +5,8 @@
 // with an infinite state, argument lists copied into dynamic arrays.
 #pragma once
 
+#include "foundation/TableauxDynamiques.h"
+
 #include "foundation/EnsembleBits.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Objet.h"
@@ -61,12 +63,6 @@ struct TypeFraction
 // Element n is bit n mod 8 of byte n div 8.
 using TypeByteSet = TEnsembleBits<Byte, 256>;
 
-using TObjectDynArray = std::vector<TObject*>;
-using TClassDynArray = std::vector<TClass>;
-using TCardinalDynArray = std::vector<Cardinal>;
-using TIntegerDynArray = std::vector<Integer>;
-using TStringDynArray = std::vector<String>;
-using TByteDynArray = std::vector<Byte>;
 
 class TMethodesMathematique
 {

@@ -3,6 +3,7 @@
 // array is a read-only view of values passed to an operation.
 #pragma once
 
+#include "foundation/Objet.h"
 #include "foundation/Types.h"
 
 #include <cstddef>
@@ -10,12 +11,12 @@
 #include <span>
 #include <vector>
 
-class TObject;
-
 using TCardinalDynArray = std::vector<Cardinal>;
 using TIntegerDynArray = std::vector<Integer>;
 using TStringDynArray = std::vector<String>;
+using TByteDynArray = std::vector<Byte>;
 using TObjectDynArray = std::vector<TObject*>;
+using TClassDynArray = std::vector<TClass>;
 
 // Takes a dynamic array, a fixed array or a braced list without copying it;
 // the values must outlive the call that receives the view.
