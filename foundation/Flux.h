@@ -54,8 +54,8 @@ class TStream : public TObject
   void ReadBuffer(void* tampon, Integer nombre);
   void WriteBuffer(const void* tampon, Integer nombre);
 
-  // Copies nombre bytes of source from its position; 0 copies the whole of
-  // source from its start. Answers the count copied.
+  // Copies nombre bytes of source from its position; 0 or less copies the
+  // whole of source from its start. Answers the count copied.
   Int64 CopyFrom(TStream* source, Int64 nombre);
 
 protected:
@@ -82,7 +82,8 @@ class TMemoryStream : public TStream
   void Clear();
   // The whole content, whatever the position.
   void SaveToStream(TStream* flux);
-  // Replaces the content with the rest of flux; the position goes to 0.
+  // Replaces the content with the whole of flux, read from its start; the
+  // position goes to 0.
   void LoadFromStream(TStream* flux);
   void SaveToFile(StringView nomFichier);
   void LoadFromFile(StringView nomFichier);

@@ -51,6 +51,3 @@ class TInstanciateurFluxSerialisable : public TCustomInstanciateur
 private:
   TypeConstructeurSerialisable FConstructeur;
 };
-
-// Declares TFluxSerialisable, so that it can be read before any is written.
-void InitialiserFluxSerialisable();

@@ -112,6 +112,3 @@ class TObjetSerialisable : public TObjetInterfacable,
 protected:
   Boolean TrouverInterface(const TGUID& iid, void** objet) override;
 };
-
-// The module that declares the framework's own classes.
-void InitialiserObjetSerialisable();

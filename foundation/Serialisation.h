@@ -12,6 +12,7 @@
 #include "foundation/InfoType.h"
 #include "foundation/Interface.h"
 #include "foundation/MetaInfo.h"
+#include "foundation/Modules.h"
 #include "foundation/Objet.h"
 #include "foundation/ObjetInterfacable.h"
 
@@ -25,6 +26,11 @@ DECLARER_RS(RS_MetaInfoIncompletes_S, u"Les méta-informations de nom \"%s\" son
 DECLARER_RS(RS_FabriqueAbsente_S,
             u"Les objets de la classe \"%s\" ne peuvent pas être lus : aucune fabrique n'est déclarée pour elle.");
 DECLARER_RS(RS_ObjetSansMetaInfo_S, u"L'objet de classe \"%s\" ne peut pas être écrit : il n'a pas de méta-informations.");
+DECLARER_RS(RS_ObjetSansInterface_S, u"L'objet de classe \"%s\" ne peut pas être lu : il n'offre pas d'interface.");
+DECLARER_RS(RS_InstanceNonPossedee_S,
+            u"L'objet de classe \"%s\" se libère sur sa dernière référence : il se lit par LireObjet.");
+DECLARER_RS(RS_FormatSerialisationAbsent, u"Format de sérialisation absent");
+DECLARER_RS(RS_NombreOctetsNegatif, u"Nombre d'octets négatif");
 DECLARER_RS(RS_EcritureTypeInconnu_S_S, u"%s.Write () ne sait pas écrire une donnée de type %s");
 DECLARER_RS(RS_LectureTypeInconnu_S_S, u"%s.Read () ne sait pas lire une donnée de type %s");
 DECLARER_RS(RS_TypeElementsInconnu_S, u"Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution");
@@ -131,7 +137,8 @@ struct IFormatter : virtual IFormatterTypesSimples
   // for "NIL". An owned object must be freed with LibererObjet.
   virtual Intf<IInterface> LireObjet(TypeClasseFormatSerialisation format) = 0;
   virtual void EcrireInstance(TObject* instance, TypeClasseFormatSerialisation format) = 0;
-  // Only for factories that make owned instances.
+  // Only for factories that make owned instances: one that frees itself on
+  // its last release raises rather than come back freed.
   virtual TObject* LireInstance(TypeClasseFormatSerialisation format) = 0;
 
 protected:
@@ -309,6 +316,22 @@ void LireContenu(TypeClasseFormatSerialisation format, TObject* instance, const 
 // interfaces.
 Intf<IInterface> InterfaceDeBaseDe(TObject* instance);
 
+// Holds the registry's critical section for its scope: formatters hold it
+// around every use of the meta-informations.
+class TGardeRegistreMetaInfo
+{
+public:
+  TGardeRegistreMetaInfo() { TSingletonMetaInfo::EntrerSectionCritique(); }
+  ~TGardeRegistreMetaInfo() { TSingletonMetaInfo::SortirSectionCritique(); }
+  TGardeRegistreMetaInfo(const TGardeRegistreMetaInfo&) = delete;
+  TGardeRegistreMetaInfo& operator=(const TGardeRegistreMetaInfo&) = delete;
+};
+
+// Declares the formats' classes and the framework's serialisable classes, so
+// that they can be read before any has been written.
+void InitialiserSerialisation();
+inline constexpr TypeModule ModuleSerialisation{"Serialisation", &InitialiserSerialisation, nullptr};
+
 // --- The abstract formatter ---
 
 // Owned by its creator (not freed on its last release); used by one thread.
@@ -374,8 +397,12 @@ protected:
   // This formatter as the interface handed to formats and objects.
   Intf<IFormatter> CommeFormatter() { return Intf<IFormatter>(static_cast<IFormatter*>(this)); }
 
-  // Reads the name and makes the instance; none for "NIL".
+  // Reads the name and makes the instance; none for "NIL" (or a failed
+  // read that does not raise). A name without factory raises.
   TObject* CreerInstanceLue();
+  // The format's Lire into a new instance; when that raises, gives up base
+  // and frees the instance.
+  void LireContenuInstance(TObject* instance, Intf<IInterface>& base, TypeClasseFormatSerialisation format);
 
   // Sum of the counts of a composite operation: once a part has failed the
   // total stays -1, so that a failure never reads as a count.
