@@ -1,0 +1,3 @@
+#include "foundation/OptionsLibrairies.h"
+
+constinit TypeOptionsLibrairies OptionsLibrairies{};
