@@ -409,3 +409,12 @@ TEST(Serialisation, InitialisationDeclaresTheFrameworkClasses)
   EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(u"TFSComplet"));
   EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(u"TFluxSerialisable").Query<IInstanciateur>());
 }
+
+TEST(Serialisation, ASerialisableStreamNeedsABinaryFormatter)
+{
+  auto flux = CreerPossede<TFluxSerialisable>();
+  flux->WriteBuffer("abc", 3);
+  auto f = CreerPossede<TFormatterJournal>();
+  EXPECT_THROW(f->EcrireInstance(flux.get(), &TFSComplet::InfoFormat), EIntfCastError);
+  EXPECT_EQ(flux->GetPosition(), 3);
+}
