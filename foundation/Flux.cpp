@@ -1,5 +1,7 @@
 #include "foundation/Flux.h"
 
+#include "foundation/Format.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -10,10 +12,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-DECLARER_RS(RS_ImpossibleOuvrirFichier, u"Impossible d'ouvrir le fichier ");
-DECLARER_RS(RS_ImpossibleCreerFichier, u"Impossible de créer le fichier ");
 DECLARER_RS(RS_PositionFluxIncorrecte, u"Position de flux incorrecte");
-DECLARER_RS(RS_TailleFluxIncorrecte, u"Taille de flux incorrecte");
+DECLARER_RS(RS_TailleFluxNonModifiable, u"La taille de ce flux ne peut pas être modifiée");
+
+namespace
+{
+// Copies go through a buffer of bounded size.
+constexpr Int64 TailleMorceau = 1 << 20;
+
+String MessageSysteme(int erreur)
+{
+  return Utf8VersChaine(std::strerror(erreur));
+}
+} // namespace
 
 // --- TStream ---
 
@@ -25,16 +36,65 @@ Int64 TStream::GetSize()
   return taille;
 }
 
+void TStream::SetSize(Int64)
+{
+  throw EStreamError(RS_TailleFluxNonModifiable);
+}
+
+Int64 TStream::Restant()
+{
+  return std::max<Int64>(0, GetSize() - GetPosition());
+}
+
 void TStream::ReadBuffer(void* tampon, Int64 nombre)
 {
-  if (nombre != 0 && Read(tampon, nombre) != nombre)
+  if (nombre < 0)
     throw EReadError(RS_ErreurLectureFlux);
+  auto* octets = static_cast<Byte*>(tampon);
+  Int64 lus = 0;
+  // A stream may give less than asked before its end: ask again until it
+  // gives nothing.
+  while (lus < nombre)
+  {
+    const Int64 n = Read(octets + lus, nombre - lus);
+    if (n <= 0)
+      throw EReadError(RS_ErreurLectureFlux);
+    lus += n;
+  }
 }
 
 void TStream::WriteBuffer(const void* tampon, Int64 nombre)
 {
-  if (nombre != 0 && Write(tampon, nombre) != nombre)
+  if (nombre < 0)
     throw EWriteError(RS_ErreurEcritureFlux);
+  const auto* octets = static_cast<const Byte*>(tampon);
+  Int64 ecrits = 0;
+  while (ecrits < nombre)
+  {
+    const Int64 n = Write(octets + ecrits, nombre - ecrits);
+    if (n <= 0)
+      throw EWriteError(RS_ErreurEcritureFlux);
+    ecrits += n;
+  }
+}
+
+Int64 TStream::CopyFrom(TStream* source, Int64 nombre)
+{
+  if (nombre <= 0)
+  {
+    source->SetPosition(0);
+    nombre = source->GetSize();
+  }
+  std::vector<Byte> tampon(static_cast<std::size_t>(std::min(nombre, TailleMorceau)));
+  Int64 reste = nombre;
+  while (reste > 0)
+  {
+    const Int64 n = std::min(reste, TailleMorceau);
+    source->ReadBuffer(tampon.data(), n);
+    WriteBuffer(tampon.data(), n);
+    reste -= n;
+  }
+  return nombre;
 }
 
 // --- TMemoryStream ---
@@ -80,7 +140,16 @@ void TMemoryStream::SetSize(Int64 taille)
 {
   if (taille < 0)
     throw EStreamError(RS_TailleFluxIncorrecte);
-  FOctets.resize(static_cast<std::size_t>(taille));
+  if (static_cast<UInt64>(taille) > FOctets.max_size())
+    throw EStreamError(RS_MemoireFluxInsuffisante);
+  try
+  {
+    FOctets.resize(static_cast<std::size_t>(taille));
+  }
+  catch (const std::bad_alloc&)
+  {
+    throw EStreamError(RS_MemoireFluxInsuffisante);
+  }
   if (FPosition > taille)
     FPosition = taille;
 }
@@ -90,6 +159,32 @@ void TMemoryStream::Clear()
   FOctets.clear();
   FOctets.shrink_to_fit();
   FPosition = 0;
+}
+
+void TMemoryStream::SaveToStream(TStream* flux)
+{
+  flux->WriteBuffer(FOctets.data(), GetSize());
+}
+
+void TMemoryStream::LoadFromStream(TStream* flux)
+{
+  flux->SetPosition(0);
+  const Int64 taille = flux->GetSize();
+  SetSize(taille);
+  flux->ReadBuffer(FOctets.data(), taille);
+  FPosition = 0;
+}
+
+void TMemoryStream::SaveToFile(StringView nomFichier)
+{
+  Possede<TFileStream> fichier = CreerPossede<TFileStream>(String(nomFichier), fmCreate);
+  SaveToStream(fichier.get());
+}
+
+void TMemoryStream::LoadFromFile(StringView nomFichier)
+{
+  Possede<TFileStream> fichier = CreerPossede<TFileStream>(String(nomFichier), fmOpenRead);
+  LoadFromStream(fichier.get());
 }
 
 // --- TFileStream ---
@@ -110,15 +205,20 @@ TFileStream::TFileStream(const String& nomFichier, Word mode) : FNomFichier(nomF
     drapeaux |= O_CREAT;
 
   const std::string chemin = ChaineVersUtf8(nomFichier);
-  const String message = (creer ? String(RS_ImpossibleCreerFichier) : String(RS_ImpossibleOuvrirFichier)) + u"\"" +
-                         nomFichier + u"\"";
+  // Raises with the system's reason for the last failure.
   auto echouer = [&]() -> void {
+    const String raison = MessageSysteme(errno);
+    if (FDescripteur >= 0)
+      ::close(FDescripteur);
+    FDescripteur = -1;
     if (creer)
-      throw EFCreateError(message);
-    throw EFOpenError(message);
+      throw EFCreateError(Format(RS_ImpossibleCreerFichier_S_S, {FNomFichier, raison}));
+    throw EFOpenError(Format(RS_ImpossibleOuvrirFichier_S_S, {FNomFichier, raison}));
   };
 
-  FDescripteur = ::open(chemin.c_str(), drapeaux, 0666);
+  do
+    FDescripteur = ::open(chemin.c_str(), drapeaux, 0666);
+  while (FDescripteur < 0 && errno == EINTR);
   if (FDescripteur < 0)
     echouer();
 
@@ -133,18 +233,10 @@ TFileStream::TFileStream(const String& nomFichier, Word mode) : FNomFichier(nomF
       verrou = LOCK_SH;
   }
   if (verrou && ::flock(FDescripteur, verrou | LOCK_NB) != 0)
-  {
-    ::close(FDescripteur);
-    FDescripteur = -1;
     echouer();
-  }
   // Emptied only once the lock is held, so a refused open leaves the file intact.
   if (creer && ::ftruncate(FDescripteur, 0) != 0)
-  {
-    ::close(FDescripteur);
-    FDescripteur = -1;
     echouer();
-  }
 }
 
 TFileStream::~TFileStream()

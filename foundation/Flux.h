@@ -2,18 +2,25 @@
 // in a file.
 #pragma once
 
+#include "foundation/ChaineRessource.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Objet.h"
 
 #include <vector>
 
 DECLARER_EXCEPTION(EStreamError, Exception);
+DECLARER_EXCEPTION(EFilerError, EStreamError);
+DECLARER_EXCEPTION(EReadError, EFilerError);
+DECLARER_EXCEPTION(EWriteError, EFilerError);
 DECLARER_EXCEPTION(EFOpenError, EStreamError);
 DECLARER_EXCEPTION(EFCreateError, EStreamError);
-DECLARER_EXCEPTION(EReadError, EStreamError);
-DECLARER_EXCEPTION(EWriteError, EStreamError);
 
 DECLARER_RS(RS_ErreurLectureFlux, u"Erreur de lecture du flux");
 DECLARER_RS(RS_ErreurEcritureFlux, u"Erreur d'écriture dans le flux");
+DECLARER_RS(RS_TailleFluxIncorrecte, u"Taille de flux incorrecte");
+DECLARER_RS(RS_MemoireFluxInsuffisante, u"Mémoire insuffisante pour le flux");
+DECLARER_RS(RS_ImpossibleOuvrirFichier_S_S, u"Impossible d'ouvrir le fichier \"%0:s\". %1:s");
+DECLARER_RS(RS_ImpossibleCreerFichier_S_S, u"Impossible de créer le fichier \"%0:s\". %1:s");
 
 enum class TSeekOrigin
 {
@@ -26,20 +33,28 @@ class TStream : public TObject
 {
   DECLARER_CLASSE(TStream, TObject)
 
-  // Each answers the number of bytes actually moved.
+  // Each answers the number of bytes actually moved (0 at the end).
   virtual Int64 Read(void* tampon, Int64 nombre) = 0;
   virtual Int64 Write(const void* tampon, Int64 nombre) = 0;
   // Answers the new position.
   virtual Int64 Seek(Int64 decalage, TSeekOrigin origine) = 0;
   virtual Int64 GetSize();
-  virtual void SetSize(Int64 taille) = 0;
+  // A stream whose size cannot be set raises EStreamError.
+  virtual void SetSize(Int64 taille);
 
   Int64 GetPosition() { return Seek(0, TSeekOrigin::soCurrent); }
   void SetPosition(Int64 position) { Seek(position, TSeekOrigin::soBeginning); }
+  // What is left between the position and the end (never negative).
+  Int64 Restant();
 
-  // As Read and Write, but a short count raises EReadError or EWriteError.
+  // Read and Write for exactly nombre bytes: EReadError / EWriteError when
+  // the stream gives or takes fewer.
   void ReadBuffer(void* tampon, Int64 nombre);
   void WriteBuffer(const void* tampon, Int64 nombre);
+
+  // Copies nombre bytes of source from its position; 0 or less copies the
+  // whole of source from its start. Answers the count copied.
+  Int64 CopyFrom(TStream* source, Int64 nombre);
 
 protected:
   TStream() = default;
@@ -55,11 +70,21 @@ class TMemoryStream : public TStream
   Int64 Write(const void* tampon, Int64 nombre) override;
   Int64 Seek(Int64 decalage, TSeekOrigin origine) override;
   Int64 GetSize() override { return static_cast<Int64>(FOctets.size()); }
+  // Keeps the content up to the new size (zeros beyond the old one); the
+  // position stays unless it lies beyond the new end.
   void SetSize(Int64 taille) override;
 
   // Empties the stream and moves to position 0.
   void Clear();
+  Byte* Memory() { return FOctets.data(); }
   const Byte* Memory() const { return FOctets.data(); }
+  // The whole content, whatever the position.
+  void SaveToStream(TStream* flux);
+  // Replaces the content with the whole of flux, read from its start; the
+  // position goes to 0.
+  void LoadFromStream(TStream* flux);
+  void SaveToFile(StringView nomFichier);
+  void LoadFromFile(StringView nomFichier);
 
 private:
   std::vector<Byte> FOctets;
