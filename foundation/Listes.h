@@ -444,12 +444,15 @@ template <class T, class TOrdre, Boolean E>
 String TypeListe<T, TOrdre, E>::EnChaine(StringView ASeparateur) const requires std::same_as<T, String>
 {
   String texte;
-  for (const String& element : *this)
-  {
-    if (!texte.empty())
-      texte += ASeparateur;
-    texte += element;
-  }
+  // Guarded again: clang 14 instantiates this member in the explicit
+  // instantiations of the other lists despite the constraint.
+  if constexpr (std::same_as<T, String>)
+    for (const String& element : *this)
+    {
+      if (!texte.empty())
+        texte += ASeparateur;
+      texte += element;
+    }
   return texte;
 }
 
