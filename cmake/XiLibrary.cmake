@@ -1,6 +1,7 @@
 # One static library per top-level folder. Sources are the folder's *.cpp files;
-# *_test.cpp files form the folder's test program and *_bench.cpp files its
-# benchmarks, so adding a unit never means editing a build file.
+# *_test.cpp files form the folder's test program, *_bench.cpp files its
+# benchmarks and *_fuzz.cpp files its fuzz programs (with XI_FUZZ), so adding a
+# unit never means editing a build file.
 function(xi_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -10,6 +11,8 @@ function(xi_library name)
   list(FILTER test_sources INCLUDE REGEX "_test\\.cpp$")
   set(bench_sources ${all_sources})
   list(FILTER bench_sources INCLUDE REGEX "_bench\\.cpp$")
+  set(fuzz_sources ${all_sources})
+  list(FILTER fuzz_sources INCLUDE REGEX "_fuzz\\.cpp$")
 
   add_library(${name} STATIC ${lib_sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
@@ -29,6 +32,15 @@ function(xi_library name)
       get_filename_component(bench_name "${src}" NAME_WE)
       add_executable(${bench_name} "${src}")
       target_link_libraries(${bench_name} PRIVATE ${name} benchmark::benchmark)
+    endforeach()
+  endif()
+
+  if(XI_FUZZ)
+    foreach(src ${fuzz_sources})
+      get_filename_component(fuzz_name "${src}" NAME_WE)
+      add_executable(${fuzz_name} "${src}")
+      target_link_libraries(${fuzz_name} PRIVATE ${name})
+      target_link_options(${fuzz_name} PRIVATE -fsanitize=fuzzer)
     endforeach()
   endif()
 endfunction()

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-constinit TFormatSettings FormatSettings{};
+XI_CONSTINIT_REGLAGES TFormatSettings FormatSettings{};
 
 TVarRec::TVarRec(const TVarRec& autre)
   : FGenre(autre.FGenre), FEntier(autre.FEntier), FFlottant(autre.FFlottant), FChargee(autre.FChargee),

@@ -22,7 +22,16 @@ struct TFormatSettings
   String CurrencyString = u"\u20AC";
 };
 
-extern constinit TFormatSettings FormatSettings;
+// clang (14, which builds the fuzz programs) cannot evaluate the standard
+// library's short strings at compile time; GCC builds the program and checks
+// that the settings are constant-initialised.
+#if defined(__clang__)
+#define XI_CONSTINIT_REGLAGES
+#else
+#define XI_CONSTINIT_REGLAGES constinit
+#endif
+
+extern XI_CONSTINIT_REGLAGES TFormatSettings FormatSettings;
 
 // One argument of a Format call. It refers to the caller's text rather than
 // copying it, so it lives only as long as the call's argument list.

@@ -718,7 +718,8 @@ Integer TBinaryFormatterWithSize::EcrireOctets(const void* tampon, Integer nombr
     throw EArgumentException(RS_NombreOctetsNegatif);
   Byte taille[4];
   EncoderLE(nombre, taille);
-  return Cumuler(EcrireTampon(taille, 4), EcrireTampon(tampon, nombre));
+  const Integer total = EcrireTampon(taille, 4);
+  return Cumuler(total, EcrireTampon(tampon, nombre));
 }
 
 Integer TBinaryFormatterWithSize::LireOctets(void* tampon, Integer nombre)
