@@ -1,0 +1,5 @@
+#include "foundation/EnsembleDates.h"
+
+// Compiled once here.
+template class TSequencePartagee<TDateTime, TOrdreElements<TDateTime>>;
+template class TypeEnsemble<TDateTime>;
