@@ -285,7 +285,12 @@ void TypeListe<T, TOrdre, E>::AddNoDup(TTableauOuvert<T> AValeurs)
   {
     while (i < presents.FCount && TOrdre::Inferieur(presents.Donnees()[i], v))
       ++i;
-    if (i == presents.FCount || !TOrdre::Egal(presents.Donnees()[i], v))
+    // Elements of the same rank may still differ (intervals rank by their
+    // start alone): v is present when one of them equals it.
+    Boolean present = false;
+    for (Integer k = i; !present && k < presents.FCount && !TOrdre::Inferieur(v, presents.Donnees()[k]); ++k)
+      present = TOrdre::Egal(presents.Donnees()[k], v);
+    if (!present)
       nouvelles.push_back(v);
   }
   Append(TTableauOuvert<T>(nouvelles));
