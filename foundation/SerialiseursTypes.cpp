@@ -1,75 +1,28 @@
 #include "foundation/SerialiseursTypes.h"
 
+#include "foundation/ComparerValeurs.h"
+#include "foundation/Encodages.h"
 #include "foundation/Format.h"
 #include "foundation/TexteLocal.h"
 
-#include <unicode/ucnv.h>
-
 #include <algorithm>
-#include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <memory>
-#include <stdexcept>
 
 // --- ANSI text ---
 
-namespace
-{
-// The system's ANSI code page: Windows-1252, that of the French user.
-constexpr const char* PageCodeAnsi = "windows-1252";
-
-struct TFermerConvertisseur
-{
-  void operator()(UConverter* c) const { ucnv_close(c); }
-};
-
-// One converter per thread: a converter keeps state between calls.
-UConverter* ConvertisseurAnsi()
-{
-  thread_local std::unique_ptr<UConverter, TFermerConvertisseur> convertisseur = [] {
-    UErrorCode erreur = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, TFermerConvertisseur> c(ucnv_open(PageCodeAnsi, &erreur));
-    if (U_FAILURE(erreur))
-      throw std::runtime_error("ANSI code page missing");
-    ucnv_setSubstChars(c.get(), "?", 1, &erreur);
-    return c;
-  }();
-  return convertisseur.get();
-}
-} // namespace
-
 String AnsiVersChaine(const AnsiChar* caracteres, std::size_t nombre)
 {
-  if (nombre == 0)
-    return {};
-  // Windows-1252 gives at most one UTF-16 unit per byte.
-  String texte(nombre, u'\0');
-  UErrorCode erreur = U_ZERO_ERROR;
-  const int32_t longueur =
-    ucnv_toUChars(ConvertisseurAnsi(), reinterpret_cast<UChar*>(texte.data()), static_cast<int32_t>(texte.size()),
-                  caracteres, static_cast<int32_t>(nombre), &erreur);
-  if (U_FAILURE(erreur) && erreur != U_STRING_NOT_TERMINATED_WARNING)
-    throw std::runtime_error("ANSI conversion failed");
-  texte.resize(static_cast<std::size_t>(longueur));
-  return texte;
+  return TEncoding::Default()->GetString(reinterpret_cast<const Byte*>(caracteres), nombre);
 }
 
 std::size_t ChaineVersAnsi(StringView texte, AnsiChar* destination, std::size_t capacite)
 {
   if (texte.empty() || capacite == 0)
     return 0;
-  // One byte per character at most (a surrogate pair becomes one '?').
-  std::string octets(texte.size(), '\0');
-  UErrorCode erreur = U_ZERO_ERROR;
-  const int32_t longueur =
-    ucnv_fromUChars(ConvertisseurAnsi(), octets.data(), static_cast<int32_t>(octets.size()),
-                    reinterpret_cast<const UChar*>(texte.data()), static_cast<int32_t>(texte.size()), &erreur);
-  if (U_FAILURE(erreur) && erreur != U_STRING_NOT_TERMINATED_WARNING)
-    throw std::runtime_error("ANSI conversion failed");
-  const std::size_t nombre = std::min(static_cast<std::size_t>(longueur), capacite);
+  const TBytes octets = TEncoding::Default()->GetBytes(texte);
+  const std::size_t nombre = std::min(octets.size(), capacite);
   std::memcpy(destination, octets.data(), nombre);
   return nombre;
 }
@@ -229,34 +182,6 @@ Integer ComparerValeursDe(const void* a, const void* b)
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-// Texts under the user's locale.
-Integer ComparerTextesLocale(StringView a, StringView b, Boolean ignorerCasse)
-{
-  if (!ignorerCasse)
-    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
-  const String x = AnsiUpperCase(a);
-  const String y = AnsiUpperCase(b);
-  return x < y ? -1 : (x == y ? 0 : 1);
-}
-
-// Year x 12 + month of a date, its day taken as the run-time library does:
-// the rounded milliseconds truncated to whole days.
-Int64 CleMois(TDateTime date)
-{
-  constexpr Int64 MillisecondesParJour = 86400000;
-  const Int64 jours = std::llround(date * MillisecondesParJour) / MillisecondesParJour;
-  // Days since 0000-03-01 in the proleptic Gregorian calendar.
-  const Int64 z = jours + 693899;
-  const Int64 ere = (z >= 0 ? z : z - 146096) / 146097;
-  const Int64 jourEre = z - ere * 146097;
-  const Int64 anneeEre = (jourEre - jourEre / 1460 + jourEre / 36524 - jourEre / 146096) / 365;
-  const Int64 jourAnnee = jourEre - (365 * anneeEre + anneeEre / 4 - anneeEre / 100);
-  const Int64 mp = (5 * jourAnnee + 2) / 153;
-  const Int64 mois = mp < 10 ? mp + 3 : mp - 9;
-  const Int64 annee = anneeEre + ere * 400 + (mois <= 2 ? 1 : 0);
-  return annee * 12 + mois;
-}
-
 Integer ComparerExact(const void* a, const void* b)
 {
   const Double x = *static_cast<const Double*>(a);
@@ -334,44 +259,38 @@ Integer TBaseComparer::ComparerDate(const void* a, const void* b)
 
 Integer TBaseComparer::ComparerReal(const void* a, const void* b)
 {
-  const Double x = *static_cast<const Double*>(a);
-  const Double y = *static_cast<const Double*>(b);
-  if (std::bit_cast<UInt64>(x) == std::bit_cast<UInt64>(y))
-    return 0;
-  constexpr Double Resolution = 1e-12;
-  const Double tolerance = std::max(std::min(std::fabs(x), std::fabs(y)) * Resolution, Resolution);
-  if (x > y ? x - y <= tolerance : y - x <= tolerance)
-    return 0;
-  return x < y ? -1 : 1;
+  Integer r;
+  ComparerValeursAvecTolerance(*static_cast<const Double*>(a), *static_cast<const Double*>(b), r);
+  return r;
 }
 
 Integer TBaseComparer::ComparerMois(const void* a, const void* b)
 {
-  const Int64 x = CleMois(*static_cast<const TDateTime*>(a));
-  const Int64 y = CleMois(*static_cast<const TDateTime*>(b));
-  return x < y ? -1 : (x > y ? 1 : 0);
+  Integer r;
+  ::ComparerMois(*static_cast<const TDateTime*>(a), *static_cast<const TDateTime*>(b), r);
+  return r;
 }
 
 Integer TBaseComparer::ComparerShortString(const void* a, const void* b)
 {
-  return ComparerTextesLocale(ShortStringVersChaine(*static_cast<const ShortString*>(a)),
-                              ShortStringVersChaine(*static_cast<const ShortString*>(b)), false);
+  return ComparerChaines(ShortStringVersChaine(*static_cast<const ShortString*>(a)),
+                         ShortStringVersChaine(*static_cast<const ShortString*>(b)));
 }
 
 Integer TBaseComparer::ComparerShortTexte(const void* a, const void* b)
 {
-  return ComparerTextesLocale(ShortStringVersChaine(*static_cast<const ShortString*>(a)),
-                              ShortStringVersChaine(*static_cast<const ShortString*>(b)), true);
+  return ComparerChaines(ShortStringVersChaine(*static_cast<const ShortString*>(a)),
+                         ShortStringVersChaine(*static_cast<const ShortString*>(b)), ocIgnorerCasse);
 }
 
 Integer TBaseComparer::ComparerString(const void* a, const void* b)
 {
-  return ComparerTextesLocale(*static_cast<const String*>(a), *static_cast<const String*>(b), false);
+  return ComparerChaines(*static_cast<const String*>(a), *static_cast<const String*>(b));
 }
 
 Integer TBaseComparer::ComparerTexte(const void* a, const void* b)
 {
-  return ComparerTextesLocale(*static_cast<const String*>(a), *static_cast<const String*>(b), true);
+  return ComparerChaines(*static_cast<const String*>(a), *static_cast<const String*>(b), ocIgnorerCasse);
 }
 
 Integer TBaseComparer::ComparerTGUID(const void* a, const void* b)

@@ -42,8 +42,9 @@ struct ShortString
   AnsiChar Caracteres[255] = {};
 };
 
-// Text held in the ANSI code page, and back. Characters the code page cannot
-// hold become '?'; at most `capacite` characters are kept.
+// Text held in the ANSI code page (TEncoding::Default), and back. Characters
+// the code page cannot hold become their nearest one or '?'; at most
+// `capacite` characters are kept.
 String AnsiVersChaine(const AnsiChar* caracteres, std::size_t nombre);
 std::size_t ChaineVersAnsi(StringView texte, AnsiChar* destination, std::size_t capacite);
 
@@ -149,7 +150,8 @@ class TBaseComparer : public TClasseNonInstanciable
   // Equal when bit-for-bit equal or within the relative tolerance 1e-12
   // (never below 1e-12 absolute).
   static Integer ComparerReal(const void* a, const void* b);
-  // Year and month of two dates; the day is ignored.
+  // Year and month of two dates; the day is ignored. A date that is not a
+  // number or lies after 9999 raises EConvertError.
   static Integer ComparerMois(const void* a, const void* b);
   // ShortStrings in the user's locale, with case, then ignoring case.
   static Integer ComparerShortString(const void* a, const void* b);

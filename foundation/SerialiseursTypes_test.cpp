@@ -199,6 +199,7 @@ constexpr TDateTime Janvier1 = 41275;
 TEST(SerialiseursTypes, ComparersOrderAsTheirValues)
 {
   const String abc = u"abc", ABC = u"ABC", eleve = u"élève", ELEVE = u"ÉLÈVE", a = u"a", B = u"B";
+  const String Etude = u"Étude", fable = u"fable", Fable = u"Fable";
   const TGUID g1 = "{00000001-0000-0000-0000-000000000000}"_guid;
   const TGUID g2 = "{00000100-0000-0000-0000-000000000000}"_guid; // above in value, below in memory order
   int objets[2];
@@ -207,8 +208,11 @@ TEST(SerialiseursTypes, ComparersOrderAsTheirValues)
     {"Texte ignores the case of accented letters", C::ComparerTexte(&eleve, &ELEVE), 0},
     {"Texte orders ignoring case", C::ComparerTexte(&a, &B), -1},
     {"Texte orders ignoring case, reversed", C::ComparerTexte(&B, &a), 1},
+    {"Texte sorts an accented capital with its letter", C::ComparerTexte(&Etude, &fable), -1},
     {"String keeps case", C::ComparerString(&abc, &ABC) != 0, 1},
     {"String equal", C::ComparerString(&abc, &abc), 0},
+    {"String orders letters before case", C::ComparerString(&a, &B), -1},
+    {"String sorts an accented capital with its letter", C::ComparerString(&Etude, &Fable), -1},
     {"Mois within a month", Comparer(&C::ComparerMois, Mars3, Mars28), 0},
     {"Mois across a year", Comparer(&C::ComparerMois, Decembre31, Janvier1), -1},
     {"Mois after", Comparer(&C::ComparerMois, Janvier1, Decembre31), 1},
@@ -242,6 +246,8 @@ TEST(SerialiseursTypes, ComparersOrderAsTheirValues)
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(c.Resultat, c.Attendu);
   }
+  // A value that is no date has no month.
+  EXPECT_THROW(Comparer(&C::ComparerMois, std::nan(""), Mars3), EConvertError);
 }
 
 TEST(SerialiseursTypes, ShortStringComparersUseTheAnsiText)
@@ -253,6 +259,9 @@ TEST(SerialiseursTypes, ShortStringComparersUseTheAnsiText)
   EXPECT_NE(C::ComparerShortString(&a, &b), 0);
   ChaineVersShortString(u"élèves", b);
   EXPECT_EQ(C::ComparerShortTexte(&a, &b), -1);
+  ChaineVersShortString(u"Fable", b);
+  EXPECT_EQ(C::ComparerShortTexte(&a, &b), -1);
+  EXPECT_EQ(C::ComparerShortString(&a, &b), -1);
 }
 
 TEST(SerialiseursTypes, ShortStringsHoldTheAnsiCodePageAndAtMost255Characters)
