@@ -357,3 +357,35 @@ Integer ComparerDomainesCompat(const TypeDomaine& a, const TypeDomaine& b)
   const Cardinal premiere = static_cast<Cardinal>(std::countr_zero(differences));
   return a.Contient(premiere) ? -1 : 1;
 }
+
+// --- Declared services ---
+
+Integer TComparerDomaine::ComparerDomaines(const void* a, const void* b)
+{
+  return ::ComparerDomaines(*static_cast<const TypeDomaine*>(a), *static_cast<const TypeDomaine*>(b));
+}
+
+Integer TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation AMode, void* AContenu,
+                                              const Intf<IFormatterTypesSimples>& AFormatter)
+{
+  TypeDomaine& domaine = *static_cast<TypeDomaine*>(AContenu);
+  switch (AMode)
+  {
+  case TypeModeSerialisation::mSerialise:
+    return AFormatter->EcrireInt64(static_cast<Int64>(domaine.Valeur()));
+  case TypeModeSerialisation::mDeserialise:
+  {
+    Int64 valeur = 0;
+    const Integer resultat = AFormatter->LireInt64(valeur);
+    if (resultat >= 0)
+      domaine = TypeDomaine::DepuisValeur(static_cast<UInt64>(valeur));
+    return resultat;
+  }
+  }
+  return 0;
+}
+
+String TStringReprDomaine::ToStringRepr(void* AContenu)
+{
+  return static_cast<const TypeDomaine*>(AContenu)->ToString();
+}

@@ -10,6 +10,7 @@
 #include "foundation/ChaineRessource.h"
 #include "foundation/EnsembleBits.h"
 #include "foundation/Exceptions.h"
+#include "foundation/SerialiseursTypes.h"
 #include "foundation/Types.h"
 
 #include <array>
@@ -173,6 +174,50 @@ Integer ComparerDomaines(const TypeDomaine& a, const TypeDomaine& b);
 // The older order: at the first week (1 to 52) held by one domain only, the
 // domain that holds it sorts first.
 Integer ComparerDomainesCompat(const TypeDomaine& a, const TypeDomaine& b);
+
+// --- The domain's services, declared to the per-type registries ---
+
+// ComparerDomaines.
+class TComparerDomaine : public TComparerDecl
+{
+  DECLARER_CLASSE(TComparerDomaine, TComparerDecl)
+
+  static Integer ComparerDomaines(const void* a, const void* b);
+  static constexpr TComparateur_ GetComparateur() { return &ComparerDomaines; }
+  static constexpr TInfoComparerDecl InfoDecl{&InfoClasse, &GetComparateur};
+};
+
+// The domain as its 64-bit value, through the formatter's 64-bit integer
+// pair; read back with every bit as read. A failed read leaves the domain as
+// it was.
+class TSerializerDomaine : public TSerializerDecl
+{
+  DECLARER_CLASSE(TSerializerDomaine, TSerializerDecl)
+
+  static Integer SerialiserDomaine(TypeModeSerialisation AMode, void* AContenu,
+                                   const Intf<IFormatterTypesSimples>& AFormatter);
+  static constexpr TSerialiseur_ GetSerialiseur() { return &SerialiserDomaine; }
+  static constexpr TInfoSerializerDecl InfoDecl{&InfoClasse, &GetSerialiseur};
+};
+
+// The bracketed text form; nothing is read back.
+class TStringReprDomaine : public TStringReprDecl
+{
+  DECLARER_CLASSE(TStringReprDomaine, TStringReprDecl)
+
+  static String ToStringRepr(void* AContenu);
+  static constexpr TInfoStringReprDecl InfoDecl{&InfoClasse, &ToStringRepr, &TStringReprDecl::FromStrinRepr};
+};
+
+template <>
+struct TDeclarationType<TypeDomaine>
+{
+  static constexpr TTypeInfo Info{TypeGenre::tkRecord, "TypeDomaine"};
+  static constexpr DefaultSerializer AttributSerialiseur{&TSerializerDomaine::InfoDecl};
+  static constexpr DefaultComparer AttributComparateur{&TComparerDomaine::InfoDecl};
+  static constexpr DefaultStringRepr AttributStringRepr{&TStringReprDomaine::InfoDecl};
+  static constexpr TAttributsType Attributs{&AttributSerialiseur, &AttributComparateur, &AttributStringRepr};
+};
 
 template <class T>
 std::size_t TypeTableauParSemaine<T>::Indice(Cardinal semaine)

@@ -1,12 +1,14 @@
 #include "foundation/Domaine.h"
 
 #include "foundation/Format.h"
+#include "foundation/FormatterMemoire_test.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -259,6 +261,51 @@ TEST(Domaine, ByteImageKeepsEveryBit)
   const auto& septOctets = semaines.Mots();
   EXPECT_TRUE(std::equal(septOctets.begin(), septOctets.end(), octets.begin()));
   EXPECT_EQ(TypeDomaine(semaines).Valeur(), brut & TypeDomaine::MasquePositions);
+}
+
+TEST(Domaine, RegistriesAnswerTheDomainsOwnServices)
+{
+  const TTypeInfo* infos = InfoTypeDe<TypeDomaine>();
+  EXPECT_EQ(infos->NomType(), u"TypeDomaine");
+  EXPECT_EQ(GetSerialiseurType(infos, sizeof(TypeDomaine)), &TSerializerDomaine::SerialiserDomaine);
+  EXPECT_EQ(GetComparateurType(infos, sizeof(TypeDomaine)), &TComparerDomaine::ComparerDomaines);
+  EXPECT_EQ(GetStringReprType(infos, sizeof(TypeDomaine)), &TStringReprDomaine::InfoDecl);
+
+  // The comparer sees weeks 1 to 52 only.
+  const TComparateur_ comparer = GetComparateurType(infos, sizeof(TypeDomaine));
+  const TypeDomaine derniere = Lu(u"[52]"), autres = Lu(u"[1..51]"), avecReserve = Semaines({4, 53});
+  const TypeDomaine quatre = Lu(u"[4]");
+  EXPECT_EQ(comparer(&derniere, &autres), 1);
+  EXPECT_EQ(comparer(&autres, &derniere), -1);
+  EXPECT_EQ(comparer(&avecReserve, &quatre), 0);
+
+  TClassStringReprDecl repr = GetStringReprType(infos, sizeof(TypeDomaine));
+  TypeDomaine d = Lu(u"[1..3,7]");
+  EXPECT_EQ(repr->ToStringRepr(&d), u"[1..3,7]");
+  EXPECT_FALSE(repr->FromStrinRepr(&d, u"[9]"));
+  EXPECT_EQ(Texte(d), "[1..3,7]");
+}
+
+TEST(Domaine, SerialisedAsItsSixtyFourBitsEveryBitKept)
+{
+  const TSerialiseur_ serialiseur = GetSerialiseurType(InfoTypeDe<TypeDomaine>(), sizeof(TypeDomaine));
+  ASSERT_NE(serialiseur, nullptr);
+  // Weeks, spare positions 0 and 53, and the eighth byte.
+  const UInt64 brut = 0x8000000000000000ull | (UInt64{1} << 53) | (UInt64{1} << 52) | 0x0F;
+  TypeDomaine d = TypeDomaine::DepuisValeur(brut);
+  Possede<TFormatterMemoire> f = CreerPossede<TFormatterMemoire>();
+  EXPECT_EQ(serialiseur(TypeModeSerialisation::mSerialise, &d, f->TypesSimples()), 8);
+  EXPECT_EQ(f->Journal, (std::vector<std::string>{"Int64"}));
+
+  f->Rembobiner();
+  TypeDomaine lu = Lu(u"[30]");
+  EXPECT_EQ(serialiseur(TypeModeSerialisation::mDeserialise, &lu, f->TypesSimples()), 8);
+  EXPECT_EQ(f->Journal, (std::vector<std::string>{"Int64"}));
+  EXPECT_EQ(lu.Valeur(), brut);
+
+  // Nothing left to read: the domain is kept.
+  EXPECT_EQ(serialiseur(TypeModeSerialisation::mDeserialise, &lu, f->TypesSimples()), -1);
+  EXPECT_EQ(lu.Valeur(), brut);
 }
 
 TEST(Domaine, MonthRanksOfTheSchoolYear)
