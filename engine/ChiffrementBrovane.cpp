@@ -2,8 +2,8 @@
 
 #include "foundation/Exceptions.h"
 #include "foundation/Format.h"
+#include "foundation/Guid.h"
 
-#include <sys/random.h>
 
 #include <cerrno>
 #include <cstring>
@@ -91,18 +91,7 @@ Cardinal LireCle(const Byte* octets)
 // keys cannot be guessed from the time the value was written.
 void TirerCle(Byte* octets)
 {
-  std::size_t lus = 0;
-  while (lus < TailleCle)
-  {
-    const ssize_t n = getrandom(octets + lus, TailleCle - lus, 0);
-    if (n < 0)
-    {
-      if (errno == EINTR)
-        continue;
-      throw EOSError(Format(RS_AleaIndisponible_S, {Utf8VersChaine(std::generic_category().message(errno))}));
-    }
-    lus += static_cast<std::size_t>(n);
-  }
+  OctetsAleatoires(octets, TailleCle);
 }
 
 [[noreturn]] void LeverErreurDechiffrement()

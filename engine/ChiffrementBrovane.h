@@ -14,7 +14,6 @@
 
 DECLARER_RS(RS_TamponChiffrementImpair, u"La mémoire tampon de chiffrement doit être de taille paire");
 DECLARER_RS(RS_ErreurDechiffrement, u"Erreur de déchiffrement.");
-DECLARER_RS(RS_AleaIndisponible_S, u"Le système ne fournit pas d'octets aléatoires : %0:s");
 
 // Combines `taille` bytes, as 16-bit little-endian words, with the stream of
 // `cle`; ciphering and deciphering are the same operation. `source` and

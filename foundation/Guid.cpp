@@ -1,5 +1,8 @@
 #include "foundation/Guid.h"
 
+#include "foundation/Exceptions.h"
+#include "foundation/Format.h"
+
 #include <sys/random.h>
 
 #include <cerrno>
@@ -14,21 +17,27 @@ String TGUID::Texte() const
   return AsciiVersChaine(tampon);
 }
 
-TGUID TGUID::Nouveau()
+void OctetsAleatoires(void* tampon, std::size_t nombre)
 {
-  Byte octets[16];
+  auto* octets = static_cast<Byte*>(tampon);
   std::size_t lus = 0;
-  while (lus < sizeof octets)
+  while (lus < nombre)
   {
-    ssize_t n = getrandom(octets + lus, sizeof octets - lus, 0);
+    const ssize_t n = getrandom(octets + lus, nombre - lus, 0);
     if (n < 0)
     {
       if (errno == EINTR)
         continue;
-      throw std::system_error(errno, std::generic_category(), "getrandom");
+      throw EOSError(Format(RS_AleaIndisponible_S, {Utf8VersChaine(std::generic_category().message(errno))}));
     }
     lus += static_cast<std::size_t>(n);
   }
+}
+
+TGUID TGUID::Nouveau()
+{
+  Byte octets[16];
+  OctetsAleatoires(octets, sizeof octets);
   TGUID g;
   g.D1 = Cardinal(octets[0]) << 24 | Cardinal(octets[1]) << 16 | Cardinal(octets[2]) << 8 | octets[3];
   g.D2 = static_cast<Word>(octets[4] << 8 | octets[5]);

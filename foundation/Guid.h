@@ -32,6 +32,10 @@ struct TGUID
   static TGUID Nouveau();
 };
 
+// Fills the buffer from the system's cryptographic random source; raises
+// EOSError when the system gives none.
+void OctetsAleatoires(void* tampon, std::size_t nombre);
+
 namespace guid_detail
 {
 constexpr int ValeurHexa(char c)
