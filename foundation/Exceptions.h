@@ -52,6 +52,8 @@ DECLARER_EXCEPTION(EArgumentException, Exception);
 DECLARER_EXCEPTION(EAssertionFailed, Exception);
 DECLARER_EXCEPTION(EInvalidOperation, Exception);
 DECLARER_EXCEPTION(EOSError, Exception);
+// A checked class conversion found an object of another class.
+DECLARER_EXCEPTION(EInvalidCast, Exception);
 
 DECLARER_RS(RS_ErreurVerificationEtendue, u"Erreur de vérification d'étendue");
 DECLARER_RS(RS_InterfaceNonSupportee, u"Interface non supportée");
@@ -59,6 +61,7 @@ DECLARER_RS(RS_DoublonsNonAutorises, u"Doublons non autorisés");
 DECLARER_RS(RS_PileDesequilibree, u"Opération en file d'attente ou pile déséquilibrée");
 DECLARER_RS(RS_IndexListeHorsLimites_D, u"Index de liste hors limites (%0:d)");
 DECLARER_RS(RS_AleaIndisponible_S, u"Le système ne fournit pas d'octets aléatoires : %0:s");
+DECLARER_RS(RS_TranstypageIncorrect, u"Transtypage de classe incorrect");
 DECLARER_RS(RS_FormatIncorrect_S, u"Format '%0:s' incorrect ou incompatible avec l'argument");
 
 // Raises ERangeError with its standard message: checked reads and writes of
