@@ -1,0 +1,6 @@
+#include "foundation/ParametreObject.h"
+
+void InitialiserParametreObject()
+{
+  TParametreObject::DeclarerMetaInfoClasse();
+}
