@@ -1,6 +1,10 @@
 #include "foundation/ModuleFondation.h"
 
+#include "foundation/CustomParametre.h"
 #include "foundation/ObjetInterfacable.h"
+#include "foundation/ParametreObject.h"
+#include "foundation/Serialisation.h"
+#include "foundation/TableauIndices.h"
 #include "foundation/ThreadPrincipal.h"
 #include "foundation/Traces.h"
 
@@ -26,3 +30,10 @@ void FinaliserFondation()
 } // namespace
 
 const TypeModule ModuleFondation{"Fondation", &InitialiserFondation, &FinaliserFondation};
+
+std::span<const TypeModule* const> ModulesFondation()
+{
+  static constexpr const TypeModule* modules[] = {&ModuleFondation, &ModuleSerialisation, &ModuleCustomParametre,
+                                                  &ModuleParametreObject, &ModuleTableauIndices};
+  return modules;
+}

@@ -18,6 +18,11 @@ void DefinirObservateurModules(TObservateurModules o)
 
 void InitialiserModules(std::initializer_list<const TypeModule*> modules)
 {
+  InitialiserModules(std::span<const TypeModule* const>(modules.begin(), modules.size()));
+}
+
+void InitialiserModules(std::span<const TypeModule* const> modules)
+{
   for (const TypeModule* m : modules)
   {
     if (observateur)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 struct TypeModule
@@ -21,6 +22,7 @@ void DefinirObservateurModules(TObservateurModules observateur);
 // Initialises the modules in the order given. A module whose initialisation
 // raises is not finalised; the modules initialised before it stay so, and the
 // exception propagates.
+void InitialiserModules(std::span<const TypeModule* const> modules);
 void InitialiserModules(std::initializer_list<const TypeModule*> modules);
 
 // Finalises every initialised module, last initialised first. A finaliser
