@@ -46,6 +46,18 @@ class TFinaliseeTest : public TObject
   DECLARER_CLASSE(TFinaliseeTest, TObject)
 };
 
+// Given GUIDs last as long as the registry: these classes get them, so that
+// the other tests' classes keep none.
+class TAvecGuid : public TObject
+{
+  DECLARER_CLASSE(TAvecGuid, TObject)
+};
+
+class TAutreAvecGuid : public TObject
+{
+  DECLARER_CLASSE(TAutreAvecGuid, TObject)
+};
+
 // The object behind an interface, to compare identities.
 template <class I>
 IInterface* Identite(const Intf<I>& i)
@@ -190,7 +202,7 @@ TEST(SingletonMetaInfo, DeclaredMetaInfoKeepsItsFirstNameAndAliases)
 
 TEST(SingletonMetaInfo, GivenGuidIsStableAndFindsTheClassMetaInfo)
 {
-  Intf<IMetaInfoClasse> m = TSingletonMetaInfo::GetMetaInfoClasse(&TResultatDetaille::InfoClasse);
+  Intf<IMetaInfoClasse> m = TSingletonMetaInfo::GetMetaInfoClasse(&TAvecGuid::InfoClasse);
   const TGUID guid = TSingletonMetaInfo::GetGuidMetaInfo(m);
   EXPECT_FALSE(guid.EstVide());
   EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(m), guid);
@@ -202,7 +214,7 @@ TEST(SingletonMetaInfo, GivenGuidIsStableAndFindsTheClassMetaInfo)
   EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"NOM_IGNORE_T"));
 
   // Another class gets another GUID.
-  EXPECT_NE(TSingletonMetaInfo::GetGuidMetaInfo(TSingletonMetaInfo::GetMetaInfoClasse(&TResultat::InfoClasse)), guid);
+  EXPECT_NE(TSingletonMetaInfo::GetGuidMetaInfo(TSingletonMetaInfo::GetMetaInfoClasse(&TAutreAvecGuid::InfoClasse)), guid);
   EXPECT_THROW(TSingletonMetaInfo::GetGuidMetaInfo(nullptr), EArgumentException);
 }
 
@@ -264,6 +276,8 @@ TEST(Instanciateur, AttachedFactoryIsFoundThroughItsMetaInfoAndDiesOnceWithIt)
 TEST(SingletonMetaInfo, FinalisationFreesTheRegistryAndALaterUseMakesANewOne)
 {
   constexpr TGUID guid = "{0D7A1E10-5C4B-4E21-9A77-3B1F2C9D8E30}"_guid;
+  // From a registry of this test's own, whatever ran before.
+  TClasseFinalisable::FinaliserClasses();
   int produits = 0;
   int instanciateurs = 0;
   {
