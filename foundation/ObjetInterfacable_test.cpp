@@ -307,6 +307,8 @@ TEST(ClasseFinalisable, FinalisersRunInReverseOrderAndSurviveFailures)
 TEST(ClasseFinalisable, AFinaliserThatAlwaysRegistersStopsAfterTheHundredAndFirstGrowth)
 {
   relances = 0;
+  // Earlier registrations are finalised first: a stopped run would drop them.
+  TClasseFinalisable::FinaliserClasses();
   TClasseFinalisable::EnregistrerFinalisation(&ClasseSansFin);
   TClasseFinalisable::FinaliserClasses();
   EXPECT_EQ(relances, 101);
