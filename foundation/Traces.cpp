@@ -1,6 +1,5 @@
 #include "foundation/Traces.h"
 
-#include <cstdio>
 #include <limits>
 #include <mutex>
 
@@ -9,20 +8,12 @@ namespace
 constexpr char MarqueUtf8[] = "\xEF\xBB\xBF";
 constexpr std::size_t LongueurMarqueUtf8 = 3;
 
-String Ascii(const char* texte)
-{
-  return AsciiVersChaine(texte);
-}
-
 // "dd/mm/yy hh:nn:ss | "
 String Horodatage(TDateTime instant)
 {
   Word a, m, j, h, n, s, ms;
   DecodeDateTime(instant, a, m, j, h, n, s, ms);
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%02u/%02u/%02u %02u:%02u:%02u | ", unsigned(j), unsigned(m), unsigned(a % 100),
-                unsigned(h), unsigned(n), unsigned(s));
-  return Ascii(tampon);
+  return Format(u"%.2d/%.2d/%.2d %.2d:%.2d:%.2d | ", {j, m, a % 100, h, n, s});
 }
 
 String RemplacerTout(StringView texte, StringView motif, StringView remplacement)
@@ -143,9 +134,7 @@ String TCustomTraceur::TracerChaine(StringView chaine)
   String ligne;
   if (FAvecNumerosDeLigne)
   {
-    char tampon[32];
-    std::snprintf(tampon, sizeof tampon, "[ %5d ] ", FLigneCourante);
-    ligne += Ascii(tampon);
+    ligne += Format(u"[ %5d ] ", {FLigneCourante});
   }
   if (FAvecDateEtHeure)
     ligne += Horodatage(FHorloge());
