@@ -58,12 +58,6 @@ String TracerReference(TCustomTraceur* traceur, StringView motCle, const void* r
   return r;
 }
 
-String DeuxChiffres(Word n)
-{
-  String s = IntToStr(Cardinal(n));
-  return n < 10 ? u"0" + s : s;
-}
-
 // The user's short date form, then the long time form unless the value is
 // exactly midnight (dd/mm/yyyy hh:nn:ss). A value that is no date (NaN, the
 // infinities, past year 9999) shows as its number: tracing must not fail on
@@ -79,12 +73,9 @@ String DateHeureEnChaine(TDateTime valeur)
   {
     return FloatToStr(valeur);
   }
-  String annees = IntToStr(Cardinal(annee));
-  if (annees.size() < 4)
-    annees.insert(0, 4 - annees.size(), u'0');
-  String s = DeuxChiffres(jour) + u"/" + DeuxChiffres(mois) + u"/" + annees;
+  String s = Format(u"%.2d/%.2d/%.4d", {jour, mois, annee});
   if (valeur != std::trunc(valeur))
-    s += u" " + DeuxChiffres(heure) + u":" + DeuxChiffres(minute) + u":" + DeuxChiffres(seconde);
+    s += Format(u" %.2d:%.2d:%.2d", {heure, minute, seconde});
   return s;
 }
 } // namespace
