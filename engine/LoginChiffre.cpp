@@ -31,13 +31,6 @@ int ValeurChiffre(Char c)
   return -1;
 }
 
-void AjouterHexa(String& texte, Byte octet)
-{
-  static constexpr char16_t Chiffres[] = u"0123456789ABCDEF";
-  texte += Chiffres[octet >> 4];
-  texte += Chiffres[octet & 0xF];
-}
-
 // The bytes of an even run of hexadecimal digits.
 TBytes LireHexa(StringView chiffres)
 {
@@ -97,9 +90,9 @@ String TypeValeurChiffree<TDerive>::EnChaineHexa() const
   String texte;
   texte.reserve(2 * FValeurChiffree.size() + ChiffresMode);
   for (Byte octet : FValeurChiffree)
-    AjouterHexa(texte, octet);
+    texte += IntToHex(Cardinal(octet), 2);
   for (unsigned i = 0; i < 4; ++i)
-    AjouterHexa(texte, static_cast<Byte>(FModeComparaison >> (8 * i)));
+    texte += IntToHex(Cardinal(Byte(FModeComparaison >> (8 * i))), 2);
   return texte;
 }
 
