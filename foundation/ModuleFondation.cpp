@@ -5,6 +5,7 @@
 #include "foundation/ParametreObject.h"
 #include "foundation/Serialisation.h"
 #include "foundation/TableauIndices.h"
+#include "foundation/TableauxTypes.h"
 #include "foundation/ThreadPrincipal.h"
 #include "foundation/Traces.h"
 
@@ -34,6 +35,6 @@ const TypeModule ModuleFondation{"Fondation", &InitialiserFondation, &FinaliserF
 std::span<const TypeModule* const> ModulesFondation()
 {
   static constexpr const TypeModule* modules[] = {&ModuleFondation, &ModuleSerialisation, &ModuleCustomParametre,
-                                                  &ModuleParametreObject, &ModuleTableauIndices};
+                                                  &ModuleParametreObject, &ModuleTableauIndices, &ModuleTableauxTypes};
   return modules;
 }
