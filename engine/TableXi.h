@@ -444,16 +444,17 @@ protected:
   void SauverContenu(TArticleXi_* AArticle);
 
   TInfosTransaction* FInfosTransaction = nullptr;
-  TAllocateurRawObjects* FAllocateurSauvegardes = nullptr;
-  TAllocateurRawObjects* FAllocateurArticles = nullptr;
-  TAllocateurRawObjects* FAllocateurTampons = nullptr;
+  // Saved contents (and the blank article), articles, temporary buffers.
+  Possede<TAllocateurRawObjects> FAllocateurSauvegardes;
+  Possede<TAllocateurRawObjects> FAllocateurArticles;
+  Possede<TAllocateurRawObjects> FAllocateurTampons;
   TypeInfosArticle FInfosArticle;
   Integer FNbArticles = 0;
   THookXiDynArray FHooks;
   // Slot i holds the article numbered i + 1, or nil.
-  TListeArticlesXi* FSlots = nullptr;
+  Possede<TListeArticlesXi> FSlots;
   TArticleXi_* FArticleVide = nullptr;
-  TEnsemble_Transactionnel* FNumerosLibres = nullptr;
+  Possede<TEnsemble_Transactionnel> FNumerosLibres;
   Possede<TInfosChamps> FInfosChamps;
   // All the fields, for ChampsModifies.
   Possede<TComparateurChamps> FComparateurTousChamps;
@@ -467,8 +468,6 @@ private:
   friend class TInfosTransaction;
 
   void Concretiser();
-  // Undoes the innermost real level, or consumes a pending request.
-  void AnnulerNiveau();
   // The number the next creation gets.
   Cardinal ProchainNumero() const;
 };
