@@ -563,7 +563,7 @@ TByteDynArray TDbgXi::ContenusNumeros(TXi* ATable, TTableauOuvert<Cardinal> ANum
     TDebugStream flux;
     for (Cardinal n : ANumeros)
     {
-      flux.AjouterChaine(Format(u"%d", {n}));
+      flux.AjouterChaine(IntToStr(n));
       if (const TArticleXi_* article = ATable->TrouverArticle(n))
         infos->AjouterStrContenu(ATable->ContenuArticle(article), &flux, TypeModeFiltreChamps::mfStd);
       else

@@ -486,26 +486,31 @@ class TDbgXi : public TClasseNonInstanciable
   // The text of every displayable field's description.
   static TByteDynArray NomsChamps(TXi* ATable);
   // For ANombre articles at ranks ARangDebut... of the index (the creation
-  // order when nil): the number, then the text of every displayable field
-  // ("<>" per field for a missing article). TIndex is the indexes' class
-  // (NumeroAuRang gives the number at a 1-based rank).
-  template <class TIndex>
-  static TByteDynArray ContenusAuxRangs(TXi* ATable, TIndex* AIndex, Integer ANombre, Cardinal ARangDebut)
+  // order for nullptr or a nil index): the number, then the text of every
+  // displayable field ("<>" per field for a missing article). AIndex points
+  // at one of the indexes' classes (NumeroAuRang gives the number at a
+  // 1-based rank, 0 outside the index).
+  template <class TPointeurIndex>
+  static TByteDynArray ContenusAuxRangs(TXi* ATable, TPointeurIndex AIndex, Integer ANombre, Cardinal ARangDebut)
   {
     try
     {
       if (!ATable || ANombre < 0)
         return {};
+      Boolean parIndex = false;
+      if constexpr (!std::is_null_pointer_v<TPointeurIndex>)
+        parIndex = AIndex != nullptr;
+      const TCardinalDynArray ordre = parIndex ? TCardinalDynArray() : ATable->GetNumerosArticles();
       TCardinalDynArray numeros;
       numeros.reserve(static_cast<std::size_t>(ANombre));
-      const TCardinalDynArray ordre = AIndex ? TCardinalDynArray() : ATable->GetNumerosArticles();
       for (Integer i = 0; i < ANombre; ++i)
       {
         const Cardinal rang = ARangDebut + static_cast<Cardinal>(i);
-        if (AIndex)
-          numeros.push_back(AIndex->NumeroAuRang(rang));
-        else
-          numeros.push_back(rang >= 1 && rang <= ordre.size() ? ordre[rang - 1] : 0);
+        Cardinal numero = rang >= 1 && rang <= ordre.size() ? ordre[rang - 1] : 0;
+        if constexpr (!std::is_null_pointer_v<TPointeurIndex>)
+          if (parIndex)
+            numero = AIndex->NumeroAuRang(rang);
+        numeros.push_back(numero);
       }
       return ContenusNumeros(ATable, numeros);
     }
