@@ -203,20 +203,19 @@ void TXi::SauverContenu(TArticleXi_* AArticle)
   TInfosTransaction* niveau = FInfosTransaction;
   if (!niveau || niveau->Touche(AArticle))
     return;
-  niveau->Sauvegardes.reserve(niveau->Sauvegardes.size() + 1);
   TArticleXi_* copie = static_cast<TArticleXi_*>(FAllocateurSauvegardes->AllouerObjet());
   try
   {
     FInfosArticle.Copier(ContenuArticle(AArticle), ContenuArticle(copie));
+    copie->FNumero = AArticle->FNumero;
+    copie->FMarqueTransaction = AArticle->FMarqueTransaction;
+    niveau->Sauvegardes.push_back({AArticle, copie});
   }
   catch (...)
   {
     FAllocateurSauvegardes->DetruireObjet(copie);
     throw;
   }
-  copie->FNumero = AArticle->FNumero;
-  copie->FMarqueTransaction = AArticle->FMarqueTransaction;
-  niveau->Sauvegardes.push_back({AArticle, copie});
   AArticle->FMarqueTransaction = niveau->MarqueSauve();
 }
 
@@ -362,7 +361,7 @@ void TXi::Vider()
   {
     // Each release is recorded: the articles created in this level go at
     // once, the others wait for the level's end.
-    niveau->Supprimes.reserve(niveau->Supprimes.size() + static_cast<std::size_t>(FNbArticles));
+    ReserverEnPlus(niveau->Supprimes, static_cast<std::size_t>(FNbArticles));
     Boolean creesLiberes = false;
     for (Integer i = FSlots->Count() - 1; i >= 0; --i)
       if (TArticleXi_* article = FSlots->GetVal(i))

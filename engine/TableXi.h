@@ -356,7 +356,10 @@ class TXi : public TObjIntf
   // The article object, nil when there is none.
   TArticleXi_* TrouverArticle(Cardinal ANumero) const
   {
-    return ArticleExiste(ANumero) ? FSlots->GetVal(static_cast<Integer>(ANumero - 1)) : nullptr;
+    // A free number's slot is nil.
+    if (ANumero == 0 || ANumero > NumeroMax())
+      return nullptr;
+    return FSlots->GetVal(static_cast<Integer>(ANumero - 1));
   }
   void* ContenuArticle(TArticleXi_* AArticle) const
   {

@@ -154,9 +154,9 @@ void TXi::Commit()
   if (englobant)
   {
     // Room first, so that the merge cannot stop half-way.
-    englobant->Sauvegardes.reserve(englobant->Sauvegardes.size() + niveau->Sauvegardes.size());
-    englobant->Supprimes.reserve(englobant->Supprimes.size() + niveau->Supprimes.size());
-    englobant->Crees.reserve(englobant->Crees.size() + niveau->Crees.size());
+    ReserverEnPlus(englobant->Sauvegardes, niveau->Sauvegardes.size());
+    ReserverEnPlus(englobant->Supprimes, niveau->Supprimes.size());
+    ReserverEnPlus(englobant->Crees, niveau->Crees.size());
   }
 
   for (const TypeSauvegardeArticle& s : niveau->Sauvegardes)

@@ -14,6 +14,7 @@
 #include "engine/TableXi.h"
 #include "foundation/Interface.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -82,6 +83,16 @@ class TInfosTransaction : public TObject
     return AArticle->FMarqueTransaction == MarqueCree() || AArticle->FMarqueTransaction == MarqueSauve();
   }
 };
+
+// Room for AEnPlus more elements, growing geometrically so that repeated
+// merges into a large level stay linear.
+template <class T>
+void ReserverEnPlus(std::vector<T>& AVecteur, std::size_t AEnPlus)
+{
+  const std::size_t besoin = AVecteur.size() + AEnPlus;
+  if (besoin > AVecteur.capacity())
+    AVecteur.reserve(std::max(besoin, 2 * AVecteur.capacity()));
+}
 
 // --- Transaction interfaces (implemented by the bases' layers) ---
 
