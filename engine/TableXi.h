@@ -186,13 +186,16 @@ class THookXi : public TObjIntf
   virtual void ApresModification(Cardinal ANumero);
   // False abandons the deletion.
   virtual Boolean PeutSupprimer(Cardinal ANumero, const void* AContenu);
+  // Told once the table is whole again (count and free numbers updated).
   virtual void ApresSuppression(Cardinal ANumero);
   // The table is emptied.
   virtual void Vider();
   // The table makes a transaction level real (just before its first change
   // inside it): the hook opens its own level and may return an object the
   // table keeps with that level (nil allowed) and hands back, once, to
-  // AnnulerTransaction or ValiderTransaction, then frees.
+  // AnnulerTransaction or ValiderTransaction, then frees. A rollback tells
+  // the hooks once the table is restored. A hook registered inside a real
+  // level takes no part in it.
   virtual TObject* DebutTransaction() = 0;
   virtual void AnnulerTransaction(TObject* ASauvegarde);
   virtual void ValiderTransaction(TObject* ASauvegarde);
@@ -338,7 +341,10 @@ class TXi : public TObjIntf
   // 0 for a nil table.
   static Integer NbArticles(const TXi* ATable) { return ATable ? ATable->FNbArticles : 0; }
   // The highest existing number (0 for an empty table).
-  Cardinal NumeroMax() const { return static_cast<Cardinal>(FNbArticles) + static_cast<Cardinal>(FNumerosLibres->Count()); }
+  Cardinal NumeroMax() const
+  {
+    return static_cast<Cardinal>(FNbArticles) + static_cast<Cardinal>(FNumerosLibres->Count());
+  }
   Boolean ArticleExiste(Cardinal ANumero) const
   {
     if (ANumero == 0 || ANumero > NumeroMax())

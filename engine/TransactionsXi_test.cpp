@@ -418,7 +418,9 @@ TEST(TransactionsXi, RandomChangesAndTransactionsMatchAPlainMapModel)
   std::vector<TModele> niveaux;
   std::mt19937 alea(20240611u);
   auto tirer = [&](Integer ABorne) { return static_cast<Integer>(alea() % static_cast<unsigned>(ABorne)); };
-  auto contenu = [&](Integer AValeur) { return TypeGereXi{AValeur, String(static_cast<std::size_t>(AValeur % 40), u'é')}; };
+  auto contenu = [](Integer AValeur) {
+    return TypeGereXi{AValeur, String(static_cast<std::size_t>(AValeur % 40), u'é')};
+  };
   // An existing number, or any number up to two past the highest.
   auto numero = [&]() -> Cardinal {
     const Cardinal max = modele.empty() ? 0 : modele.rbegin()->first;
