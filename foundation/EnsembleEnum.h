@@ -1,11 +1,11 @@
-// A set of the values of an enumeration, held as bits (bit v for value v):
-// the form the program's small sets of kinds, options and flags take. Its
-// byte image is the one stored in files and sent on the wire.
+// A set of the values of an enumeration (a Delphi set), held as bits: bit v
+// for value v, on the one bit-set template. Its byte image is the one stored
+// in files and sent on the wire.
 #pragma once
 
+#include "foundation/EnsembleBits.h"
 #include "foundation/Types.h"
 
-#include <bitset>
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
@@ -13,45 +13,45 @@
 template <class E, std::size_t Nombre>
 class TEnsembleEnum
 {
+  using TBits = TEnsembleBits<Byte, static_cast<int>(Nombre)>;
+
 public:
-  TEnsembleEnum() = default;
-  TEnsembleEnum(std::initializer_list<E> valeurs)
+  constexpr TEnsembleEnum() = default;
+  constexpr TEnsembleEnum(std::initializer_list<E> valeurs)
   {
     for (E v : valeurs)
       Inclure(v);
   }
 
-  static TEnsembleEnum Tout()
+  static constexpr TEnsembleEnum Tout()
   {
     TEnsembleEnum e;
-    e.FBits.set();
+    for (std::size_t i = 0; i < Nombre; ++i)
+      e.FBits.Inclure(static_cast<int>(i));
     return e;
   }
 
-  bool Contient(E v) const { return FBits.test(Position(v)); }
-  void Inclure(E v) { FBits.set(Position(v)); }
-  void Exclure(E v) { FBits.reset(Position(v)); }
-  bool EstVide() const { return FBits.none(); }
-  std::size_t Cardinal() const { return FBits.count(); }
+  constexpr bool Contient(E v) const { return FBits.Contient(Position(v)); }
+  constexpr void Inclure(E v) { FBits.Inclure(Position(v)); }
+  constexpr void Exclure(E v) { FBits.Exclure(Position(v)); }
+  constexpr bool EstVide() const { return FBits.EstVide(); }
+  constexpr std::size_t Cardinal() const { return static_cast<std::size_t>(FBits.NombreElements()); }
 
-  friend TEnsembleEnum operator+(TEnsembleEnum a, const TEnsembleEnum& b)
+  friend constexpr TEnsembleEnum operator+(const TEnsembleEnum& a, const TEnsembleEnum& b)
   {
-    a.FBits |= b.FBits;
-    return a;
+    return TEnsembleEnum(a.FBits + b.FBits);
   }
-  friend TEnsembleEnum operator*(TEnsembleEnum a, const TEnsembleEnum& b)
+  friend constexpr TEnsembleEnum operator*(const TEnsembleEnum& a, const TEnsembleEnum& b)
   {
-    a.FBits &= b.FBits;
-    return a;
+    return TEnsembleEnum(a.FBits * b.FBits);
   }
-  friend TEnsembleEnum operator-(TEnsembleEnum a, const TEnsembleEnum& b)
+  friend constexpr TEnsembleEnum operator-(const TEnsembleEnum& a, const TEnsembleEnum& b)
   {
-    a.FBits &= ~b.FBits;
-    return a;
+    return TEnsembleEnum(a.FBits - b.FBits);
   }
   // a <= b: every value of a is in b.
-  friend bool operator<=(const TEnsembleEnum& a, const TEnsembleEnum& b) { return (a.FBits & ~b.FBits).none(); }
-  friend bool operator==(const TEnsembleEnum& a, const TEnsembleEnum& b) { return a.FBits == b.FBits; }
+  friend constexpr bool operator<=(const TEnsembleEnum& a, const TEnsembleEnum& b) { return a.FBits <= b.FBits; }
+  friend constexpr bool operator==(const TEnsembleEnum&, const TEnsembleEnum&) = default;
 
   // Size of the stored image: 1, 2 or 4 bytes up to 32 values, else one byte
   // per 8 values.
@@ -63,9 +63,9 @@ public:
   std::vector<Byte> Octets() const
   {
     std::vector<Byte> octets(TailleOctets(), 0);
-    for (std::size_t i = 0; i < Nombre; ++i)
-      if (FBits.test(i))
-        octets[i / 8] |= static_cast<Byte>(1u << (i % 8));
+    const auto& mots = FBits.Mots();
+    for (std::size_t i = 0; i < mots.size(); ++i)
+      octets[i] = mots[i];
     return octets;
   }
 
@@ -75,11 +75,12 @@ public:
     TEnsembleEnum e;
     for (std::size_t i = 0; i < Nombre && i / 8 < taille; ++i)
       if (octets[i / 8] & (1u << (i % 8)))
-        e.FBits.set(i);
+        e.FBits.Inclure(static_cast<int>(i));
     return e;
   }
 
 private:
-  static constexpr std::size_t Position(E v) { return static_cast<std::size_t>(v); }
-  std::bitset<Nombre> FBits;
+  constexpr explicit TEnsembleEnum(const TBits& bits) : FBits(bits) {}
+  static constexpr int Position(E v) { return static_cast<int>(v); }
+  TBits FBits;
 };
