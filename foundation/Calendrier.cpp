@@ -87,10 +87,10 @@ Integer PlancherMod(Int64 a, Int64 b)
   return static_cast<Integer>(a - static_cast<Int64>(PlancherDiv(a, b)) * b);
 }
 
-// 1 = Sunday ... 7 = Saturday; day 0 (1899-12-30) was a Saturday.
+// 1 = Sunday ... 7 = Saturday.
 Integer JourSemaine(Int64 jour)
 {
-  return PlancherMod(jour + 6, 7) + 1;
+  return DayOfWeek(static_cast<TDateTime>(jour));
 }
 
 Integer SemaineIso(Int64 jour)

@@ -112,3 +112,10 @@ TDateTime EncodeDateTime(Word annee, Word mois, Word jour, Word heure, Word minu
   // Before the origin the fraction still counts forward from midnight.
   return jours >= 0 ? jours + fraction : jours - fraction;
 }
+
+Integer DayOfWeek(TDateTime date)
+{
+  // Day 0 (30 December 1899) was a Saturday.
+  const Int64 jour = static_cast<Int64>(std::trunc(date));
+  return static_cast<Integer>(((jour + 6) % 7 + 7) % 7) + 1;
+}

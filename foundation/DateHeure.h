@@ -17,3 +17,6 @@ void DecodeDateTime(TDateTime valeur, Word& annee, Word& mois, Word& jour, Word&
 // The date-time of the given parts; parts out of range raise EConvertError.
 TDateTime EncodeDateTime(Word annee, Word mois, Word jour, Word heure, Word minute, Word seconde,
                          Word milliseconde);
+
+// The day of the week of a date: 1 Sunday ... 7 Saturday.
+Integer DayOfWeek(TDateTime date);

@@ -71,3 +71,22 @@ TEST(DateHeure, NowIsToday)
   EXPECT_GT(maintenant, EncodeDateTime(2020, 1, 1, 0, 0, 0, 0));
   EXPECT_LT(maintenant, EncodeDateTime(2200, 1, 1, 0, 0, 0, 0));
 }
+
+TEST(DateHeure, DayOfWeekCountsFromSunday)
+{
+  struct Cas
+  {
+    TDateTime Date;
+    Integer Jour;
+  };
+  const Cas cas[] = {
+      {0.0, 7},                                        // 30/12/1899, a Saturday
+      {0.75, 7},                                       // the time of day does not count
+      {1.0, 1},                                        // 31/12/1899, a Sunday
+      {-1.0, 6},                                       // 29/12/1899, a Friday
+      {EncodeDateTime(2026, 12, 16, 0, 0, 0, 0), 4},   // a Wednesday
+      {EncodeDateTime(2000, 2, 29, 0, 0, 0, 0), 3},    // a Tuesday
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(DayOfWeek(c.Date), c.Jour) << c.Date;
+}

@@ -62,9 +62,7 @@ TypeDateCivile Decoder(TDateTime AJour)
   TypeDateCivile d;
   Word heure = 0, minute = 0, seconde = 0, milliseconde = 0;
   DecodeDateTime(AJour, d.Annee, d.Mois, d.Jour, heure, minute, seconde, milliseconde);
-  // Day 0 (30 December 1899) was a Saturday.
-  const Int64 jour = static_cast<Int64>(std::trunc(AJour));
-  d.JourSemaine = static_cast<Integer>(((jour + 6) % 7 + 7) % 7) + 1;
+  d.JourSemaine = DayOfWeek(AJour);
   return d;
 }
 
