@@ -464,7 +464,7 @@ TXiClientServeur_::~TXiClientServeur_()
       r->OublierDestination(this);
   for (TReferencement* r : FReferencements)
     for (TXiClientServeur_* t : r->TablesDestination())
-      if (t != this)
+      if (t && t != this)
         std::erase(t->FReferencementsInverses, r);
   for (TReferencement* r : FReferencements)
     Liberer(r);
