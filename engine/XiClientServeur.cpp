@@ -104,6 +104,11 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
   SetMessage(std::move(message));
 }
 
+EExceptionSuppressionImpossible::EExceptionSuppressionImpossible()
+  : EOperationImpossibleCS(String(RS_SuppressionImpossible))
+{
+}
+
 EExceptionModificationImpossible::EExceptionModificationImpossible()
   : EOperationImpossibleCS(String(RS_ErreurModification))
 {
@@ -682,7 +687,12 @@ void TXiClientServeur_::Supprimer(Cardinal ANumero)
   if (FGestionnaire)
     FGestionnaire->SupprimerArticle(ANumero);
   else if (!SupprimerArticle(ANumero))
+  {
+    // The article is still there when a hook refused: say so, not that it is missing.
+    if (DernierStatut() == cStatutXiSuppressionRefusee)
+      throw EExceptionSuppressionImpossible();
     throw EExceptionArticleInexistant(this, ANumero);
+  }
 }
 
 // --- Declaring referencing ---

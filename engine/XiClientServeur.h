@@ -31,6 +31,7 @@
 #include <vector>
 
 DECLARER_RS(RS_ErreurReferencement, u"Erreur de référencement");
+DECLARER_RS(RS_SuppressionImpossible, u"Erreur : suppression de l'article impossible");
 DECLARER_RS(RS_SuppressionArticleReference, u"Tentative de suppression d'un article référencé");
 DECLARER_RS(RS_ModificationChampProtege, u"Tentative de modification d'un champ protégé");
 DECLARER_RS(RS_ErreurModification, u"Erreur : modification de l'article impossible");
@@ -100,6 +101,14 @@ private:
   TReferencements FReferencementsInverses;
   TXiClientServeur_* FTable;
   Cardinal FNumeroArticle;
+};
+
+// "Erreur : suppression de l'article impossible": a hook refused it.
+class EExceptionSuppressionImpossible : public EOperationImpossibleCS
+{
+  DECLARER_CLASSE(EExceptionSuppressionImpossible, EOperationImpossibleCS)
+
+  EExceptionSuppressionImpossible();
 };
 
 // "Erreur : modification de l'article impossible".

@@ -1,5 +1,7 @@
 #include "engine/XiClientServeur.h"
 
+#include "engine/TableXi_test.h"
+
 #include "foundation/Exceptions.h"
 #include "foundation/Format.h"
 #include "foundation/OptionsLibrairies.h"
@@ -246,6 +248,24 @@ TEST_F(TBaseCS, DeletionIsRefusedWhileReferencedThenAllowed)
   salles->Supprimer(salle);
   EXPECT_FALSE(salles->ArticleExiste(salle));
   EXPECT_THROW(salles->Supprimer(salle), EExceptionArticleInexistant);
+}
+
+TEST_F(TBaseCS, ADeletionAHookRefusesIsReportedAsRefusedNotAsMissing)
+{
+  const Cardinal salle = salles->Ajouter();
+  THookEssai* hook = ::Creer<THookEssai>(salles.get());
+  hook->RefuserSuppression = [](Cardinal, const void*) { return true; };
+  salles->AjouterHook(hook);
+  try
+  {
+    salles->Supprimer(salle);
+    ADD_FAILURE() << "a refused deletion was reported as done";
+  }
+  catch (const EExceptionSuppressionImpossible& e)
+  {
+    EXPECT_EQ(e.Message(), u"Erreur : suppression de l'article impossible");
+  }
+  EXPECT_TRUE(salles->ArticleExiste(salle));
 }
 
 TEST_F(TBaseCS, ReferenceByIdentChecksTheIdentNotTheNumber)
