@@ -3,10 +3,19 @@
 // each by number in random order, and rolling back a transaction of 100 000
 // modifications (the maps keep an undo log of the values they replace).
 // After the runs, a summary sets the times side by side.
+//
+// Each creation starts from memory the system must provide: the C library
+// keeps a map's freed nodes for the next run but gives large blocks such as
+// the table's back at once, so without trimming between runs the maps would
+// be timed refilling warm memory and the table paying every first touch.
 #include "engine/TableXi.h"
 #include "engine/TransactionsXi.h"
 
 #include <benchmark/benchmark.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -130,6 +139,9 @@ void Creation(benchmark::State& state)
     benchmark::DoNotOptimize(conteneur->Trouver(NbArticles));
     state.PauseTiming();
     conteneur.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * NbArticles);
