@@ -1,13 +1,18 @@
 // The table of numbered articles against a std::unordered_map and a std::map
-// keyed by number doing the same work: creating 1 000 000 articles, finding
-// each by number in random order, and rolling back a transaction of 100 000
-// modifications (the maps keep an undo log of the values they replace).
-// After the runs, a summary sets the times side by side.
+// doing the same work: creating 1 000 000 articles, finding each by number in
+// random order, finding each through a unique index on its key field (the
+// maps keyed by that field), walking that index in key order (the std::map in
+// order, the unordered_map in its own order for reference), and rolling back
+// a transaction of 100 000 modifications (the maps keep an undo log of the
+// values they replace). The baselines of each operation run first, so that
+// the table's rows carry the ratios as counters; after the runs, a summary
+// sets the times side by side.
 //
 // Each creation starts from memory the system must provide: the C library
 // keeps a map's freed nodes for the next run but gives large blocks such as
 // the table's back at once, so without trimming between runs the maps would
 // be timed refilling warm memory and the table paying every first touch.
+#include "engine/IndexXi.h"
 #include "engine/TableXi.h"
 #include "engine/TransactionsXi.h"
 
@@ -20,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -45,6 +51,22 @@ struct TypeLigne
 TypeLigne Ligne(Cardinal ANumero)
 {
   return {ANumero, static_cast<Integer>(ANumero * 7), ANumero * 0.5, static_cast<Int64>(ANumero) << 20, 0, 1};
+}
+
+// The index needs the key field described; the other benchmarks never ask
+// for the fields.
+const TDescriptionRecord& DecrireRecord(const TypeLigne*)
+{
+  static const TDescriptionRecord d{
+    "TypeLigne", {Champ(u"Valeur", &TypeLigne::Valeur), Champ(u"Cle", &TypeLigne::Cle)}};
+  return d;
+}
+
+void RendreMemoire()
+{
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 // Every number once, in a fixed random order.
@@ -79,6 +101,39 @@ struct TAdaptTable
   void Debut() { Table->InitTransaction(); }
   void Modifier(Cardinal ANumero, const TypeLigne& ALigne) { Table->ModifierContenu(ANumero, &ALigne); }
   void Annuler() { Table->Rollback(); }
+};
+
+// The same table with a unique comparison index on the key field, declared
+// before the articles come.
+struct TAdaptTableIndexee : TAdaptTable
+{
+  TIndexComparaison_* Index = Declarer(Table.get());
+
+  static TIndexComparaison_* Declarer(TXi* ATable)
+  {
+    Possede<TObject> objetFiltre;
+    TypeFiltreIndex filtre;
+    PreparerFiltreIndex(ATable, u"", true, objetFiltre, filtre);
+    return ::Creer<TIndexComparaison_>(ATable, std::move(objetFiltre), filtre,
+                                       TComparateurChamps::CreerDepuisChamps({u"Cle"}, ATable->GetInfosChamps()));
+  }
+
+  const TypeLigne* TrouverParCle(Int64 ACle) const
+  {
+    TypeLigne cherche{};
+    cherche.Cle = ACle;
+    const Cardinal numero = Index->ChercherNumero(&cherche, 0);
+    return numero != 0 ? Trouver(numero) : nullptr;
+  }
+  // Visits every article in key order.
+  template <class F>
+  void Parcourir(F AVisiter) const
+  {
+    TIterateurIndexXi it;
+    it.Initialiser(Index);
+    while (it.MoveNext())
+      AVisiter(*Trouver(it.Numero()));
+  }
 };
 
 // A map with the undo log a transaction needs: the replaced values, put
@@ -120,6 +175,40 @@ struct TAdaptStdMap : TAdaptMap<std::map<Cardinal, TypeLigne>>
   static constexpr const char* Nom = "map";
 };
 
+// A map keyed by the key field.
+template <class TMap>
+struct TAdaptMapCle
+{
+  TMap Map;
+
+  void Creer(Cardinal ANumero)
+  {
+    const TypeLigne l = Ligne(ANumero);
+    Map.emplace(l.Cle, l);
+  }
+  const TypeLigne* TrouverParCle(Int64 ACle) const
+  {
+    auto it = Map.find(ACle);
+    return it == Map.end() ? nullptr : &it->second;
+  }
+  template <class F>
+  void Parcourir(F AVisiter) const
+  {
+    for (const auto& [cle, ligne] : Map)
+      AVisiter(ligne);
+  }
+};
+
+struct TAdaptUnorderedMapCle : TAdaptMapCle<std::unordered_map<Int64, TypeLigne>>
+{
+  static constexpr const char* Nom = TAdaptUnorderedMap::Nom;
+};
+
+struct TAdaptStdMapCle : TAdaptMapCle<std::map<Int64, TypeLigne>>
+{
+  static constexpr const char* Nom = TAdaptStdMap::Nom;
+};
+
 template <class A>
 void Remplir(A& AConteneur)
 {
@@ -132,6 +221,8 @@ void Remplir(A& AConteneur)
 template <class A>
 void Creation(benchmark::State& state)
 {
+  // The benchmark before may have left freed memory behind.
+  RendreMemoire();
   for (auto _ : state)
   {
     auto conteneur = std::make_unique<A>();
@@ -139,9 +230,7 @@ void Creation(benchmark::State& state)
     benchmark::DoNotOptimize(conteneur->Trouver(NbArticles));
     state.PauseTiming();
     conteneur.reset();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    RendreMemoire();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * NbArticles);
@@ -160,6 +249,45 @@ void Recherche(benchmark::State& state)
       somme += conteneur.Trouver(n)->Valeur;
     benchmark::DoNotOptimize(somme);
   }
+  state.SetItemsProcessed(state.iterations() * NbArticles);
+}
+
+template <class A>
+void RechercheParCle(benchmark::State& state)
+{
+  A conteneur;
+  Remplir(conteneur);
+  const std::vector<Cardinal>& ordre = OrdreAleatoire();
+  std::vector<Int64> cles(ordre.size());
+  std::transform(ordre.begin(), ordre.end(), cles.begin(), [](Cardinal n) { return Ligne(n).Cle; });
+  for (auto _ : state)
+  {
+    Int64 somme = 0;
+    for (Int64 cle : cles)
+      somme += conteneur.TrouverParCle(cle)->Valeur;
+    benchmark::DoNotOptimize(somme);
+  }
+  state.SetItemsProcessed(state.iterations() * NbArticles);
+}
+
+template <class A>
+void Parcours(benchmark::State& state)
+{
+  A conteneur;
+  Remplir(conteneur);
+  Cardinal nombre = 0;
+  for (auto _ : state)
+  {
+    Int64 somme = 0;
+    nombre = 0;
+    conteneur.Parcourir([&](const TypeLigne& ALigne) {
+      somme += ALigne.Valeur;
+      ++nombre;
+    });
+    benchmark::DoNotOptimize(somme);
+  }
+  if (nombre != NbArticles)
+    state.SkipWithError("the walk missed articles");
   state.SetItemsProcessed(state.iterations() * NbArticles);
 }
 
@@ -184,28 +312,63 @@ void RollbackModifications(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * NbModifications);
 }
 
-const char* const Operations[] = {"Creation", "Recherche", "RollbackModifications"};
+const char* const Operations[] = {"Creation", "Recherche", "RechercheParCle", "Parcours", "RollbackModifications"};
 
 template <class A>
-void EnregistrerPour()
+void Enregistrer(const char* AOperation, void (*ABenchmark)(benchmark::State&))
 {
-  const std::string suite = std::string("/") + A::Nom;
-  benchmark::RegisterBenchmark(("Creation" + suite).c_str(), Creation<A>)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("Recherche" + suite).c_str(), Recherche<A>)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("RollbackModifications" + suite).c_str(), RollbackModifications<A>)
+  benchmark::RegisterBenchmark((std::string(AOperation) + "/" + A::Nom).c_str(), ABenchmark)
     ->Unit(benchmark::kMillisecond);
+}
+
+// The baselines before the table, operation by operation.
+void EnregistrerTout()
+{
+  Enregistrer<TAdaptUnorderedMap>("Creation", Creation<TAdaptUnorderedMap>);
+  Enregistrer<TAdaptStdMap>("Creation", Creation<TAdaptStdMap>);
+  Enregistrer<TAdaptTable>("Creation", Creation<TAdaptTable>);
+  Enregistrer<TAdaptUnorderedMap>("Recherche", Recherche<TAdaptUnorderedMap>);
+  Enregistrer<TAdaptStdMap>("Recherche", Recherche<TAdaptStdMap>);
+  Enregistrer<TAdaptTable>("Recherche", Recherche<TAdaptTable>);
+  Enregistrer<TAdaptUnorderedMapCle>("RechercheParCle", RechercheParCle<TAdaptUnorderedMapCle>);
+  Enregistrer<TAdaptStdMapCle>("RechercheParCle", RechercheParCle<TAdaptStdMapCle>);
+  Enregistrer<TAdaptTableIndexee>("RechercheParCle", RechercheParCle<TAdaptTableIndexee>);
+  Enregistrer<TAdaptUnorderedMapCle>("Parcours", Parcours<TAdaptUnorderedMapCle>);
+  Enregistrer<TAdaptStdMapCle>("Parcours", Parcours<TAdaptStdMapCle>);
+  Enregistrer<TAdaptTableIndexee>("Parcours", Parcours<TAdaptTableIndexee>);
+  Enregistrer<TAdaptUnorderedMap>("RollbackModifications", RollbackModifications<TAdaptUnorderedMap>);
+  Enregistrer<TAdaptStdMap>("RollbackModifications", RollbackModifications<TAdaptStdMap>);
+  Enregistrer<TAdaptTable>("RollbackModifications", RollbackModifications<TAdaptTable>);
 }
 
 // Keeps each run's time so that the summary can set them side by side.
 class TRapporteur : public benchmark::ConsoleReporter
 {
 public:
+  // A table's row gets the ratios to the baselines that ran before it
+  // (above 1: the table is faster).
   void ReportRuns(const std::vector<Run>& runs) override
   {
-    for (const Run& run : runs)
-      if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-        FTemps[run.run_name.function_name] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> rapportes(runs);
+    for (Run& run : rapportes)
+    {
+      if (run.error_occurred || (run.run_type != Run::RT_Iteration && run.aggregate_name != "median"))
+        continue;
+      const std::string& nom = run.run_name.function_name;
+      const double t = run.GetAdjustedRealTime();
+      FTemps[nom] = t;
+      const std::string::size_type barre = nom.find('/');
+      if (t <= 0 || barre == std::string::npos || nom.compare(barre + 1, std::string::npos, TAdaptTable::Nom) != 0)
+        continue;
+      const std::string operation = nom.substr(0, barre);
+      for (const char* base : {TAdaptUnorderedMap::Nom, TAdaptStdMap::Nom})
+      {
+        const double b = Temps(operation.c_str(), base);
+        if (b > 0)
+          run.counters[std::string(base) + "/" + TAdaptTable::Nom] = benchmark::Counter(b / t);
+      }
+    }
+    ConsoleReporter::ReportRuns(rapportes);
   }
 
   void ImprimerResume() const
@@ -241,9 +404,7 @@ int main(int argc, char** argv)
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  EnregistrerPour<TAdaptTable>();
-  EnregistrerPour<TAdaptUnorderedMap>();
-  EnregistrerPour<TAdaptStdMap>();
+  EnregistrerTout();
   TRapporteur rapporteur;
   benchmark::RunSpecifiedBenchmarks(&rapporteur);
   rapporteur.ImprimerResume();
