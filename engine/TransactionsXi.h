@@ -110,6 +110,12 @@ struct ITransactionNetBase : virtual ITransactionBase
 struct IBaseTrans : virtual IInterface
 {
   static constexpr TGUID IID = "{12C7EE41-6AF1-4B83-9EF8-69E560D0F7FF}"_guid;
+  virtual void CreerTransaction(Boolean ASimulation, Intf<ITransactionBase>& ATransaction) = 0;
+  // Nil when no transaction is open.
+  virtual void GetTransactionCourante(Intf<ITransactionBase>& ATransaction) = 0;
+  // Changes are simulated now: inside a simulated transaction, and always
+  // for a base other than the program's own.
+  virtual Boolean EnSimulation() = 0;
 };
 
 struct INetBaseTrans : virtual IBaseTrans
