@@ -54,6 +54,8 @@ const TDescriptionEnumeration& DecrireEnumeration(const TypeGenreAutorisation*);
 const TDescriptionEnumeration& DecrireEnumeration(const TypeGenreUtilisateur*);
 const TDescriptionEnumeration& DecrireEnumeration(const TypeEtatNubrel*);
 
+DECLARER_RS(RS_TableSourceNonAssignee, u"Table source non assignée");
+
 DECLARER_RS(RS_NubrelNonActive, u"Nubrel non activé");
 DECLARER_RS(RS_ErreurActivationNubrel, u"Erreur d'activation de Nubrel");
 DECLARER_RS(RS_NubrelActif, u"Nubrel actif");
@@ -187,7 +189,7 @@ protected:
   virtual void TraduireReferences(T& /*AContenu*/, TXiUtilisateurs_* /*ASource*/) {}
 
   // A source number through its Ident to this base's number (0 when absent).
-  static Cardinal TraduireNumero(const TXiClientServeur_* ASourceTable, const TXiClientServeur_* ADestTable,
+  static Cardinal TraduireNumero(const TXiClientServeur_* ASourceTable, TXiClientServeur_* ADestTable,
                                  Cardinal ANumero);
 
 private:
