@@ -363,7 +363,8 @@ Boolean TBasesUtilisateurs::ModifierMotDePasseUtilisateur(const TypeLoginChiffre
                                                           Boolean AForcerModification)
 {
   TXiUtilisateur* table = TableUtilisateurs();
-  if (!table)
+  // A login never set names nobody; looking it up would fail to decipher it.
+  if (!table || aLogin.ValeurChiffree().empty())
     return false;
   Cardinal numero = table->UtilisateurDeLogin(aLogin);
   if (numero == 0)
