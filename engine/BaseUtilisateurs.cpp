@@ -273,7 +273,7 @@ TypeEtatNubrel TXiNubrel::EtatDe(Cardinal ANumero) const
 // --- Groups ---
 
 TXiGroupeUtilisateurs::TXiGroupeUtilisateurs(Boolean AOption, TXiNubrel* ANubrel)
-  : TXiUtilisateurs_<TypeGroupeUtilisateurs>(AOption), FNubrel(ANubrel)
+  : TXiUtilisateursProtegeables_<TypeGroupeUtilisateurs>(AOption), FNubrel(ANubrel)
 {
   IndexNom = DeclarerIndex(true, {u"Nom"});
   IndexAutorisations = DeclarerIndex(false, {u"Autorisations"});
@@ -292,21 +292,6 @@ void TXiGroupeUtilisateurs::DeclarerReferencements()
 {
   inherited::DeclarerReferencements();
   Referencer(u"NumeroNubrel", FNubrel, true);
-}
-
-Boolean TXiGroupeUtilisateurs::ModificationAutorisee(Cardinal ANumero)
-{
-  return !FProteges.Contains(ANumero) && inherited::ModificationAutorisee(ANumero);
-}
-
-Boolean TXiGroupeUtilisateurs::SuppressionAutorisee(Cardinal ANumero)
-{
-  return !FProteges.Contains(ANumero) && inherited::SuppressionAutorisee(ANumero);
-}
-
-void TXiGroupeUtilisateurs::ProtegerArticle(Cardinal ANumero)
-{
-  FProteges.Add(ANumero);
 }
 
 void TXiGroupeUtilisateurs::Vider()
@@ -335,7 +320,7 @@ void TXiGroupeUtilisateurs::CopierEtat(const TEtatXi& ASource)
 // --- Users ---
 
 TXiUtilisateur::TXiUtilisateur(Boolean AOption, TXiNubrel* ANubrel)
-  : TXiUtilisateurs_<TypeUtilisateur>(AOption), FNubrel(ANubrel)
+  : TXiUtilisateursProtegeables_<TypeUtilisateur>(AOption), FNubrel(ANubrel)
 {
   // Before the index: logins match without regard to case or accents.
   TInfosChamps::GetInfoChamp(GetInfosChamps(), u"LoginUtilisateur")->SetComparateur(&ComparerChampLogin);
@@ -360,21 +345,6 @@ void TXiUtilisateur::DeclarerReferencements()
 {
   inherited::DeclarerReferencements();
   Referencer(u"NumeroNubrel", FNubrel, true);
-}
-
-Boolean TXiUtilisateur::ModificationAutorisee(Cardinal ANumero)
-{
-  return !FProteges.Contains(ANumero) && inherited::ModificationAutorisee(ANumero);
-}
-
-Boolean TXiUtilisateur::SuppressionAutorisee(Cardinal ANumero)
-{
-  return !FProteges.Contains(ANumero) && inherited::SuppressionAutorisee(ANumero);
-}
-
-void TXiUtilisateur::ProtegerArticle(Cardinal ANumero)
-{
-  FProteges.Add(ANumero);
 }
 
 Cardinal TXiUtilisateur::UtilisateurDeLogin(const TypeLoginChiffre& ALogin)

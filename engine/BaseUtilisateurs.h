@@ -217,20 +217,39 @@ class TXiNubrel : public TXiNubrel_Base
   TypeEtatNubrel EtatDe(Cardinal ANumero) const;
 };
 
-class TXiGroupeUtilisateurs : public TXiUtilisateurs_<TypeGroupeUtilisateurs>
+// A users-base table whose articles can be protected against change and
+// deletion (the administration group, the supervisor, the guest).
+template <class T>
+class TXiUtilisateursProtegeables_ : public TXiUtilisateurs_<T>
 {
-  DECLARER_CLASSE(TXiGroupeUtilisateurs, TXiUtilisateurs_<TypeGroupeUtilisateurs>)
+  DECLARER_CLASSE(TXiUtilisateursProtegeables_, TXiUtilisateurs_<T>)
+
+  using TXiUtilisateurs_<T>::TXiUtilisateurs_;
+
+  // A protected article can be neither modified nor deleted.
+  Boolean ModificationAutorisee(Cardinal ANumero) override
+  {
+    return !FProteges.Contains(ANumero) && inherited::ModificationAutorisee(ANumero);
+  }
+  Boolean SuppressionAutorisee(Cardinal ANumero) override
+  {
+    return !FProteges.Contains(ANumero) && inherited::SuppressionAutorisee(ANumero);
+  }
+  void ProtegerArticle(Cardinal ANumero) { FProteges.Add(ANumero); }
+  const TypeEnsembleCardinal& Proteges() const { return FProteges; }
+
+protected:
+  TypeEnsembleCardinal FProteges;
+};
+
+class TXiGroupeUtilisateurs : public TXiUtilisateursProtegeables_<TypeGroupeUtilisateurs>
+{
+  DECLARER_CLASSE(TXiGroupeUtilisateurs, TXiUtilisateursProtegeables_<TypeGroupeUtilisateurs>)
 
   TXiGroupeUtilisateurs(Boolean AOption, TXiNubrel* ANubrel);
 
   void DefautContenu(TypeGroupeUtilisateurs& AContenu) override;
   void DeclarerReferencements() override;
-
-  // A protected group can be neither modified nor deleted.
-  Boolean ModificationAutorisee(Cardinal ANumero) override;
-  Boolean SuppressionAutorisee(Cardinal ANumero) override;
-  void ProtegerArticle(Cardinal ANumero);
-  const TypeEnsembleCardinal& Proteges() const { return FProteges; }
 
   Cardinal NumeroGroupeAdmin() const { return FNumeroGroupeAdmin; }
   void SetNumeroGroupeAdmin(Cardinal ANumero) { FNumeroGroupeAdmin = ANumero; }
@@ -248,25 +267,19 @@ protected:
 
 private:
   TXiNubrel* FNubrel;
-  TypeEnsembleCardinal FProteges;
   Cardinal FNumeroGroupeAdmin = 0;
 };
 
 class TXiAffectationUtilisateur;
 
-class TXiUtilisateur : public TXiUtilisateurs_<TypeUtilisateur>
+class TXiUtilisateur : public TXiUtilisateursProtegeables_<TypeUtilisateur>
 {
-  DECLARER_CLASSE(TXiUtilisateur, TXiUtilisateurs_<TypeUtilisateur>)
+  DECLARER_CLASSE(TXiUtilisateur, TXiUtilisateursProtegeables_<TypeUtilisateur>)
 
   TXiUtilisateur(Boolean AOption, TXiNubrel* ANubrel);
 
   void DefautContenu(TypeUtilisateur& AContenu) override;
   void DeclarerReferencements() override;
-
-  Boolean ModificationAutorisee(Cardinal ANumero) override;
-  Boolean SuppressionAutorisee(Cardinal ANumero) override;
-  void ProtegerArticle(Cardinal ANumero);
-  const TypeEnsembleCardinal& Proteges() const { return FProteges; }
 
   Cardinal NumeroSuperviseur() const { return FNumeroSuperviseur; }
   void SetNumeroSuperviseur(Cardinal ANumero) { FNumeroSuperviseur = ANumero; }
@@ -296,7 +309,6 @@ protected:
 
 private:
   TXiNubrel* FNubrel;
-  TypeEnsembleCardinal FProteges;
   Cardinal FNumeroSuperviseur = 0;
   Cardinal FNumeroInvite = 0;
 };
