@@ -1,9 +1,17 @@
-# One static library per top-level folder. Sources are the folder's *.cpp files;
-# *_test.cpp files form the folder's test program, *_bench.cpp files its
-# benchmarks and *_fuzz.cpp files its fuzz programs (with XI_FUZZ), so adding a
-# unit never means editing a build file.
+# One static library per leaf folder. Its sources are the folder's *.cpp
+# files; *_test.cpp files form its test program, *_bench.cpp files its
+# benchmarks and *_fuzz.cpp files its fuzz programs (with XI_FUZZ), so adding
+# a unit never means editing a build file.
+#
+#   xi_library(NAME DEPENDS lib... [TEST_DEPENDS lib...] [EXTERNAL target...])
+#
+# DEPENDS names the project libraries the folder's code may include, TEST_DEPENDS
+# those its tests may include too, EXTERNAL the system packages it links.
+# scripts/check-layering holds every #include to these declarations.
+set(XI_TEST_TIMEOUT 300 CACHE STRING "Seconds one test may run")
+
 function(xi_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS;EXTERNAL" ${ARGN})
   file(GLOB all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(lib_sources ${all_sources})
   list(FILTER lib_sources EXCLUDE REGEX "_(test|bench|fuzz)\\.cpp$")
@@ -17,28 +25,28 @@ function(xi_library name)
   if(lib_sources)
     add_library(${name} STATIC ${lib_sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_EXTERNAL})
+    target_precompile_headers(${name} REUSE_FROM xi_pch)
   else()
     # A layer whose first units are still headers only.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS} ${ARG_EXTERNAL})
   endif()
 
   if(test_sources)
     add_executable(${name}_tests ${test_sources})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
-    # One test process per library: thousands of tests each in its own
-    # sanitised process would cost more in start-up than in testing.
-    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPENDS} GTest::gtest GTest::gtest_main
+                                                GTest::gmock)
+    target_precompile_headers(${name}_tests REUSE_FROM xi_pch_tests)
+    xi_discover_tests(${name}_tests)
   endif()
 
   if(XI_BENCHMARKS)
     foreach(src ${bench_sources})
       get_filename_component(bench_name "${src}" NAME_WE)
       add_executable(${bench_name} "${src}")
-      target_link_libraries(${bench_name} PRIVATE ${name} benchmark::benchmark)
+      target_link_libraries(${bench_name} PRIVATE ${name} ${ARG_TEST_DEPENDS} benchmark::benchmark)
     endforeach()
   endif()
 
@@ -46,8 +54,24 @@ function(xi_library name)
     foreach(src ${fuzz_sources})
       get_filename_component(fuzz_name "${src}" NAME_WE)
       add_executable(${fuzz_name} "${src}")
-      target_link_libraries(${fuzz_name} PRIVATE ${name})
+      target_link_libraries(${fuzz_name} PRIVATE ${name} ${ARG_TEST_DEPENDS})
       target_link_options(${fuzz_name} PRIVATE -fsanitize=fuzzer)
     endforeach()
   endif()
+endfunction()
+
+# Each test of a GoogleTest program becomes its own ctest entry, listed when
+# ctest starts (so nothing runs the program at build time).
+function(xi_discover_tests target)
+  set(sortie "${CMAKE_CURRENT_BINARY_DIR}/${target}_entrees.cmake")
+  set(inclusion "${CMAKE_CURRENT_BINARY_DIR}/${target}_inclusion.cmake")
+  file(GENERATE OUTPUT "${inclusion}" CONTENT
+"set(XI_PROGRAM [==[$<TARGET_FILE:${target}>]==])
+set(XI_OUTPUT [==[${sortie}]==])
+set(XI_TIMEOUT ${XI_TEST_TIMEOUT})
+set(XI_ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/XiDiscoverTests.cmake]==])
+include([==[${sortie}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${inclusion}")
 endfunction()

@@ -1,0 +1,847 @@
+#include "engine/tables/IndexXi.h"
+
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/Format.h"
+#include "foundation/runtime/OptionsLibrairies.h"
+#include "foundation/containers/TriFusion.h"
+
+#include <algorithm>
+#include <span>
+
+// --- TIndexXi ---
+
+TIndexXi::TIndexXi(TXi* ATable, TObject* AObjet, TypeComparaisonIndex AComparaison)
+  : THookXi(ATable), FObjet(AObjet), FComparaison(AComparaison)
+{
+}
+
+TIndexXi::~TIndexXi()
+{
+  if (FObjet != this)
+    Liberer(FObjet);
+}
+
+String TIndexXi::ToString() const
+{
+  String texte = ClassName();
+  if (const auto* comparateur = dynamic_cast<const TComparateurChamps*>(FObjet))
+    texte += u" " + comparateur->ToString();
+  else if (FObjet && FObjet != this)
+    texte += u" " + FObjet->ClassName();
+  return texte;
+}
+
+// --- TIndexCreation_ ---
+
+TIndexCreation_* TXi::IndexCreation()
+{
+  if (!FIndexCreation)
+    FIndexCreation = CreerPossede<TIndexCreation_>(this);
+  return static_cast<TIndexCreation_*>(FIndexCreation.get());
+}
+
+void TIndexCreation_::Suivant(Cardinal& ARang, Cardinal& ANumero)
+{
+  ++ARang;
+  ANumero = NumeroAuRang(ARang);
+}
+
+Cardinal TIndexCreation_::NumeroAuRang(Cardinal ARang)
+{
+  if (ARang == 0 || ARang > static_cast<Cardinal>(FTable->NbArticles()))
+    return 0;
+  const TEnsemble_Transactionnel& libres = FTable->NumerosLibres();
+  const Integer nbLibres = libres.Count();
+  if (nbLibres == 0)
+    return ARang;
+  if (ARang >= libres.GetVal(nbLibres - 1))
+    return ARang + static_cast<Cardinal>(nbLibres);
+  // The number is ARang plus the free numbers below it: the i-th free number
+  // (0-based) is below it when it is at most ARang + i.
+  if (nbLibres <= 7)
+  {
+    Cardinal numero = ARang;
+    for (Integer i = 0; i < nbLibres && libres.GetVal(i) <= numero; ++i)
+      ++numero;
+    return numero;
+  }
+  Integer bas = 0;
+  Integer haut = nbLibres;
+  while (bas < haut)
+  {
+    const Integer milieu = bas + (haut - bas) / 2;
+    // A free number is at least its position + 1: no wrap.
+    if (libres.GetVal(milieu) - static_cast<Cardinal>(milieu) <= ARang)
+      bas = milieu + 1;
+    else
+      haut = milieu;
+  }
+  return ARang + static_cast<Cardinal>(bas);
+}
+
+Cardinal TIndexCreation_::RangDe(Cardinal ANumero)
+{
+  if (!FTable->ArticleExiste(ANumero))
+    return 0;
+  const TEnsemble_Transactionnel& libres = FTable->NumerosLibres();
+  if (libres.Count() == 0)
+    return ANumero;
+  // Absent: -1 - the count of free numbers below.
+  const Integer position = libres.Find(ANumero);
+  return ANumero - static_cast<Cardinal>(-1 - position);
+}
+
+TCardinalDynArray TIndexCreation_::Numeros()
+{
+  return FTable->GetNumerosArticles();
+}
+
+Integer TIndexCreation_::Nombre()
+{
+  return FTable->NbArticles();
+}
+
+// --- Filters ---
+
+TypeModeIndexation TAuxDeclIndex::DeclIndexUnique(void*, const void*)
+{
+  return modeUnique;
+}
+
+TypeModeIndexation TAuxDeclIndex::DeclIndexNonUnique(void*, const void*)
+{
+  return modeNonUnique;
+}
+
+TypeFiltreIndex ChoisirDeclarationIndex(Boolean AUnique)
+{
+  return {AUnique ? &TAuxDeclIndex::DeclIndexUnique : &TAuxDeclIndex::DeclIndexNonUnique, nullptr};
+}
+
+void PreparerFiltreIndex(TXi* ATable, StringView ANomChamp, Boolean AUnique, Possede<TObject>& AObjetFiltre,
+                         TypeFiltreIndex& AFiltre)
+{
+  if (ANomChamp.empty())
+  {
+    AObjetFiltre.reset();
+    AFiltre = ChoisirDeclarationIndex(AUnique);
+    return;
+  }
+  const Boolean inverse = ANomChamp.front() == u'!';
+  const StringView nom = inverse ? ANomChamp.substr(1) : ANomChamp;
+  TInfoChamp* champ = TInfosChamps::GetInfoChamp(ATable->GetInfosChamps(), nom);
+  if (!champ)
+    throw EExceptionErreurCreationIndex(Format(RS_ChampInexistant_S, {String(nom)}));
+  // The filter reads one byte: anything but a Boolean would be misread.
+  if (champ->GetTypeInfo() != TypeInfo<Boolean>())
+    throw EExceptionErreurCreationIndex(Format(RS_ChampFiltreNonBooleen_S, {String(nom)}));
+  const TypeModeIndexation mode = AUnique ? modeUnique : modeNonUnique;
+  auto* filtre = Creer<TFiltreChampBool>(champ->Offset(), inverse ? mode : modeNonIndexe,
+                                        inverse ? modeNonIndexe : mode);
+  AObjetFiltre.reset(filtre);
+  AFiltre = TypeFiltreIndex::Methode<&TFiltreChampBool::Filtrer>(filtre);
+}
+
+// --- TIndexComparaison_ ---
+
+namespace
+{
+Integer ComparerParComparateur(void* AObjet, const void* AContenu1, const void* AContenu2, Integer ALevel)
+{
+  return static_cast<const TComparateurChamps*>(AObjet)->ComparerArticles(AContenu1, AContenu2, ALevel);
+}
+
+Integer Signe(Integer AValeur)
+{
+  return AValeur < 0 ? -1 : AValeur > 0 ? 1 : 0;
+}
+
+// A number to sort, with what its place depends on.
+struct TypeEntreeTri
+{
+  Cardinal Numero = 0;
+  TypeModeIndexation Mode = modeNonIndexe;
+  const void* Contenu = nullptr;
+  // Where it goes among the sorted numbers as they were.
+  Integer Position = 0;
+};
+
+// Sorts by AComparaison, then by number, stably; drops the repeats of a
+// number when asked.
+template <class TComparaison>
+TCardinalDynArray TrierEntrees(std::vector<TypeEntreeTri>& AEntrees, Boolean ASansDoublons, TComparaison&& AComparaison)
+{
+  TMergeSort<TypeEntreeTri>::Sort(std::span<TypeEntreeTri>(AEntrees),
+                                  [&](const TypeEntreeTri& X, const TypeEntreeTri& Y) -> Integer {
+                                    if (const Integer c = AComparaison(X, Y))
+                                      return c;
+                                    return X.Numero < Y.Numero ? -1 : X.Numero > Y.Numero ? 1 : 0;
+                                  });
+  TCardinalDynArray resultat;
+  resultat.reserve(AEntrees.size());
+  for (const TypeEntreeTri& e : AEntrees)
+    if (!ASansDoublons || resultat.empty() || resultat.back() != e.Numero)
+      resultat.push_back(e.Numero);
+  return resultat;
+}
+} // namespace
+
+struct TIndexComparaison_DeclarationComparateur
+{
+  TypeComparaisonIndex Comparaison;
+  TInfoChampDynArray Champs;
+  Possede<TObject> Objet;
+};
+
+namespace
+{
+TIndexComparaison_DeclarationComparateur DeclarerComparateur(Possede<TComparateurChamps> AComparateur)
+{
+  if (!AComparateur)
+    throw EArgumentException(RS_IndexSansComparaison);
+  TIndexComparaison_DeclarationComparateur d;
+  d.Comparaison = {&ComparerParComparateur, AComparateur.get()};
+  d.Champs = AComparateur->GetChamps();
+  d.Objet.reset(AComparateur.release());
+  return d;
+}
+} // namespace
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
+                                       Possede<TComparateurChamps> AComparateur)
+  : TIndexComparaison_(ATable, std::move(AObjetFiltre), AFiltre, DeclarerComparateur(std::move(AComparateur)))
+{
+}
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
+                                       TIndexComparaison_DeclarationComparateur&& ADeclaration)
+  : TIndexComparaison_(ATable, std::move(AObjetFiltre), AFiltre, ADeclaration.Comparaison,
+                       std::move(ADeclaration.Objet), std::move(ADeclaration.Champs))
+{
+}
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
+                                       TypeComparaisonIndex AComparaison, Possede<TObject> AObjet,
+                                       TInfoChampDynArray AChamps)
+  : TIndexXi(ATable, AObjet.release(), AComparaison), FChampsCle(std::move(AChamps)), FFiltre(AFiltre),
+    FObjetFiltre(std::move(AObjetFiltre))
+{
+  if (!AComparaison.Code || !AFiltre.Code)
+    throw EArgumentException(RS_IndexSansComparaison);
+  FNumerosTries = CreerPossede<TListeTrieeParNumeros>();
+  FNumerosEnAttente = CreerPossede<TEnsemble_Transactionnel>();
+  // Last: from here on the table owns the index.
+  ATable->AjouterHook(this);
+}
+
+TIndexComparaison_::~TIndexComparaison_() = default;
+
+Boolean TIndexComparaison_::SansFiltreChamp() const
+{
+  return !FObjetFiltre && (FFiltre == ChoisirDeclarationIndex(true) || FFiltre == ChoisirDeclarationIndex(false));
+}
+
+Boolean TIndexComparaison_::DeclareUnique() const
+{
+  return FFiltre == ChoisirDeclarationIndex(true);
+}
+
+const void* TIndexComparaison_::ContenuNumero(Cardinal ANumero) const
+{
+  // An entry whose article is gone (read by another hook while the table
+  // tells its hooks of a deletion) compares as the blank content.
+  return FTable->ContenuArticle(FTable->GetArticle(ANumero, cAccesArticleVide));
+}
+
+Integer TIndexComparaison_::ComparerEntrees(const void* AContenu1, TypeModeIndexation AMode1, Cardinal ANumero1,
+                                            const void* AContenu2, TypeModeIndexation AMode2,
+                                            Cardinal ANumero2) const
+{
+  if (const Integer c = FComparaison(AContenu1, AContenu2, 0))
+    return Signe(c);
+  if (AMode1 != AMode2)
+    return AMode1 < AMode2 ? -1 : 1;
+  return ANumero1 < ANumero2 ? -1 : ANumero1 > ANumero2 ? 1 : 0;
+}
+
+Integer TIndexComparaison_::Rechercher(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero,
+                                       Integer ALevel, Integer ADebut) const
+{
+  Integer bas = ADebut;
+  Integer haut = FNumerosTries->Count();
+  while (bas < haut)
+  {
+    const Integer milieu = bas + (haut - bas) / 2;
+    const Cardinal numero = FNumerosTries->GetVal(milieu);
+    const void* contenu = ContenuNumero(numero);
+    const Integer c = FComparaison(contenu, AContenu, ALevel);
+    Boolean gauche;
+    if (c != 0)
+      gauche = c > 0;
+    else
+    {
+      const TypeModeIndexation mode = FFiltre(contenu);
+      gauche = mode > AMode || (mode == AMode && numero >= ANumero);
+    }
+    if (gauche)
+      haut = milieu;
+    else
+      bas = milieu + 1;
+  }
+  return bas;
+}
+
+Boolean TIndexComparaison_::CleEgaleAutre(Integer APos, const void* AContenu, Cardinal ANumero) const
+{
+  // Equal keys are contiguous around APos and the number sits once at most:
+  // two places on each side are enough.
+  const Integer fin = std::min(APos + 2, FNumerosTries->Count());
+  for (Integer i = std::max(APos - 2, 0); i < fin; ++i)
+  {
+    const Cardinal numero = FNumerosTries->GetVal(i);
+    if (numero != ANumero && FComparaison(ContenuNumero(numero), AContenu, 0) == 0)
+      return true;
+  }
+  return false;
+}
+
+Cardinal TIndexComparaison_::RangExact(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero) const
+{
+  const Integer position = Rechercher(AContenu, AMode, ANumero, 0, 0);
+  if (position < FNumerosTries->Count() && FNumerosTries->GetVal(position) == ANumero)
+    return static_cast<Cardinal>(position + 1);
+  return 0;
+}
+
+Cardinal TIndexComparaison_::RangParParcours(Cardinal ANumero) const
+{
+  const Integer nombre = FNumerosTries->Count();
+  for (Integer i = 0; i < nombre; ++i)
+    if (FNumerosTries->GetVal(i) == ANumero)
+      return static_cast<Cardinal>(i + 1);
+  return 0;
+}
+
+void TIndexComparaison_::PlacerNumerosEnAttente()
+{
+  const Integer nbAttente = FNumerosEnAttente->Count();
+  if (nbAttente == 0)
+    return;
+  const Boolean verifier = OptionsLibrairies.xi.verifindexes;
+  if (verifier)
+    VerifierTri();
+
+  std::vector<TypeEntreeTri> entrees;
+  entrees.reserve(static_cast<std::size_t>(nbAttente));
+  for (Integer i = 0; i < nbAttente; ++i)
+  {
+    const Cardinal numero = FNumerosEnAttente->GetVal(i);
+    TArticleXi_* article = FTable->TrouverArticle(numero);
+    if (!article)
+      continue;
+    const void* contenu = FTable->ContenuArticle(article);
+    const TypeModeIndexation mode = FFiltre(contenu);
+    // The filter now excludes it.
+    if (mode == modeNonIndexe)
+      continue;
+    entrees.push_back({numero, mode, contenu, 0});
+  }
+  if (entrees.size() > 1)
+    TrierEntrees(entrees, false, [this](const TypeEntreeTri& X, const TypeEntreeTri& Y) {
+      return ComparerEntrees(X.Contenu, X.Mode, X.Numero, Y.Contenu, Y.Mode, Y.Numero);
+    });
+  // Every place is found before anything changes, so that a comparison
+  // that raises leaves the pending numbers where they were. In their order,
+  // each goes at or after the place of the previous one.
+  Integer position = 0;
+  for (TypeEntreeTri& e : entrees)
+  {
+    position = Rechercher(e.Contenu, e.Mode, e.Numero, 0, position);
+    e.Position = position;
+  }
+
+  if (entrees.size() == 1)
+    FNumerosTries->Insert(entrees[0].Position, entrees[0].Numero);
+  else if (!entrees.empty())
+  {
+    // One pass over the sorted numbers rather than one shift per insertion.
+    const Integer nombre = FNumerosTries->Count();
+    TCardinalDynArray fusion;
+    fusion.reserve(static_cast<std::size_t>(nombre) + entrees.size());
+    std::size_t j = 0;
+    for (Integer i = 0; i < nombre; ++i)
+    {
+      for (; j < entrees.size() && entrees[j].Position == i; ++j)
+        fusion.push_back(entrees[j].Numero);
+      fusion.push_back(FNumerosTries->GetVal(i));
+    }
+    for (; j < entrees.size(); ++j)
+      fusion.push_back(entrees[j].Numero);
+    FNumerosTries->Assign(fusion);
+  }
+  FNumerosEnAttente->Clear();
+  ++FNbPlacements;
+  FRangCache = 0;
+  if (verifier)
+    VerifierTri();
+}
+
+void TIndexComparaison_::VerifierTri()
+{
+  const Integer nombre = FNumerosTries->Count();
+  for (Integer i = 1; i < nombre; ++i)
+  {
+    const Cardinal a = FNumerosTries->GetVal(i - 1);
+    const Cardinal b = FNumerosTries->GetVal(i);
+    const void* contenuA = ContenuNumero(a);
+    const void* contenuB = ContenuNumero(b);
+    const Integer c = FComparaison(contenuA, contenuB, 0);
+    if (c > 0)
+      throw Exception(RS_ErreurTri);
+    if (c < 0)
+      continue;
+    const TypeModeIndexation modeA = FFiltre(contenuA);
+    const TypeModeIndexation modeB = FFiltre(contenuB);
+    if (modeA > modeB)
+      throw Exception(RS_ErreurTriModeIndexation);
+    if (modeA == modeB && modeA == modeUnique)
+      throw Exception(RS_ErreurTriDoublon);
+    if (modeA == modeB && modeA == modeNonUnique && a >= b)
+      throw Exception(RS_ErreurTriNumerosNonUnique);
+  }
+}
+
+void TIndexComparaison_::InsererUnique(Cardinal ANumero, Integer APosition)
+{
+  FNumerosTries->Insert(APosition, ANumero);
+  if (OptionsLibrairies.xi.verifindexes)
+    VerifierTri();
+}
+
+// --- Hook side ---
+
+Boolean TIndexComparaison_::PeutCreer(Cardinal ANumero, const void* AContenu)
+{
+  FModeEnAttente = FFiltre(AContenu);
+  if (FModeEnAttente != modeUnique)
+    return true;
+  // A non-unique entry of equal key may still be pending: it counts too.
+  PlacerNumerosEnAttente();
+  FNbPlacementsQuestion = FNbPlacements;
+  FNouvellePosition = Rechercher(AContenu, modeUnique, ANumero, 0, 0);
+  return !CleEgaleAutre(FNouvellePosition, AContenu, ANumero);
+}
+
+void TIndexComparaison_::ApresCreation(Cardinal ANumero)
+{
+  switch (FModeEnAttente)
+  {
+  case modeUnique:
+    if (FNbPlacements != FNbPlacementsQuestion)
+      FNouvellePosition = Rechercher(ContenuNumero(ANumero), modeUnique, ANumero, 0, 0);
+    InsererUnique(ANumero, FNouvellePosition);
+    break;
+  case modeNonUnique:
+    FNumerosEnAttente->Add(ANumero);
+    break;
+  case modeNonIndexe:
+    break;
+  }
+}
+
+void TIndexComparaison_::Localiser(Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode)
+{
+  FAnciennePosition = 0;
+  switch (AMode)
+  {
+  case modeNonIndexe:
+    FEtatModif = emNonIndexe;
+    break;
+  case modeUnique:
+    FAnciennePosition = static_cast<Integer>(RangExact(AContenu, AMode, ANumero));
+    FEtatModif = emDansListe;
+    break;
+  case modeNonUnique:
+    if (FNumerosEnAttente->Contains(ANumero))
+      FEtatModif = emEnAttente;
+    else
+    {
+      FAnciennePosition = static_cast<Integer>(RangExact(AContenu, AMode, ANumero));
+      FEtatModif = emDansListe;
+    }
+    break;
+  }
+  FNbPlacementsQuestion = FNbPlacements;
+}
+
+Boolean TIndexComparaison_::Relocaliser(Cardinal ANumero)
+{
+  if (FNbPlacements == FNbPlacementsQuestion)
+    return false;
+  // The number may have left the pending set for the sorted numbers, and
+  // the ranks have moved: the old content is gone from the table, so the
+  // entry is found by a walk (this happens only when another hook read the
+  // index in between).
+  if (FEtatModif == emEnAttente && !FNumerosEnAttente->Contains(ANumero))
+    FEtatModif = emDansListe;
+  if (FEtatModif == emDansListe)
+    FAnciennePosition = static_cast<Integer>(RangParParcours(ANumero));
+  return true;
+}
+
+Boolean TIndexComparaison_::PeutModifier(Cardinal ANumero, const void* AAncien, const void* ANouveau)
+{
+  FEtatModif = emInchange;
+  const TypeModeIndexation nouveauMode = FFiltre(ANouveau);
+  const TypeModeIndexation ancienMode = FFiltre(AAncien);
+  FModeEnAttente = nouveauMode;
+  if (nouveauMode == ancienMode && (ancienMode == modeNonIndexe || FComparaison(AAncien, ANouveau, 0) == 0))
+    return true;
+  // A non-unique entry of equal key may still be pending: it counts too.
+  if (nouveauMode == modeUnique)
+    PlacerNumerosEnAttente();
+  Localiser(ANumero, AAncien, ancienMode);
+  if (nouveauMode != modeUnique)
+    return true;
+  FNouvellePosition = Rechercher(ANouveau, modeUnique, ANumero, 0, 0);
+  // The article's own entry does not make a duplicate.
+  return !CleEgaleAutre(FNouvellePosition, ANouveau, ANumero);
+}
+
+void TIndexComparaison_::ApresModification(Cardinal ANumero)
+{
+  if (FEtatModif == emInchange)
+    return;
+  const Boolean positionPerimee = Relocaliser(ANumero);
+  FRangCache = 0;
+  switch (FEtatModif)
+  {
+  case emEnAttente:
+    if (FModeEnAttente == modeNonUnique)
+      return;
+    FNumerosEnAttente->Remove(ANumero);
+    break;
+  case emDansListe:
+    if (FModeEnAttente == modeUnique && FAnciennePosition > 0 && !positionPerimee)
+    {
+      const Integer ancien = FAnciennePosition - 1;
+      const Integer nouveau = ancien < FNouvellePosition ? FNouvellePosition - 1 : FNouvellePosition;
+      FNumerosTries->MovePos(ancien, nouveau);
+      if (OptionsLibrairies.xi.verifindexes)
+        VerifierTri();
+      return;
+    }
+    if (FAnciennePosition > 0)
+      FNumerosTries->Delete(FAnciennePosition - 1);
+    break;
+  case emNonIndexe:
+  case emInchange:
+    break;
+  }
+  switch (FModeEnAttente)
+  {
+  case modeUnique:
+    // The ranks moved since the question: the old entry is out, the place
+    // is searched again with the stored (new) content.
+    if (positionPerimee)
+      FNouvellePosition = Rechercher(ContenuNumero(ANumero), modeUnique, ANumero, 0, 0);
+    InsererUnique(ANumero, FNouvellePosition);
+    break;
+  case modeNonUnique:
+    FNumerosEnAttente->Add(ANumero);
+    break;
+  case modeNonIndexe:
+    break;
+  }
+}
+
+Boolean TIndexComparaison_::PeutSupprimer(Cardinal ANumero, const void* AContenu)
+{
+  Localiser(ANumero, AContenu, FFiltre(AContenu));
+  return true;
+}
+
+void TIndexComparaison_::ApresSuppression(Cardinal ANumero)
+{
+  Relocaliser(ANumero);
+  FRangCache = 0;
+  if (FEtatModif == emEnAttente)
+    FNumerosEnAttente->Remove(ANumero);
+  else if (FEtatModif == emDansListe && FAnciennePosition > 0)
+    FNumerosTries->Delete(FAnciennePosition - 1);
+  FEtatModif = emInchange;
+}
+
+void TIndexComparaison_::Vider()
+{
+  FNumerosEnAttente->Clear();
+  FNumerosTries->Clear();
+  FRangCache = 0;
+  FEtatModif = emInchange;
+}
+
+TObject* TIndexComparaison_::DebutTransaction()
+{
+  FNumerosTries->InitTrans();
+  FNumerosEnAttente->InitTrans();
+  return nullptr;
+}
+
+void TIndexComparaison_::AnnulerTransaction(TObject*)
+{
+  FRangCache = 0;
+  FNumerosEnAttente->Rollback();
+  FNumerosTries->Rollback();
+}
+
+void TIndexComparaison_::ValiderTransaction(TObject*)
+{
+  FNumerosEnAttente->Commit();
+  FNumerosTries->Commit();
+}
+
+// --- Reads ---
+
+void TIndexComparaison_::Suivant(Cardinal& ARang, Cardinal& ANumero)
+{
+  PlacerNumerosEnAttente();
+  const Cardinal ancienRang = ARang;
+  const Cardinal nombre = static_cast<Cardinal>(FNumerosTries->Count());
+  ++ARang;
+  if (ARang > nombre)
+  {
+    ANumero = 0;
+    return;
+  }
+  if (ancienRang >= 1 && ancienRang <= nombre && FNumerosTries->GetVal(static_cast<Integer>(ancienRang - 1)) == ANumero)
+  {
+    ANumero = FNumerosTries->GetVal(static_cast<Integer>(ARang - 1));
+    return;
+  }
+  // The current number moved or was deleted: the walk goes on after its new
+  // place when that lies ahead, else ends.
+  const Cardinal rang = RangDe(ANumero);
+  ANumero = rang != 0 && rang + 1 > ARang ? NumeroAuRang(rang + 1) : 0;
+}
+
+Cardinal TIndexComparaison_::NumeroAuRang(Cardinal ARang)
+{
+  PlacerNumerosEnAttente();
+  if (ARang == 0 || ARang > static_cast<Cardinal>(FNumerosTries->Count()))
+    return 0;
+  return FNumerosTries->GetVal(static_cast<Integer>(ARang - 1));
+}
+
+Cardinal TIndexComparaison_::RangDe(Cardinal ANumero)
+{
+  PlacerNumerosEnAttente();
+  const Cardinal nombre = static_cast<Cardinal>(FNumerosTries->Count());
+  if (FRangCache >= 1 && FRangCache <= nombre && FNumerosTries->GetVal(static_cast<Integer>(FRangCache - 1)) == ANumero)
+    return FRangCache;
+  // Sequential walks ask for the next rank.
+  if (FRangCache < nombre && FNumerosTries->GetVal(static_cast<Integer>(FRangCache)) == ANumero)
+    return ++FRangCache;
+  TArticleXi_* article = FTable->TrouverArticle(ANumero);
+  if (!article)
+    return 0;
+  const void* contenu = FTable->ContenuArticle(article);
+  const TypeModeIndexation mode = FFiltre(contenu);
+  if (mode == modeNonIndexe)
+    return 0;
+  const Cardinal rang = RangExact(contenu, mode, ANumero);
+  if (rang != 0)
+    FRangCache = rang;
+  return rang;
+}
+
+TCardinalDynArray TIndexComparaison_::Numeros()
+{
+  PlacerNumerosEnAttente();
+  return FNumerosTries->Items();
+}
+
+Integer TIndexComparaison_::Nombre()
+{
+  PlacerNumerosEnAttente();
+  return FNumerosTries->Count();
+}
+
+Integer TIndexComparaison_::Chercher(const void* AContenu, Integer ALevel, Boolean& ATrouve)
+{
+  PlacerNumerosEnAttente();
+  // Below every entry of equal key: a lower bound on the key alone.
+  const Integer position = Rechercher(AContenu, modeNonIndexe, 0, ALevel, 0);
+  ATrouve = position < FNumerosTries->Count() &&
+            FComparaison(ContenuNumero(FNumerosTries->GetVal(position)), AContenu, ALevel) == 0;
+  return position + 1;
+}
+
+Cardinal TIndexComparaison_::ChercherNumero(const void* AContenu, Integer ALevel)
+{
+  Boolean trouve = false;
+  const Integer position = Chercher(AContenu, ALevel, trouve);
+  return trouve ? FNumerosTries->GetVal(position - 1) : 0;
+}
+
+TCardinalDynArray TIndexComparaison_::ChercherNumeros(const void* AContenu, Integer ALevel)
+{
+  Boolean trouve = false;
+  TCardinalDynArray numeros;
+  // Chercher places the pending numbers first.
+  const Integer debut = Chercher(AContenu, ALevel, trouve) - 1;
+  const Integer nombre = FNumerosTries->Count();
+  for (Integer i = debut; trouve && i < nombre; ++i)
+  {
+    const Cardinal numero = FNumerosTries->GetVal(i);
+    if (FComparaison(ContenuNumero(numero), AContenu, ALevel) != 0)
+      break;
+    numeros.push_back(numero);
+  }
+  return numeros;
+}
+
+TArrayArticles_ TIndexComparaison_::ChercherArticles(const void* AContenu, Integer ALevel)
+{
+  TArrayArticles_ articles;
+  for (Cardinal numero : ChercherNumeros(AContenu, ALevel))
+    articles.push_back(FTable->TrouverArticle(numero));
+  return articles;
+}
+
+Integer TIndexComparaison_::NombreEgaux(const void* AContenu, Integer ALevel)
+{
+  return static_cast<Integer>(ChercherNumeros(AContenu, ALevel).size());
+}
+
+TCardinalDynArray TIndexComparaison_::TrierNumeros(TTableauOuvert<Cardinal> ANumeros, Boolean ASansDoublons)
+{
+  std::vector<TypeEntreeTri> entrees;
+  entrees.reserve(ANumeros.size());
+  for (Cardinal numero : ANumeros)
+    if (TArticleXi_* article = FTable->TrouverArticle(numero))
+    {
+      const void* contenu = FTable->ContenuArticle(article);
+      const TypeModeIndexation mode = FFiltre(contenu);
+      if (mode != modeNonIndexe)
+        entrees.push_back({numero, mode, contenu, 0});
+    }
+  return TrierEntrees(entrees, ASansDoublons, [this](const TypeEntreeTri& X, const TypeEntreeTri& Y) {
+    return ComparerEntrees(X.Contenu, X.Mode, X.Numero, Y.Contenu, Y.Mode, Y.Numero);
+  });
+}
+
+String TIndexComparaisonInterne_::ToString() const
+{
+  return u"IndexReferencement : " + TIndexXi::ToString();
+}
+
+// --- Operations of the table ---
+
+TIndexComparaisonInterne_* CreerIndexInterne(TXi* ATable, Possede<TComparateurChamps> AComparateur)
+{
+  return Creer<TIndexComparaisonInterne_>(ATable, Possede<TObject>(), ChoisirDeclarationIndex(false),
+                                          std::move(AComparateur));
+}
+
+TCardinalDynArray TrierNumerosParComparateur(TXi* ATable, TTableauOuvert<Cardinal> ANumeros, Boolean ASansDoublons,
+                                             const std::function<Boolean(Cardinal, const void*)>& AFiltre,
+                                             const std::function<Integer(const void*, const void*)>& AComparaison)
+{
+  std::vector<TypeEntreeTri> entrees;
+  entrees.reserve(ANumeros.size());
+  for (Cardinal numero : ANumeros)
+    if (TArticleXi_* article = ATable->TrouverArticle(numero))
+    {
+      const void* contenu = ATable->ContenuArticle(article);
+      if (!AFiltre || AFiltre(numero, contenu))
+        entrees.push_back({numero, modeNonIndexe, contenu, 0});
+    }
+  return TrierEntrees(entrees, ASansDoublons, [&](const TypeEntreeTri& X, const TypeEntreeTri& Y) {
+    return Signe(AComparaison(X.Contenu, Y.Contenu));
+  });
+}
+
+std::vector<TIndexComparaison_*> IndexUniques(TXi* ATable)
+{
+  std::vector<TIndexComparaison_*> index;
+  for (THookXi* hook : ATable->Hooks())
+    if (auto* i = dynamic_cast<TIndexComparaison_*>(hook); i && i->SansFiltreChamp() && i->DeclareUnique())
+      index.push_back(i);
+  return index;
+}
+
+TIndexComparaison_* ChercherIndexSurChamps(TXi* ATable, TTableauOuvert<TInfoChamp*> AChamps)
+{
+  const std::size_t n = AChamps.size();
+  TIndexComparaison_* nonUnique = nullptr;
+  for (THookXi* hook : ATable->Hooks())
+  {
+    auto* index = dynamic_cast<TIndexComparaison_*>(hook);
+    if (!index || !index->SansFiltreChamp() || index->ChampsCle().size() < n)
+      continue;
+    const TInfoChampDynArray& cle = index->ChampsCle();
+    const Boolean memesChamps = std::all_of(cle.begin(), cle.begin() + static_cast<std::ptrdiff_t>(n),
+                                            [&](TInfoChamp* c) {
+                                              return std::find(AChamps.begin(), AChamps.end(), c) != AChamps.end();
+                                            }) &&
+                                std::all_of(AChamps.begin(), AChamps.end(), [&](TInfoChamp* c) {
+                                  return std::find(cle.begin(), cle.begin() + static_cast<std::ptrdiff_t>(n), c) !=
+                                         cle.begin() + static_cast<std::ptrdiff_t>(n);
+                                });
+    if (!memesChamps)
+      continue;
+    if (index->DeclareUnique())
+      return index;
+    if (!nonUnique)
+      nonUnique = index;
+  }
+  return nonUnique;
+}
+
+// --- TIterateurIndexXi ---
+
+void TIterateurIndexXi::Initialiser(TIndexXi* AIndex)
+{
+  FIndex = AIndex;
+  FTable = AIndex->Table();
+  FRang = 1;
+  FNumero = AIndex->NumeroAuRang(1);
+  FEtat = 0;
+}
+
+Boolean TIterateurIndexXi::InitialiserSurCle(TIndexComparaison_* AIndex, const void* AContenu, Integer ALevel)
+{
+  FIndex = AIndex;
+  FTable = AIndex->Table();
+  Boolean trouve = false;
+  FRang = static_cast<Cardinal>(AIndex->Chercher(AContenu, ALevel, trouve));
+  FNumero = AIndex->NumeroAuRang(FRang);
+  FEtat = 0;
+  return trouve;
+}
+
+Boolean TIterateurIndexXi::MoveNext()
+{
+  if (FEtat == 0 && FTable->ArticleExiste(FNumero))
+  {
+    FEtat = 1;
+    return true;
+  }
+  if (FEtat == 1)
+  {
+    FIndex->Suivant(FRang, FNumero);
+    if (FNumero != 0)
+      return true;
+  }
+  FNumero = 0;
+  FEtat = 2;
+  return false;
+}
+
+Boolean TIterateurIndexXi::Suivant(void* AContenu)
+{
+  if (!MoveNext())
+    return false;
+  FTable->LireArticle(FNumero, AContenu);
+  return true;
+}

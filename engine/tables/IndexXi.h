@@ -1,0 +1,359 @@
+// Indexes of a table: hooks that keep the numbers of the table's articles in
+// an order and answer which articles have a key, which one is the n-th, and
+// which one follows a given one. The table asks them before every change and
+// tells them after, so they stay exact without being rebuilt, and they follow
+// its transactions.
+//
+// A comparison index orders its entries by key (the index's comparison), then
+// by mode (unique entries before non-unique ones of equal key), then by
+// number. Unique entries are placed at once (the question that accepts them
+// has already searched their place); non-unique ones wait in a set of pending
+// numbers and are sorted and merged in one pass at the next read, so that
+// loading many articles costs one sort.
+#pragma once
+
+#include "engine/tables/CollectionsTransactionnelles.h"
+#include "engine/tables/InfosChamps.h"
+#include "engine/tables/TableXi.h"
+#include "foundation/runtime/ChaineRessource.h"
+#include "foundation/runtime/TableauxDynamiques.h"
+#include "foundation/runtime/Types.h"
+
+#include <functional>
+#include <vector>
+
+XI_DECLARER_RS(RS_ErreurTri, u"Erreur de tri !");
+XI_DECLARER_RS(RS_ErreurTriModeIndexation, u"Erreur de tri (mode indexation) !");
+XI_DECLARER_RS(RS_ErreurTriDoublon, u"Erreur de tri (doublon) !");
+XI_DECLARER_RS(RS_ErreurTriNumerosNonUnique, u"Erreur de tri (numéros articles sur tri non unique)");
+XI_DECLARER_RS(RS_ChampFiltreNonBooleen_S, u"Erreur lors de la création de l'index : le champ \"%s\" n'est pas booléen");
+XI_DECLARER_RS(RS_IndexSansComparaison, u"Index sans comparaison");
+
+// How an article takes part in an index, as the index's filter gives it for
+// each content.
+enum TypeModeIndexation : Byte
+{
+  modeNonIndexe = 0,
+  modeUnique = 1,
+  modeNonUnique = 2
+};
+
+// A filter: a method (code and object) giving a content's mode.
+struct TypeFiltreIndex
+{
+  TypeModeIndexation (*Code)(void* AObjet, const void* AContenu) = nullptr;
+  void* Objet = nullptr;
+
+  TypeModeIndexation operator()(const void* AContenu) const { return Code(Objet, AContenu); }
+  bool operator==(const TypeFiltreIndex&) const = default;
+
+  // The method AMethode of AObjet.
+  template <auto AMethode, class C>
+  static TypeFiltreIndex Methode(C* AObjet)
+  {
+    return {[](void* o, const void* c) { return (static_cast<C*>(o)->*AMethode)(c); }, AObjet};
+  }
+};
+
+// A comparison: a method (code and object) comparing two record contents on
+// their first ALevel key fields (all when ALevel <= 0): negative, 0 or
+// positive.
+struct TypeComparaisonIndex
+{
+  Integer (*Code)(void* AObjet, const void* AContenu1, const void* AContenu2, Integer ALevel) = nullptr;
+  void* Objet = nullptr;
+
+  Integer operator()(const void* AContenu1, const void* AContenu2, Integer ALevel) const
+  {
+    return Code(Objet, AContenu1, AContenu2, ALevel);
+  }
+
+  template <auto AMethode, class C>
+  static TypeComparaisonIndex Methode(C* AObjet)
+  {
+    return {[](void* o, const void* a, const void* b, Integer n) { return (static_cast<C*>(o)->*AMethode)(a, b, n); },
+            AObjet};
+  }
+};
+
+using TArrayArticles_ = std::vector<TArticleXi_*>;
+
+// --- Indexes ---
+
+class TIndexXi : public THookXi
+{
+  XI_DECLARER_CLASSE(TIndexXi, THookXi)
+
+  // AObjet (nil allowed) is owned: freed with the index unless it is the
+  // index itself.
+  TIndexXi(TXi* ATable, TObject* AObjet, TypeComparaisonIndex AComparaison);
+  ~TIndexXi() override;
+
+  // One step of a walk: the rank after ARang and its number (0 past the
+  // end).
+  virtual void Suivant(Cardinal& ARang, Cardinal& ANumero) = 0;
+  // The number at a 1-based rank, 0 outside 1..count.
+  virtual Cardinal NumeroAuRang(Cardinal ARang) = 0;
+  // The 1-based rank of a number, 0 when it is not in the index.
+  virtual Cardinal RangDe(Cardinal ANumero) = 0;
+  // All numbers in index order.
+  virtual TCardinalDynArray Numeros() = 0;
+  virtual Integer Nombre() = 0;
+
+  TObject* DebutTransaction() override { return nullptr; }
+
+  // The index's comparison; 0 for an index that has none (creation order).
+  Integer Comparer(const void* AContenu1, const void* AContenu2, Integer ALevel) const
+  {
+    return FComparaison.Code ? FComparaison(AContenu1, AContenu2, ALevel) : 0;
+  }
+  Boolean AUneComparaison() const { return FComparaison.Code != nullptr; }
+
+  // The class name, a space and the owned object's text (for a field
+  // comparer its bracketed list of fields).
+  virtual String ToString() const;
+
+protected:
+  TObject* FObjet;
+  TypeComparaisonIndex FComparaison;
+};
+
+// The creation-order index: the existing numbers, ascending. It stores
+// nothing: it answers by arithmetic on the table's free numbers.
+class TIndexCreation_ : public TIndexXi
+{
+  XI_DECLARER_CLASSE(TIndexCreation_, TIndexXi)
+
+  explicit TIndexCreation_(TXi* ATable) : TIndexXi(ATable, nullptr, {}) {}
+
+  void Suivant(Cardinal& ARang, Cardinal& ANumero) override;
+  Cardinal NumeroAuRang(Cardinal ARang) override;
+  Cardinal RangDe(Cardinal ANumero) override;
+  TCardinalDynArray Numeros() override;
+  Integer Nombre() override;
+};
+
+// The filters of indexes declared unique or non-unique without a field
+// filter.
+class TAuxDeclIndex : public TClasseNonInstanciable
+{
+  XI_DECLARER_CLASSE(TAuxDeclIndex, TClasseNonInstanciable)
+
+  static TypeModeIndexation DeclIndexUnique(void* AObjet, const void* AContenu);
+  static TypeModeIndexation DeclIndexNonUnique(void* AObjet, const void* AContenu);
+};
+
+// A filter on a Boolean field: each content's mode is the entry of FVals for
+// the field's value.
+class TFiltreChampBool : public TObject
+{
+  XI_DECLARER_CLASSE(TFiltreChampBool, TObject)
+
+  TFiltreChampBool(Integer AOffset, TypeModeIndexation AValFaux, TypeModeIndexation AValVrai)
+    : FOffset(AOffset), FVals{AValFaux, AValVrai}
+  {
+  }
+
+  TypeModeIndexation Filtrer(const void* AContenu_) const
+  {
+    return FVals[*(static_cast<const Byte*>(AContenu_) + FOffset) != 0 ? 1 : 0];
+  }
+
+  Integer FOffset;
+  TypeModeIndexation FVals[2];
+};
+
+struct TIndexComparaison_DeclarationComparateur;
+
+class TIndexComparaison_ : public TIndexXi
+{
+  XI_DECLARER_CLASSE(TIndexComparaison_, TIndexXi)
+
+  // The sorted numbers, in index order.
+  class TListeTrieeParNumeros : public TListe_Transactionnelle
+  {
+    XI_DECLARER_CLASSE(TListeTrieeParNumeros, TListe_Transactionnelle)
+  };
+
+  // On a field comparer (owned): it gives the comparison and the key
+  // fields. AObjetFiltre (nil allowed) is owned. The index registers itself
+  // as a hook of the table, which owns it from then on. An index declared on
+  // a table that already has articles starts empty.
+  TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
+                     Possede<TComparateurChamps> AComparateur);
+  // The same with a given comparison and key fields; AObjet (nil allowed)
+  // is owned.
+  TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
+                     TypeComparaisonIndex AComparaison, Possede<TObject> AObjet, TInfoChampDynArray AChamps);
+  ~TIndexComparaison_() override;
+
+  // --- Hook ---
+
+  Boolean PeutCreer(Cardinal ANumero, const void* AContenu) override;
+  void ApresCreation(Cardinal ANumero) override;
+  Boolean PeutModifier(Cardinal ANumero, const void* AAncien, const void* ANouveau) override;
+  void ApresModification(Cardinal ANumero) override;
+  Boolean PeutSupprimer(Cardinal ANumero, const void* AContenu) override;
+  void ApresSuppression(Cardinal ANumero) override;
+  void Vider() override;
+  TObject* DebutTransaction() override;
+  void AnnulerTransaction(TObject* ASauvegarde) override;
+  void ValiderTransaction(TObject* ASauvegarde) override;
+
+  // --- Reads (each places the pending numbers first) ---
+
+  void Suivant(Cardinal& ARang, Cardinal& ANumero) override;
+  Cardinal NumeroAuRang(Cardinal ARang) override;
+  Cardinal RangDe(Cardinal ANumero) override;
+  TCardinalDynArray Numeros() override;
+  Integer Nombre() override;
+
+  // The 1-based position of the first entry whose key is not below that of
+  // AContenu on the first ALevel key fields (all when ALevel <= 0); count + 1
+  // when every key is below. ATrouve: an entry with an equal key exists
+  // (the position is then the first of them).
+  Integer Chercher(const void* AContenu, Integer ALevel, Boolean& ATrouve);
+  // The number of the first entry with an equal key, 0 when none.
+  Cardinal ChercherNumero(const void* AContenu, Integer ALevel);
+  // The numbers of all entries with an equal key, in index order.
+  TCardinalDynArray ChercherNumeros(const void* AContenu, Integer ALevel);
+  TArrayArticles_ ChercherArticles(const void* AContenu, Integer ALevel);
+  Integer NombreEgaux(const void* AContenu, Integer ALevel);
+
+  // The given numbers that exist and that the filter does not exclude, in
+  // index order; with ASansDoublons a number given twice comes once.
+  TCardinalDynArray TrierNumeros(TTableauOuvert<Cardinal> ANumeros, Boolean ASansDoublons);
+
+  const TInfoChampDynArray& ChampsCle() const { return FChampsCle; }
+  TypeFiltreIndex Filtre() const { return FFiltre; }
+  // Declared unique or non-unique without a field filter.
+  Boolean SansFiltreChamp() const;
+  Boolean DeclareUnique() const;
+
+  // Sorts and merges the pending numbers into the sorted numbers.
+  void PlacerNumerosEnAttente();
+  // Checks the order of the sorted numbers, raising at the first pair out of
+  // order: run around every change when the library option xi.verifindexes
+  // is on.
+  void VerifierTri();
+
+private:
+  TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
+                     TIndexComparaison_DeclarationComparateur&& ADeclaration);
+
+  // Where the entry of a number stood when a change was asked.
+  enum TypeEtatModification : Byte
+  {
+    emInchange,
+    emNonIndexe,
+    emDansListe,
+    emEnAttente
+  };
+
+  const void* ContenuNumero(Cardinal ANumero) const;
+  // Entry A against the sought (contenu, mode, numero): key, then mode, then
+  // number.
+  Integer ComparerEntrees(const void* AContenu1, TypeModeIndexation AMode1, Cardinal ANumero1, const void* AContenu2,
+                          TypeModeIndexation AMode2, Cardinal ANumero2) const;
+  // The 0-based position where (AContenu, AMode, ANumero) goes among the
+  // sorted numbers from ADebut, comparing keys on ALevel fields.
+  Integer Rechercher(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero, Integer ALevel,
+                     Integer ADebut) const;
+  // Whether an entry other than ANumero has the key of AContenu, around the
+  // position APos that Rechercher gave.
+  Boolean CleEgaleAutre(Integer APos, const void* AContenu, Cardinal ANumero) const;
+  // The 1-based rank where the entry of that very number sits, 0 when none.
+  Cardinal RangExact(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero) const;
+  // The 1-based rank of the number by a walk over the sorted numbers.
+  Cardinal RangParParcours(Cardinal ANumero) const;
+  // Finds where the entry of ANumero stands (its stored content and mode).
+  void Localiser(Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode);
+  // A placement ran between the question and its notification: the
+  // remembered rank and position no longer hold. Locates the entry again and
+  // tells whether the new position must be searched again.
+  Boolean Relocaliser(Cardinal ANumero);
+  void InsererUnique(Cardinal ANumero, Integer APosition);
+
+  Possede<TListeTrieeParNumeros> FNumerosTries;
+  TInfoChampDynArray FChampsCle;
+  TypeModeIndexation FModeEnAttente = modeNonIndexe;
+  TypeEtatModification FEtatModif = emInchange;
+  TypeFiltreIndex FFiltre;
+  Possede<TObject> FObjetFiltre;
+  Cardinal FRangCache = 0;
+  // 1-based rank of the old entry in the sorted numbers (0 when absent).
+  Integer FAnciennePosition = 0;
+  // 0-based insertion position of a unique entry.
+  Integer FNouvellePosition = 0;
+  Possede<TEnsemble_Transactionnel> FNumerosEnAttente;
+  // Placing the pending numbers shifts ranks: what a question remembered
+  // holds only while no placement ran before its notification (another hook
+  // may read this index in between).
+  Cardinal FNbPlacements = 0;
+  Cardinal FNbPlacementsQuestion = 0;
+};
+
+// An index a table creates for its own needs (the referencing).
+class TIndexComparaisonInterne_ : public TIndexComparaison_
+{
+  XI_DECLARER_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_)
+
+  using TIndexComparaison_::TIndexComparaison_;
+
+  // "IndexReferencement : " then the index's text.
+  String ToString() const override;
+};
+
+// --- Declaring indexes (operations of the table) ---
+
+// The filter DeclIndexUnique or DeclIndexNonUnique.
+TypeFiltreIndex ChoisirDeclarationIndex(Boolean AUnique);
+
+// An empty name: no object and ChoisirDeclarationIndex(AUnique). Otherwise a
+// TFiltreChampBool on that Boolean field: the articles whose field is True
+// are indexed, or those whose field is False when the name starts with "!".
+// An unknown or non-Boolean field raises EExceptionErreurCreationIndex.
+void PreparerFiltreIndex(TXi* ATable, StringView ANomChamp, Boolean AUnique, Possede<TObject>& AObjetFiltre,
+                         TypeFiltreIndex& AFiltre);
+
+// A non-unique, unfiltered internal index on that comparer (owned by the
+// index), registered on the table.
+TIndexComparaisonInterne_* CreerIndexInterne(TXi* ATable, Possede<TComparateurChamps> AComparateur);
+
+// The given numbers that exist and that AFiltre (when given) accepts,
+// ordered by AComparaison, ties broken by number; with ASansDoublons a number
+// given twice comes once.
+TCardinalDynArray TrierNumerosParComparateur(TXi* ATable, TTableauOuvert<Cardinal> ANumeros, Boolean ASansDoublons,
+                                             const std::function<Boolean(Cardinal, const void*)>& AFiltre,
+                                             const std::function<Integer(const void*, const void*)>& AComparaison);
+
+// The table's indexes declared unique without a field filter.
+std::vector<TIndexComparaison_*> IndexUniques(TXi* ATable);
+
+// An index declared without a field filter whose first n key fields are
+// exactly the n given fields, in any order: a unique one as soon as found,
+// else the first non-unique one; nil when none.
+TIndexComparaison_* ChercherIndexSurChamps(TXi* ATable, TTableauOuvert<TInfoChamp*> AChamps);
+
+// --- Walking an index ---
+
+struct TIterateurIndexXi
+{
+  // 0 not started, 1 running, 2 finished.
+  Byte FEtat = 0;
+  Cardinal FRang = 0;
+  Cardinal FNumero = 0;
+  TIndexXi* FIndex = nullptr;
+  TXi* FTable = nullptr;
+
+  // From rank 1.
+  void Initialiser(TIndexXi* AIndex);
+  // From the first entry whose key is not below that of AContenu; true when
+  // an equal key exists. The walk goes on past the equal keys to the end of
+  // the index: the caller stops when the key changes.
+  Boolean InitialiserSurCle(TIndexComparaison_* AIndex, const void* AContenu, Integer ALevel);
+  Boolean MoveNext();
+  // MoveNext, then the current article's content copied into AContenu.
+  Boolean Suivant(void* AContenu);
+  Cardinal Numero() const { return FNumero; }
+};

@@ -1,0 +1,763 @@
+#include "engine/tables/IndexXi.h"
+
+#include "foundation/runtime/OptionsLibrairies.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct TypeEleveEssai
+{
+  Integer Code;
+  String Nom;
+  Integer Age;
+  Boolean Supprime;
+};
+
+const TDescriptionRecord& DecrireRecord(const TypeEleveEssai*)
+{
+  static const TDescriptionRecord d{"TypeEleveEssai",
+                                    {Champ(u"Code", &TypeEleveEssai::Code), Champ(u"Nom", &TypeEleveEssai::Nom),
+                                     Champ(u"Age", &TypeEleveEssai::Age),
+                                     Champ(u"Supprime", &TypeEleveEssai::Supprime)}};
+  return d;
+}
+
+Possede<TXi> CreerTable()
+{
+  return CreerPossede<TXi>(&TArticle<TypeEleveEssai>::DecrireArticle);
+}
+
+TIndexComparaison_* Declarer(TXi* ATable, Boolean AUnique, TTableauOuvert<String> ANoms, StringView AFiltre = u"")
+{
+  Possede<TObject> objetFiltre;
+  TypeFiltreIndex filtre;
+  PreparerFiltreIndex(ATable, AFiltre, AUnique, objetFiltre, filtre);
+  return Creer<TIndexComparaison_>(ATable, std::move(objetFiltre), filtre,
+                                   TComparateurChamps::CreerDepuisChamps(ANoms, ATable->GetInfosChamps()));
+}
+
+Cardinal Ajouter(TXi* ATable, Integer ACode, const String& ANom, Integer AAge = 0, Boolean ASupprime = false)
+{
+  const TypeEleveEssai e{ACode, ANom, AAge, ASupprime};
+  return ATable->AjouterArticle(&e);
+}
+
+TypeEleveEssai Lire(TXi* ATable, Cardinal ANumero)
+{
+  TypeEleveEssai e{};
+  ATable->LireArticle(ANumero, &e);
+  return e;
+}
+
+Boolean Modifier(TXi* ATable, Cardinal ANumero, const TypeEleveEssai& AContenu)
+{
+  return ATable->ModifierContenu(ANumero, &AContenu);
+}
+
+TypeEleveEssai Cle(const String& ANom, Integer AAge = 0, Integer ACode = 0)
+{
+  return {ACode, ANom, AAge, false};
+}
+
+// Switches a library option for the length of a scope.
+class TOptionTemporaire
+{
+public:
+  explicit TOptionTemporaire(Boolean& AOption) : FOption(AOption), FAvant(AOption) { FOption = true; }
+  ~TOptionTemporaire() { FOption = FAvant; }
+
+private:
+  Boolean& FOption;
+  Boolean FAvant;
+};
+
+// A hook that reads an index while the table asks or tells it of a change
+// (before the index itself when registered first), as referencing checks
+// and derived fields may.
+class THookLecteur : public THookXi
+{
+  XI_DECLARER_CLASSE(THookLecteur, THookXi)
+
+  explicit THookLecteur(TXi* ATable, TIndexXi* AIndex = nullptr) : THookXi(ATable), Index(AIndex) {}
+
+  Boolean PeutCreer(Cardinal, const void*) override { return Lire(); }
+  void ApresCreation(Cardinal) override { Lire(); }
+  Boolean PeutModifier(Cardinal, const void*, const void*) override { return Lire(); }
+  Boolean PeutSupprimer(Cardinal, const void*) override { return Lire(); }
+  TObject* DebutTransaction() override { return nullptr; }
+
+  TIndexXi* Index;
+  Boolean Actif = true;
+
+private:
+  Boolean Lire()
+  {
+    if (Actif && Index)
+      Index->Nombre();
+    return true;
+  }
+};
+} // namespace
+
+TEST(IndexXi, UniqueIndexRefusesDuplicateCreationAndModificationButAcceptsUnchangedKey)
+{
+  Possede<TXi> table = CreerTable();
+  TIndexComparaison_* index = Declarer(table.get(), true, {u"Code"});
+  const Cardinal a = Ajouter(table.get(), 20, u"a");
+  const Cardinal b = Ajouter(table.get(), 10, u"b");
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{b, a}));
+
+  EXPECT_EQ(Ajouter(table.get(), 20, u"c"), 0u);
+  EXPECT_EQ(table->DernierStatut(), -2);
+  EXPECT_EQ(table->DernierHookRefusant(), index);
+  EXPECT_EQ(table->NbArticles(), 2);
+
+  TypeEleveEssai eb = Lire(table.get(), b);
+  eb.Code = 20;
+  EXPECT_FALSE(Modifier(table.get(), b, eb));
+  EXPECT_EQ(table->DernierStatut(), -5);
+  EXPECT_EQ(table->DernierHookRefusant(), index);
+
+  // Same code, other fields changed.
+  TypeEleveEssai ea = Lire(table.get(), a);
+  ea.Nom = u"autre";
+  EXPECT_TRUE(Modifier(table.get(), a, ea));
+  EXPECT_EQ(table->DernierStatut(), 0);
+
+  // A new code moves the entry.
+  eb.Code = 30;
+  EXPECT_TRUE(Modifier(table.get(), b, eb));
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{a, b}));
+  EXPECT_EQ(index->RangDe(b), 2u);
+  EXPECT_TRUE(table->SupprimerArticle(a));
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{b}));
+  EXPECT_EQ(Ajouter(table.get(), 30, u"d"), 0u);
+  EXPECT_NE(Ajouter(table.get(), 20, u"d"), 0u);
+}
+
+TEST(IndexXi, UniqueIndexFilteredOnNotDeletedIgnoresMarkedArticles)
+{
+  Possede<TXi> table = CreerTable();
+  TIndexComparaison_* index = Declarer(table.get(), true, {u"Code"}, u"!Supprime");
+  const Cardinal a = Ajouter(table.get(), 5, u"a", 0, false);
+  const Cardinal b = Ajouter(table.get(), 5, u"b", 0, true);
+  ASSERT_NE(b, 0u);
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{a}));
+  EXPECT_EQ(index->RangDe(b), 0u);
+
+  TypeEleveEssai eb = Lire(table.get(), b);
+  eb.Supprime = false;
+  EXPECT_FALSE(Modifier(table.get(), b, eb));
+  EXPECT_EQ(table->DernierStatut(), -5);
+
+  // Marking the first lets the second in.
+  TypeEleveEssai ea = Lire(table.get(), a);
+  ea.Supprime = true;
+  EXPECT_TRUE(Modifier(table.get(), a, ea));
+  EXPECT_TRUE(Modifier(table.get(), b, eb));
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{b}));
+}
+
+TEST(IndexXi, NonUniqueIndexFindsEqualKeysInNumberOrder)
+{
+  Possede<TXi> table = CreerTable();
+  TIndexComparaison_* index = Declarer(table.get(), false, {u"Nom"});
+  Ajouter(table.get(), 1, u"Martin");
+  const Cardinal d1 = Ajouter(table.get(), 2, u"Dupont");
+  Ajouter(table.get(), 3, u"Bernard");
+  const Cardinal d2 = Ajouter(table.get(), 4, u"Dupont");
+  const Cardinal d3 = Ajouter(table.get(), 5, u"Dupont");
+
+  const TypeEleveEssai cle = Cle(u"Dupont");
+  EXPECT_EQ(index->ChercherNumeros(&cle, 0), (TCardinalDynArray{d1, d2, d3}));
+  EXPECT_EQ(index->NombreEgaux(&cle, 0), 3);
+  EXPECT_EQ(index->ChercherNumero(&cle, 0), d1);
+  const TArrayArticles_ articles = index->ChercherArticles(&cle, 0);
+  ASSERT_EQ(articles.size(), 3u);
+  EXPECT_EQ(articles[1]->Numero(), d2);
+
+  Boolean trouve = false;
+  EXPECT_EQ(index->Chercher(&cle, 0, trouve), 2);
+  EXPECT_TRUE(trouve);
+  const TypeEleveEssai absent = Cle(u"Durand");
+  EXPECT_EQ(index->Chercher(&absent, 0, trouve), 5);
+  EXPECT_FALSE(trouve);
+  EXPECT_EQ(index->ChercherNumero(&absent, 0), 0u);
+  EXPECT_TRUE(index->ChercherNumeros(&absent, 0).empty());
+  const TypeEleveEssai apres = Cle(u"Zola");
+  EXPECT_EQ(index->Chercher(&apres, 0, trouve), 6);
+  EXPECT_FALSE(trouve);
+}
+
+TEST(IndexXi, DescendingFieldAndPartialLevelSearch)
+{
+  Possede<TXi> table = CreerTable();
+  TIndexComparaison_* index = Declarer(table.get(), false, {u"Nom", u"!Age"});
+  EXPECT_EQ(index->ToString(), u"TIndexComparaison_ [Nom, !Age]");
+  const Cardinal b12 = Ajouter(table.get(), 0, u"b", 12);
+  const Cardinal a10 = Ajouter(table.get(), 0, u"a", 10);
+  const Cardinal b15 = Ajouter(table.get(), 0, u"b", 15);
+  const Cardinal a11 = Ajouter(table.get(), 0, u"a", 11);
+  const Cardinal b12bis = Ajouter(table.get(), 0, u"b", 12);
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{a11, a10, b15, b12, b12bis}));
+
+  // On the first field only: every "b", whatever the age.
+  const TypeEleveEssai cle = Cle(u"b", 99);
+  EXPECT_EQ(index->ChercherNumeros(&cle, 1), (TCardinalDynArray{b15, b12, b12bis}));
+  EXPECT_TRUE(index->ChercherNumeros(&cle, 0).empty());
+  const TypeEleveEssai cle12 = Cle(u"b", 12);
+  EXPECT_EQ(index->ChercherNumeros(&cle12, 0), (TCardinalDynArray{b12, b12bis}));
+}
+
+TEST(IndexXi, PendingNumbersArePlacedAfterCreationsModificationsAndDeletions)
+{
+  Possede<TXi> table = CreerTable();
+  TIndexComparaison_* index = Declarer(table.get(), false, {u"Nom"});
+  const Cardinal c = Ajouter(table.get(), 0, u"c");
+  const Cardinal a = Ajouter(table.get(), 0, u"a");
+  const Cardinal b = Ajouter(table.get(), 0, u"b");
+  EXPECT_EQ(index->Nombre(), 3);
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{a, b, c}));
+
+  // A placed entry changed, a new one pending, then the pending one changed
+  // and another deleted, all before the next read.
+  TypeEleveEssai ec = Lire(table.get(), c);
+  ec.Nom = u"0";
+  EXPECT_TRUE(Modifier(table.get(), c, ec));
+  const Cardinal d = Ajouter(table.get(), 0, u"d");
+  TypeEleveEssai ed = Lire(table.get(), d);
+  ed.Nom = u"ab";
+  EXPECT_TRUE(Modifier(table.get(), d, ed));
+  EXPECT_TRUE(table->SupprimerArticle(b));
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{c, a, d}));
+  EXPECT_EQ(index->RangDe(d), 3u);
+  EXPECT_EQ(index->RangDe(b), 0u);
+  EXPECT_EQ(index->NumeroAuRang(1), c);
+  EXPECT_EQ(index->NumeroAuRang(0), 0u);
+  EXPECT_EQ(index->NumeroAuRang(4), 0u);
+
+  // A pending number deleted before any read.
+  const Cardinal e = Ajouter(table.get(), 0, u"e");
+  EXPECT_TRUE(table->SupprimerArticle(e));
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{c, a, d}));
+
+  table->Vider();
+  EXPECT_EQ(index->Nombre(), 0);
+  EXPECT_EQ(Ajouter(table.get(), 0, u"x"), 1u);
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{1}));
+}
+
+TEST(IndexXi, FilteredIndexFollowsItsBooleanField)
+{
+  Possede<TXi> table = CreerTable();
+  TIndexComparaison_* marques = Declarer(table.get(), false, {u"Nom"}, u"Supprime");
+  const Cardinal a = Ajouter(table.get(), 0, u"a", 0, true);
+  const Cardinal b = Ajouter(table.get(), 0, u"b", 0, false);
+  EXPECT_EQ(marques->Numeros(), (TCardinalDynArray{a}));
+  TypeEleveEssai eb = Lire(table.get(), b);
+  eb.Supprime = true;
+  Modifier(table.get(), b, eb);
+  TypeEleveEssai ea = Lire(table.get(), a);
+  ea.Supprime = false;
+  Modifier(table.get(), a, ea);
+  EXPECT_EQ(marques->Numeros(), (TCardinalDynArray{b}));
+  EXPECT_EQ(marques->TrierNumeros({a, b}, false), (TCardinalDynArray{b}));
+}
+
+TEST(IndexXi, FilterOnUnknownOrNonBooleanFieldIsRefused)
+{
+  Possede<TXi> table = CreerTable();
+  EXPECT_THROW(Declarer(table.get(), false, {u"Nom"}, u"Inconnu"), EExceptionErreurCreationIndex);
+  EXPECT_THROW(Declarer(table.get(), false, {u"Nom"}, u"!Age"), EExceptionErreurCreationIndex);
+  EXPECT_THROW(Declarer(table.get(), false, {u"Inconnu"}), EExceptionErreurCreationIndex);
+  EXPECT_TRUE(table->Hooks().empty());
+}
+
+TEST(IndexXi, CreationOrderAnswersByArithmeticOnFreeNumbers)
+{
+  Possede<TXi> table = CreerTable();
+  for (Integer i = 1; i <= 6; ++i)
+    Ajouter(table.get(), i, u"x");
+  table->SupprimerArticle(2);
+  table->SupprimerArticle(4);
+  TIndexCreation_* index = table->IndexCreation();
+  EXPECT_EQ(index->NumeroAuRang(3), 5u);
+  EXPECT_EQ(index->NumeroAuRang(4), 6u);
+  EXPECT_EQ(index->NumeroAuRang(1), 1u);
+  EXPECT_EQ(index->NumeroAuRang(5), 0u);
+  EXPECT_EQ(index->RangDe(5), 3u);
+  EXPECT_EQ(index->RangDe(4), 0u);
+  EXPECT_EQ(index->RangDe(7), 0u);
+  EXPECT_EQ(index->Nombre(), 4);
+
+  // Many free numbers: the bisection agrees with the existing numbers.
+  Possede<TXi> grande = CreerTable();
+  for (Integer i = 1; i <= 60; ++i)
+    Ajouter(grande.get(), i, u"x");
+  for (Cardinal n : {2u, 3u, 7u, 11u, 12u, 13u, 20u, 31u, 40u, 41u, 55u})
+    grande->SupprimerArticle(n);
+  const TCardinalDynArray numeros = grande->GetNumerosArticles();
+  TIndexCreation_* creation = grande->IndexCreation();
+  for (std::size_t i = 0; i < numeros.size(); ++i)
+  {
+    EXPECT_EQ(creation->NumeroAuRang(static_cast<Cardinal>(i + 1)), numeros[i]);
+    EXPECT_EQ(creation->RangDe(numeros[i]), i + 1);
+  }
+  Cardinal rang = 0;
+  Cardinal numero = 0;
+  TCardinalDynArray parcours;
+  for (creation->Suivant(rang, numero); numero != 0; creation->Suivant(rang, numero))
+    parcours.push_back(numero);
+  EXPECT_EQ(parcours, numeros);
+}
+
+TEST(IndexXi, IterationReactsToChangesOfTheCurrentArticle)
+{
+  struct TypeCas
+  {
+    const char* Nom;
+    // The change made to b while it is current; nil deletes it.
+    const char16_t* NouveauNom;
+    TCardinalDynArray Attendus;
+  };
+  // a=1, b=2, c=3, d=4, walked by name.
+  const TypeCas cas[] = {
+    {"deleted", nullptr, {1, 2}},
+    {"moved later", u"cc", {1, 2, 4}},
+    {"moved earlier", u"0", {1, 2}},
+    {"unchanged key", u"B", {1, 2, 3, 4}},
+  };
+  for (const TypeCas& c : cas)
+  {
+    SCOPED_TRACE(c.Nom);
+    Possede<TXi> table = CreerTable();
+    TIndexComparaison_* index = Declarer(table.get(), false, {u"Nom"});
+    for (const char16_t* nom : {u"a", u"b", u"c", u"d"})
+      Ajouter(table.get(), 0, nom);
+    TIterateurIndexXi it;
+    it.Initialiser(index);
+    TCardinalDynArray vus;
+    TypeEleveEssai e{};
+    while (it.Suivant(&e))
+    {
+      vus.push_back(it.Numero());
+      EXPECT_EQ(e.Nom, Lire(table.get(), it.Numero()).Nom);
+      if (it.Numero() != 2)
+        continue;
+      if (!c.NouveauNom)
+        table->SupprimerArticle(2);
+      else
+      {
+        e.Nom = c.NouveauNom;
+        Modifier(table.get(), 2, e);
+      }
+    }
+    EXPECT_EQ(vus, c.Attendus);
+    EXPECT_EQ(it.FEtat, 2);
+    EXPECT_FALSE(it.MoveNext());
+  }
+}
+
+TEST(IndexXi, IterationFromAKeyAndOverEmptyTable)
+{
+  Possede<TXi> table = CreerTable();
+  TIndexComparaison_* index = Declarer(table.get(), false, {u"Nom"});
+  TIterateurIndexXi vide;
+  vide.Initialiser(index);
+  EXPECT_FALSE(vide.MoveNext());
+  vide.Initialiser(table->IndexCreation());
+  EXPECT_FALSE(vide.MoveNext());
+
+  for (const char16_t* nom : {u"d", u"b", u"c", u"a"})
+    Ajouter(table.get(), 0, nom);
+  TIterateurIndexXi it;
+  const TypeEleveEssai cle = Cle(u"bb");
+  EXPECT_FALSE(it.InitialiserSurCle(index, &cle, 0));
+  TCardinalDynArray vus;
+  while (it.MoveNext())
+    vus.push_back(it.Numero());
+  EXPECT_EQ(vus, (TCardinalDynArray{3, 1}));
+
+  const TypeEleveEssai cleB = Cle(u"b");
+  EXPECT_TRUE(it.InitialiserSurCle(index, &cleB, 0));
+  EXPECT_EQ(it.Numero(), 2u);
+  const TypeEleveEssai apres = Cle(u"z");
+  EXPECT_FALSE(it.InitialiserSurCle(index, &apres, 0));
+  EXPECT_FALSE(it.MoveNext());
+
+  TIterateurIndexXi creation;
+  creation.Initialiser(table->IndexCreation());
+  vus.clear();
+  while (creation.MoveNext())
+    vus.push_back(creation.Numero());
+  EXPECT_EQ(vus, (TCardinalDynArray{1, 2, 3, 4}));
+}
+
+TEST(IndexXi, RollbackRestoresSortedAndPendingNumbers)
+{
+  Possede<TXi> table = CreerTable();
+  TIndexComparaison_* noms = Declarer(table.get(), false, {u"Nom"});
+  TIndexComparaison_* codes = Declarer(table.get(), true, {u"Code"});
+  const Cardinal b = Ajouter(table.get(), 2, u"b");
+  const Cardinal a = Ajouter(table.get(), 1, u"a");
+  EXPECT_EQ(noms->Numeros(), (TCardinalDynArray{a, b}));
+  // One pending before the level opens.
+  const Cardinal c = Ajouter(table.get(), 3, u"0");
+
+  table->InitTransaction();
+  TypeEleveEssai ea = Lire(table.get(), a);
+  ea.Nom = u"z";
+  ea.Code = 9;
+  Modifier(table.get(), a, ea);
+  Ajouter(table.get(), 4, u"m");
+  table->SupprimerArticle(b);
+  EXPECT_EQ(noms->Numeros(), (TCardinalDynArray{c, 4, a}));
+  table->Rollback();
+  EXPECT_EQ(noms->Numeros(), (TCardinalDynArray{c, a, b}));
+  EXPECT_EQ(codes->Numeros(), (TCardinalDynArray{a, b, c}));
+
+  // Commit keeps what the level did, nested in another.
+  table->InitTransaction();
+  table->InitTransaction();
+  Ajouter(table.get(), 5, u"aa");
+  table->Commit();
+  table->Commit();
+  EXPECT_EQ(noms->Numeros(), (TCardinalDynArray{c, a, 4, b}));
+}
+
+TEST(IndexXi, SortsGivenNumbersInIndexOrder)
+{
+  Possede<TXi> table = CreerTable();
+  TIndexComparaison_* index = Declarer(table.get(), false, {u"Nom"}, u"!Supprime");
+  for (Integer i = 1; i <= 8; ++i)
+    Ajouter(table.get(), i, String(1, static_cast<Char>(u'z' - i)), 0, i == 5);
+  EXPECT_EQ(index->TrierNumeros({7, 3, 7}, true), (TCardinalDynArray{7, 3}));
+  EXPECT_EQ(index->TrierNumeros({7, 3, 7}, false), (TCardinalDynArray{7, 7, 3}));
+  // 5 is filtered out, 42 does not exist.
+  EXPECT_EQ(index->TrierNumeros({1, 5, 42, 8}, true), (TCardinalDynArray{8, 1}));
+
+  const TCardinalDynArray parAge = TrierNumerosParComparateur(
+    table.get(), {4, 1, 42, 2, 3, 2}, true, [](Cardinal n, const void*) { return n != 3; },
+    [](const void* x, const void* y) {
+      const auto* a = static_cast<const TypeEleveEssai*>(x);
+      const auto* b = static_cast<const TypeEleveEssai*>(y);
+      return (a->Code % 2) - (b->Code % 2);
+    });
+  EXPECT_EQ(parAge, (TCardinalDynArray{2, 4, 1}));
+}
+
+TEST(IndexXi, FindsIndexesByFieldsAndUniqueDeclarations)
+{
+  Possede<TXi> table = CreerTable();
+  TInfosChamps* infos = table->GetInfosChamps();
+  TInfoChamp* code = infos->GetInfoChamp(u"Code");
+  TInfoChamp* nom = infos->GetInfoChamp(u"Nom");
+  TInfoChamp* age = infos->GetInfoChamp(u"Age");
+  TIndexComparaison_* filtre = Declarer(table.get(), true, {u"Nom", u"Code"}, u"Supprime");
+  TIndexComparaison_* nonUnique = Declarer(table.get(), false, {u"Nom", u"Code", u"Age"});
+  TIndexComparaison_* unique = Declarer(table.get(), true, {u"Code", u"Nom"});
+  TIndexComparaisonInterne_* interne =
+    CreerIndexInterne(table.get(), TComparateurChamps::CreerDepuisChamps({u"Age"}, infos));
+
+  EXPECT_EQ(ChercherIndexSurChamps(table.get(), {nom, code}), unique);
+  EXPECT_EQ(ChercherIndexSurChamps(table.get(), {nom}), nonUnique);
+  EXPECT_EQ(ChercherIndexSurChamps(table.get(), {age}), interne);
+  EXPECT_EQ(ChercherIndexSurChamps(table.get(), {code, age}), nullptr);
+  EXPECT_EQ(IndexUniques(table.get()), (std::vector<TIndexComparaison_*>{unique}));
+  EXPECT_FALSE(filtre->SansFiltreChamp());
+  EXPECT_EQ(interne->ToString(), u"IndexReferencement : TIndexComparaisonInterne_ [Age]");
+}
+
+TEST(IndexXi, IndexDeclaredOnFilledTableStartsEmptyAndStaysSound)
+{
+  Possede<TXi> table = CreerTable();
+  const Cardinal a = Ajouter(table.get(), 1, u"a");
+  TIndexComparaison_* unique = Declarer(table.get(), true, {u"Code"});
+  TIndexComparaison_* noms = Declarer(table.get(), false, {u"Nom"});
+  EXPECT_EQ(unique->Nombre(), 0);
+  TypeEleveEssai ea = Lire(table.get(), a);
+  ea.Code = 2;
+  ea.Nom = u"b";
+  EXPECT_TRUE(Modifier(table.get(), a, ea));
+  EXPECT_EQ(unique->Numeros(), (TCardinalDynArray{a}));
+  EXPECT_EQ(noms->Numeros(), (TCardinalDynArray{a}));
+}
+
+TEST(IndexXi, VerificationReportsEachKindOfDisorder)
+{
+  TOptionTemporaire option(OptionsLibrairies.xi.verifindexes);
+  struct TypeCas
+  {
+    const char* Nom;
+    Boolean Unique;
+    // Written straight into the articles, behind the index's back.
+    String Nom1;
+    String Nom2;
+    const char16_t* Message;
+  };
+  const TypeCas cas[] = {
+    {"order", false, u"z", u"a", u"Erreur de tri !"},
+    {"duplicate", true, u"x", u"x", u"Erreur de tri (doublon) !"},
+    {"numbers", false, u"x", u"x", u"Erreur de tri (numéros articles sur tri non unique)"},
+  };
+  for (const TypeCas& c : cas)
+  {
+    SCOPED_TRACE(c.Nom);
+    Possede<TXi> table = CreerTable();
+    TIndexComparaison_* index = Declarer(table.get(), c.Unique, {u"Nom"});
+    Ajouter(table.get(), 0, u"b");
+    Ajouter(table.get(), 0, u"a");
+    EXPECT_EQ(index->Nombre(), 2);
+    EXPECT_NO_THROW(index->VerifierTri());
+    // Entries 2, 1: article 2 first.
+    static_cast<TypeEleveEssai*>(table->ContenuArticle(table->TrouverArticle(2)))->Nom = c.Nom1;
+    static_cast<TypeEleveEssai*>(table->ContenuArticle(table->TrouverArticle(1)))->Nom = c.Nom2;
+    try
+    {
+      index->VerifierTri();
+      ADD_FAILURE() << "no error";
+    }
+    catch (const Exception& e)
+    {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+  }
+
+  // Modes out of order: a filter giving unique to odd codes, non-unique to
+  // even ones.
+  Possede<TXi> table = CreerTable();
+  struct TFiltreParite
+  {
+    TypeModeIndexation Filtrer(const void* c)
+    {
+      return static_cast<const TypeEleveEssai*>(c)->Code % 2 ? modeUnique : modeNonUnique;
+    }
+  } parite;
+  auto* index = Creer<TIndexComparaison_>(table.get(), Possede<TObject>(),
+                                          TypeFiltreIndex::Methode<&TFiltreParite::Filtrer>(&parite),
+                                          TComparateurChamps::CreerDepuisChamps({u"Nom"}, table->GetInfosChamps()));
+  Ajouter(table.get(), 1, u"x");
+  Ajouter(table.get(), 2, u"x");
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{1, 2}));
+  static_cast<TypeEleveEssai*>(table->ContenuArticle(table->TrouverArticle(1)))->Code = 4;
+  static_cast<TypeEleveEssai*>(table->ContenuArticle(table->TrouverArticle(2)))->Code = 3;
+  try
+  {
+    index->VerifierTri();
+    ADD_FAILURE() << "no error";
+  }
+  catch (const Exception& e)
+  {
+    EXPECT_EQ(e.Message(), u"Erreur de tri (mode indexation) !");
+  }
+}
+
+TEST(IndexXi, MixedModesSeeEqualKeysStillPendingAndNeverTheArticleItself)
+{
+  Possede<TXi> table = CreerTable();
+  struct TFiltreParite
+  {
+    TypeModeIndexation Filtrer(const void* c)
+    {
+      return static_cast<const TypeEleveEssai*>(c)->Code % 2 ? modeUnique : modeNonUnique;
+    }
+  } parite;
+  auto* index = Creer<TIndexComparaison_>(table.get(), Possede<TObject>(),
+                                          TypeFiltreIndex::Methode<&TFiltreParite::Filtrer>(&parite),
+                                          TComparateurChamps::CreerDepuisChamps({u"Nom"}, table->GetInfosChamps()));
+  const Cardinal pair = Ajouter(table.get(), 2, u"x");
+  // The non-unique "x" is still pending, unread.
+  EXPECT_EQ(Ajouter(table.get(), 1, u"x"), 0u);
+  EXPECT_EQ(table->DernierHookRefusant(), index);
+  // Becoming unique under the same key conflicts with nobody.
+  TypeEleveEssai e = Lire(table.get(), pair);
+  e.Code = 3;
+  EXPECT_TRUE(Modifier(table.get(), pair, e));
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{pair}));
+}
+
+TEST(IndexXi, ReadsBetweenAQuestionAndItsNotificationLoseNoNumber)
+{
+  struct TypeCas
+  {
+    const char* Nom;
+    Boolean LecteurAvant;
+  };
+  for (const TypeCas& c : {TypeCas{"reader after the index", false}, TypeCas{"reader before the index", true}})
+  {
+    SCOPED_TRACE(c.Nom);
+    Possede<TXi> table = CreerTable();
+    THookLecteur* lecteur = Creer<THookLecteur>(table.get());
+    if (c.LecteurAvant)
+      table->AjouterHook(lecteur);
+    TIndexComparaison_* noms = Declarer(table.get(), false, {u"Nom"});
+    TIndexComparaison_* codes = Declarer(table.get(), true, {u"Code"});
+    if (!c.LecteurAvant)
+      table->AjouterHook(lecteur);
+    lecteur->Index = noms;
+
+    // Deleting a placed entry while an earlier-sorting one is pending: the
+    // read in between shifts the ranks.
+    const Cardinal b = Ajouter(table.get(), 2, u"b");
+    EXPECT_EQ(noms->Nombre(), 1);
+    lecteur->Actif = false;
+    const Cardinal a = Ajouter(table.get(), 1, u"a");
+    lecteur->Actif = true;
+    EXPECT_TRUE(table->SupprimerArticle(b));
+    EXPECT_EQ(noms->Numeros(), (TCardinalDynArray{a}));
+
+    // Modifying a pending entry: the read places it before the notification.
+    lecteur->Actif = false;
+    const Cardinal d = Ajouter(table.get(), 4, u"d");
+    lecteur->Actif = true;
+    TypeEleveEssai ed = Lire(table.get(), d);
+    ed.Nom = u"0";
+    EXPECT_TRUE(Modifier(table.get(), d, ed));
+    EXPECT_EQ(noms->Numeros(), (TCardinalDynArray{d, a}));
+
+    // Deleting a pending entry.
+    lecteur->Actif = false;
+    const Cardinal e = Ajouter(table.get(), 5, u"e");
+    lecteur->Actif = true;
+    EXPECT_TRUE(table->SupprimerArticle(e));
+    EXPECT_EQ(noms->Numeros(), (TCardinalDynArray{d, a}));
+
+    // A unique index read while it is asked.
+    lecteur->Index = codes;
+    TypeEleveEssai ea = Lire(table.get(), a);
+    ea.Code = 9;
+    EXPECT_TRUE(Modifier(table.get(), a, ea));
+    EXPECT_EQ(codes->Numeros(), (TCardinalDynArray{d, a}));
+    EXPECT_EQ(noms->Numeros(), (TCardinalDynArray{d, a}));
+  }
+}
+
+// Every index always holds exactly the numbers of the articles its filter
+// keeps, in (key, mode, number) order, whatever the sequence of changes,
+// reads, transactions and hooks reading the index in between.
+TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
+{
+  TOptionTemporaire option(OptionsLibrairies.xi.verifindexes);
+  for (unsigned graine : {1u, 2u, 3u, 4u, 5u, 6u})
+  {
+    SCOPED_TRACE(graine);
+    std::mt19937 alea(graine);
+    auto tirer = [&](int n) { return static_cast<int>(alea() % static_cast<unsigned>(n)); };
+    Possede<TXi> table = CreerTable();
+    TIndexComparaison_* noms = Declarer(table.get(), false, {u"Nom", u"!Age"});
+    TIndexComparaison_* codes = Declarer(table.get(), true, {u"Code"}, u"!Supprime");
+    TIndexComparaison_* marques = Declarer(table.get(), false, {u"Nom"}, u"Supprime");
+    THookLecteur* lecteur = Creer<THookLecteur>(table.get(), noms);
+    table->AjouterHook(lecteur);
+    THookLecteur* lecteurMarques = Creer<THookLecteur>(table.get(), marques);
+    table->AjouterHook(lecteurMarques);
+    Integer niveaux = 0;
+
+    auto contenu = [&](Cardinal n) { return Lire(table.get(), n); };
+    auto verifier = [&]() {
+      const TCardinalDynArray tous = table->GetNumerosArticles();
+      auto attendu = [&](auto garder, auto avant) {
+        TCardinalDynArray r;
+        for (Cardinal n : tous)
+          if (garder(contenu(n)))
+            r.push_back(n);
+        std::stable_sort(r.begin(), r.end(), [&](Cardinal x, Cardinal y) { return avant(contenu(x), contenu(y)); });
+        return r;
+      };
+      EXPECT_EQ(noms->Numeros(),
+                attendu([](const TypeEleveEssai&) { return true; },
+                        [](const TypeEleveEssai& x, const TypeEleveEssai& y) {
+                          return x.Nom != y.Nom ? x.Nom < y.Nom : x.Age > y.Age;
+                        }));
+      EXPECT_EQ(codes->Numeros(), attendu([](const TypeEleveEssai& x) { return !x.Supprime; },
+                                          [](const TypeEleveEssai& x, const TypeEleveEssai& y) {
+                                            return x.Code < y.Code;
+                                          }));
+      EXPECT_EQ(marques->Numeros(), attendu([](const TypeEleveEssai& x) { return x.Supprime; },
+                                            [](const TypeEleveEssai& x, const TypeEleveEssai& y) {
+                                              return x.Nom < y.Nom;
+                                            }));
+      for (Cardinal n : tous)
+        EXPECT_EQ(noms->NumeroAuRang(noms->RangDe(n)), n);
+    };
+    auto codePris = [&](Integer code, Cardinal sauf) {
+      for (Cardinal n : table->GetNumerosArticles())
+        if (n != sauf && !contenu(n).Supprime && contenu(n).Code == code)
+          return true;
+      return false;
+    };
+    auto auHasard = [&]() {
+      TypeEleveEssai e{tirer(40), String(1, static_cast<Char>(u'a' + tirer(6))), tirer(4), tirer(4) == 0};
+      return e;
+    };
+
+    for (int pas = 0; pas < 600; ++pas)
+    {
+      lecteur->Actif = tirer(3) == 0;
+      lecteurMarques->Actif = tirer(3) == 0;
+      const int choix = tirer(100);
+      const TCardinalDynArray tous = table->GetNumerosArticles();
+      if (choix < 40 || tous.empty())
+      {
+        const TypeEleveEssai e = auHasard();
+        const Boolean refuse = !e.Supprime && codePris(e.Code, 0);
+        const Cardinal n = table->AjouterArticle(&e);
+        EXPECT_EQ(n == 0, refuse);
+      }
+      else if (choix < 65)
+      {
+        const Cardinal n = tous[static_cast<std::size_t>(tirer(static_cast<int>(tous.size())))];
+        TypeEleveEssai e = contenu(n);
+        switch (tirer(4))
+        {
+        case 0:
+          e.Nom = String(1, static_cast<Char>(u'a' + tirer(6)));
+          break;
+        case 1:
+          e.Code = tirer(40);
+          break;
+        case 2:
+          e.Supprime = !e.Supprime;
+          break;
+        default:
+          e = auHasard();
+        }
+        const Boolean refuse = !e.Supprime && codePris(e.Code, n);
+        EXPECT_EQ(Modifier(table.get(), n, e), !refuse);
+      }
+      else if (choix < 80)
+        EXPECT_TRUE(table->SupprimerArticle(tous[static_cast<std::size_t>(tirer(static_cast<int>(tous.size())))]));
+      else if (choix < 85)
+      {
+        table->InitTransaction();
+        ++niveaux;
+      }
+      else if (choix < 90 && niveaux > 0)
+      {
+        if (tirer(2))
+          table->Commit();
+        else
+          table->Rollback();
+        --niveaux;
+      }
+      else if (choix < 92)
+        table->Vider();
+      else if (choix < 96)
+        verifier();
+      else
+        noms->RangDe(tous.front());
+      if (HasFailure())
+        return;
+    }
+    while (niveaux-- > 0)
+      table->Rollback();
+    verifier();
+  }
+}

@@ -1,0 +1,415 @@
+// Typed tables: the table engine works on untyped record contents; every
+// table of the program is written against one record type T through this
+// thin layer, compiled once per record type, so that call sites pass and get
+// T's and never a raw buffer. A table is declared in a few lines:
+//
+//   class TXiSalles : public TXiClientServeur<TypeSalle>
+//   {
+//     XI_DECLARER_CLASSE(TXiSalles, TXiClientServeur<TypeSalle>)
+//     TXiSalles() { ParNom = DeclarerIndex(true, {u"Nom", u"!Capacite"}); }
+//     TIndexComparaison<TypeSalle>* ParNom;
+//   };
+//
+// TXiClientServeur<T> is a table of a base (ident, referencing, current
+// article); TXiType<T> a table private to a window or a computation (no
+// ident, no referencing, no current-article manager). Every typed operation
+// is the untyped one it names, with the record passed as content.
+#pragma once
+
+#include "engine/tables/ChampsDerives.h"
+#include "engine/tables/CourantXi.h"
+#include "engine/tables/IndexXi.h"
+#include "engine/tables/InfosChamps.h"
+#include "engine/tables/TableXi.h"
+#include "engine/tables/XiClientServeur.h"
+#include "foundation/runtime/ChaineRessource.h"
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/Guid.h"
+#include "foundation/runtime/Interface.h"
+#include "foundation/runtime/TableauxDynamiques.h"
+#include "foundation/runtime/Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+XI_DECLARER_RS(RS_IndexAutreTable, u"Index d'une autre table");
+XI_DECLARER_RS(RS_ParcoursNonOuvert, u"Parcours non ouvert");
+XI_DECLARER_RS(RS_FiltreIndexNonAssigne, u"Filtre d'index non assigné");
+
+// --- The record type of a table ---
+
+// Only its address matters: it tells one record type from another.
+template <class T>
+inline constexpr Byte cMarqueXiType = 0;
+
+// The identity of IXiType<T>: one fixed GUID whose last eight bytes are
+// those of a per-type address, so that a table of one record type never
+// answers the query for another.
+template <class T>
+TGUID GuidXiType()
+{
+  TGUID g = "{5D3C0E61-7A42-4F0B-9C1D-000000000000}"_guid;
+  const auto a = reinterpret_cast<std::uintptr_t>(&cMarqueXiType<T>);
+  for (std::size_t i = 0; i < g.D4.size(); ++i)
+    g.D4[i] = static_cast<Byte>((static_cast<std::uint64_t>(a) >> (8 * i)) & 0xFF);
+  return g;
+}
+
+// Answered by every typed table: its record type is T.
+template <class T>
+struct IXiType : virtual IInterface
+{
+  static inline const TGUID IID = GuidXiType<T>();
+  // Does nothing: the interface itself is the mark.
+  virtual void MarquerType() = 0;
+};
+
+// --- Indexes, current article, iteration ---
+
+// A comparison index of a table of records T.
+template <class T>
+class TIndexComparaison : public TIndexComparaison_
+{
+  XI_DECLARER_CLASSE(TIndexComparaison, TIndexComparaison_)
+
+  using TArticlesIteration = std::vector<TArticle<T>*>;
+
+  using TIndexComparaison_::TIndexComparaison_;
+};
+
+// The current-article manager of a table of records T: the window is Contenu.
+template <class T>
+class TGestionCourant : public TGestionCourant_
+{
+  XI_DECLARER_CLASSE(TGestionCourant, TGestionCourant_)
+
+  explicit TGestionCourant(TXiCourant* ATable) : TGestionCourant_(ATable) { FPointeurFenetre = &Contenu; }
+
+  T Contenu{};
+};
+
+// A walk over an index of a typed table: the untyped walk and the current
+// article (nil before the first step, the blank article once the current
+// number no longer exists or the walk is over).
+template <class T>
+struct TIterateurXi : TIterateurIndexXi
+{
+  TArticle<T>* FArticle = nullptr;
+
+  TArticle<T>* Article() const { return FArticle; }
+};
+
+// A typed comparison of two records.
+template <class T>
+using TComparateurContenu = std::function<Integer(const T& A, const T& B)>;
+// A typed index filter: how a record takes part in the index.
+template <class T>
+using TFiltreContenu = std::function<TypeModeIndexation(const T& AContenu)>;
+
+// The typed operations both typed tables share, over the untyped table.
+template <class T>
+class TAccesTypeXi : public TClasseNonInstanciable
+{
+  XI_DECLARER_CLASSE(TAccesTypeXi, TClasseNonInstanciable)
+
+  // The filter object of an index declared with a typed filter; owned by
+  // the index.
+  class TFiltre : public TObject
+  {
+    XI_DECLARER_CLASSE(TFiltre, TObject)
+
+    explicit TFiltre(TFiltreContenu<T> AFiltre) : FFiltre(std::move(AFiltre)) {}
+
+    static TypeModeIndexation Appliquer(void* AObjet, const void* AContenu)
+    {
+      return static_cast<TFiltre*>(AObjet)->FFiltre(*static_cast<const T*>(AContenu));
+    }
+
+  private:
+    TFiltreContenu<T> FFiltre;
+  };
+
+  // A missing index or one of another table would search the wrong
+  // articles: both raise.
+  static void VerifierIndex(const TXi* ATable, const TIndexXi* AIndex)
+  {
+    if (!AIndex)
+      throw EArgumentException(RS_IndexNonAssigne);
+    if (AIndex->Table() != ATable)
+      throw EArgumentException(RS_IndexAutreTable);
+  }
+
+  static TIndexComparaison<T>* DeclarerIndex(TXi* ATable, TTableauOuvert<String> ANomsChamps,
+                                             Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre)
+  {
+    // The comparer first: an unknown field raises before anything is made.
+    Possede<TComparateurChamps> comparateur = TComparateurChamps::CreerDepuisChamps(ANomsChamps, ATable->GetInfosChamps());
+    return ::Creer<TIndexComparaison<T>>(ATable, std::move(AObjetFiltre), AFiltre, std::move(comparateur));
+  }
+
+  static TIndexComparaison<T>* DeclarerIndexAvecFiltre(TXi* ATable, TTableauOuvert<String> ANomsChamps,
+                                                       TFiltreContenu<T> AFiltre)
+  {
+    if (!AFiltre)
+      throw EArgumentException(RS_FiltreIndexNonAssigne);
+    auto objet = CreerPossede<TFiltre>(std::move(AFiltre));
+    TypeFiltreIndex filtre{&TFiltre::Appliquer, objet.get()};
+    return DeclarerIndex(ATable, ANomsChamps, std::move(objet), filtre);
+  }
+
+  static void OuvrirParcoursIndex(TXi* ATable, TIndexXi* AIndex, TIterateurXi<T>& AIter)
+  {
+    VerifierIndex(ATable, AIndex);
+    AIter = TIterateurXi<T>{};
+    AIter.Initialiser(AIndex);
+  }
+
+  static Boolean OuvrirParcoursSurCle(TXi* ATable, TIndexComparaison<T>* AIndex, const T& AContenu, Integer ALevel,
+                                      TIterateurXi<T>& AIter)
+  {
+    VerifierIndex(ATable, AIndex);
+    AIter = TIterateurXi<T>{};
+    return AIter.InitialiserSurCle(AIndex, &AContenu, ALevel);
+  }
+
+  static Boolean ParcoursSuivant(TIterateurXi<T>& AIter)
+  {
+    if (!AIter.FIndex || !AIter.FTable)
+      throw EInvalidOperation(RS_ParcoursNonOuvert);
+    const Boolean suivant = AIter.MoveNext();
+    AIter.FArticle = static_cast<TArticle<T>*>(AIter.FTable->GetArticle(AIter.FNumero, cAccesArticleVide));
+    return suivant;
+  }
+
+  static Boolean ParcoursSuivantArticle(TIterateurXi<T>& AIter, T& AContenu)
+  {
+    if (!ParcoursSuivant(AIter))
+      return false;
+    AContenu = AIter.FArticle->Contenu;
+    return true;
+  }
+};
+
+// --- Tables of a base ---
+
+template <class T>
+class TXiClientServeur : public TXiClientServeur_, public virtual IXiType<T>
+{
+  XI_DECLARER_CLASSE(TXiClientServeur, TXiClientServeur_)
+
+  using TArticlesIteration = typename TIndexComparaison<T>::TArticlesIteration;
+  using TIterateur = TIterateurXi<T>;
+
+  TXiClientServeur() : TXiClientServeur_(&TArticle<T>::DecrireArticle) {}
+
+  void MarquerType() override {}
+
+  // --- Creation steps ---
+
+  void InitialiserContenu(void* AContenu) override { DefautContenu(*static_cast<T*>(AContenu)); }
+  TGestionCourant_* CreerGestionCourant() override { return ::Creer<TGestionCourant<T>>(this); }
+  // On "ident" when the record has it; nil otherwise.
+  TIndexComparaison_* CreerIndexIdent(Boolean AUnique) override
+  {
+    if (!InfoChampIdent())
+      return nullptr;
+    Possede<TObject> objetFiltre;
+    TypeFiltreIndex filtre;
+    PreparerFiltreIndex(this, u"", AUnique, objetFiltre, filtre);
+    return ::Creer<TIndexComparaison<T>>(this, std::move(objetFiltre), filtre,
+                                         TComparateurChamps::CreerDepuisInfosChamps({InfoChampIdent()}));
+  }
+  // Clears the record; concrete tables set their default values.
+  virtual void DefautContenu(T& AContenu) { InfosArticle().Effacer(&AContenu); }
+
+  // Only a table of this very class; derived tables give their own.
+  TXiClientServeur_* CreerTableDeMemeType() override
+  {
+    if (this->ClassType() != &TXiClientServeur::InfoClasse)
+      return inherited::CreerTableDeMemeType();
+    return ::Creer<TXiClientServeur<T>>();
+  }
+
+  // Nil when a derived table made an untyped one.
+  TIndexComparaison<T>* IndexIdent() const { return dynamic_cast<TIndexComparaison<T>*>(inherited::IndexIdent()); }
+  using TXiCourant::GestionCourant;
+  TGestionCourant<T>* GestionCourant() const { return dynamic_cast<TGestionCourant<T>*>(inherited::GestionCourant()); }
+
+  // --- Checked changes (French exceptions) ---
+
+  // The record receives its ident.
+  Cardinal Creer(T& AContenu) { return inherited::Creer(&AContenu); }
+  void Modifier(Cardinal ANumero, const T& AContenu) { inherited::Modifier(ANumero, &AContenu); }
+
+  // --- Unchecked changes (status codes; hooks still apply) ---
+
+  using TXiCourant::AjouterArticle;
+  Cardinal AjouterArticle(const T& AContenu) { return AjouterArticle(static_cast<const void*>(&AContenu)); }
+  Boolean ModifierArticle(Cardinal ANumero, const T& AContenu) { return ModifierContenu(ANumero, &AContenu); }
+
+  // --- Reads ---
+
+  // Raises EExceptionArticleInexistant when the article does not exist.
+  void LireArticle(Cardinal ANumero, T& AContenu) const
+  {
+    if (!TXi::LireArticle(ANumero, &AContenu))
+      throw EExceptionArticleInexistant(this, ANumero);
+  }
+  // The blank record when the article does not exist.
+  Boolean ChercherArticle(Cardinal ANumero, T& AContenu) const { return TXi::LireArticle(ANumero, &AContenu); }
+  // The stored article itself (nil when none): later changes show through it.
+  using TXi::TrouverArticle;
+  Boolean TrouverArticle(Cardinal ANumero, TArticle<T>*& AArticle) const
+  {
+    AArticle = static_cast<TArticle<T>*>(TXi::TrouverArticle(ANumero));
+    return AArticle != nullptr;
+  }
+  // When there is none: mode 0 nil, 1 EExceptionArticleInexistant, 2 and 3
+  // the blank article.
+  TArticle<T>* AccederArticle(Cardinal ANumero, Integer AMode) const
+  {
+    return static_cast<TArticle<T>*>(GetArticle(ANumero, AMode));
+  }
+  TArticle<T>* AccederArticleVerifie(Cardinal ANumero) const { return AccederArticle(ANumero, cAccesArticleException); }
+
+  // --- Indexes (registered on the table, which owns them) ---
+
+  // "!" before a name sorts that field descending.
+  TIndexComparaison<T>* DeclarerIndex(Boolean AUnique, TTableauOuvert<String> ANomsChamps)
+  {
+    return TAccesTypeXi<T>::DeclarerIndex(this, ANomsChamps, nullptr, ChoisirDeclarationIndex(AUnique));
+  }
+  TIndexComparaison<T>* DeclarerIndexAvecFiltre(TTableauOuvert<String> ANomsChamps, TFiltreContenu<T> AFiltre)
+  {
+    return TAccesTypeXi<T>::DeclarerIndexAvecFiltre(this, ANomsChamps, std::move(AFiltre));
+  }
+
+  // --- Walks ---
+
+  // In creation order.
+  void OuvrirParcours(TIterateur& AIter) { TAccesTypeXi<T>::OuvrirParcoursIndex(this, IndexCreation(), AIter); }
+  void OuvrirParcoursIndex(TIndexXi* AIndex, TIterateur& AIter)
+  {
+    TAccesTypeXi<T>::OuvrirParcoursIndex(this, AIndex, AIter);
+  }
+  // From the first entry whose key is not below AContenu's; true when an
+  // equal key exists. The walk goes on to the end of the index.
+  Boolean OuvrirParcoursSurCle(TIndexComparaison<T>* AIndex, const T& AContenu, Integer ALevel, TIterateur& AIter)
+  {
+    return TAccesTypeXi<T>::OuvrirParcoursSurCle(this, AIndex, AContenu, ALevel, AIter);
+  }
+  Boolean ParcoursSuivant(TIterateur& AIter) { return TAccesTypeXi<T>::ParcoursSuivant(AIter); }
+  Boolean ParcoursSuivantArticle(TIterateur& AIter, T& AContenu)
+  {
+    return TAccesTypeXi<T>::ParcoursSuivantArticle(AIter, AContenu);
+  }
+  static Boolean EstArticleAbsent(const TArticle<T>* AArticle) { return AArticle == nullptr; }
+
+  // --- Searches on an index, by a key record (first ALevel key fields,
+  // all when ALevel <= 0) ---
+
+  TCardinalDynArray ChercherNumeros(TIndexComparaison<T>* AIndex, const T& AContenu, Integer ALevel)
+  {
+    TAccesTypeXi<T>::VerifierIndex(this, AIndex);
+    return AIndex->ChercherNumeros(&AContenu, ALevel);
+  }
+  // 0 when none.
+  Cardinal ChercherNumero(TIndexComparaison<T>* AIndex, const T& AContenu, Integer ALevel)
+  {
+    TAccesTypeXi<T>::VerifierIndex(this, AIndex);
+    return AIndex->ChercherNumero(&AContenu, ALevel);
+  }
+  TArticlesIteration ChercherArticles(TIndexComparaison<T>* AIndex, const T& AContenu, Integer ALevel)
+  {
+    TAccesTypeXi<T>::VerifierIndex(this, AIndex);
+    TArticlesIteration articles;
+    for (TArticleXi_* a : AIndex->ChercherArticles(&AContenu, ALevel))
+      articles.push_back(static_cast<TArticle<T>*>(a));
+    return articles;
+  }
+  Integer NombreEgaux(TIndexComparaison<T>* AIndex, const T& AContenu, Integer ALevel)
+  {
+    TAccesTypeXi<T>::VerifierIndex(this, AIndex);
+    return AIndex->NombreEgaux(&AContenu, ALevel);
+  }
+  // The first entry with an equal key (0 when none); when found, its record
+  // is copied into AContenu.
+  Cardinal ChercherArticleParIndex(TIndexComparaison<T>* AIndex, T& AContenu, Integer ALevel)
+  {
+    const Cardinal numero = ChercherNumero(AIndex, AContenu, ALevel);
+    if (numero != 0)
+      TXi::LireArticle(numero, &AContenu);
+    return numero;
+  }
+
+protected:
+  Boolean TrouverInterface(const TGUID& iid, void** objet) override
+  {
+    return OffrirInterfaces<IXiType<T>>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+  }
+};
+
+// --- Tables private to a window or a computation ---
+
+// The typed table without ident, referencing or current-article manager
+// (its current article slot stays empty).
+template <class T>
+class TXiType : public TXiCourant, public virtual IXiType<T>
+{
+  XI_DECLARER_CLASSE(TXiType, TXiCourant)
+
+  using TIterateur = TIterateurXi<T>;
+
+  TXiType() : TXiCourant(&TArticle<T>::DecrireArticle) {}
+
+  void MarquerType() override {}
+
+  void InitialiserContenu(void* AContenu) override { DefautContenu(*static_cast<T*>(AContenu)); }
+  // Clears the record; derived tables set their default values.
+  virtual void DefautContenu(T& AContenu) { InfosArticle().Effacer(&AContenu); }
+
+  using TXiCourant::AjouterArticle;
+  Cardinal AjouterArticle(const T& AContenu) { return AjouterArticle(static_cast<const void*>(&AContenu)); }
+  Boolean ModifierArticle(Cardinal ANumero, const T& AContenu) { return ModifierContenu(ANumero, &AContenu); }
+  // The blank record when the article does not exist.
+  Boolean ChercherArticle(Cardinal ANumero, T& AContenu) const { return TXi::LireArticle(ANumero, &AContenu); }
+
+  // ANomChampFiltre: a Boolean field whose True articles alone are indexed
+  // ("!" first: the False ones), empty for none.
+  TIndexComparaison<T>* DeclarerIndex(Boolean AUnique, TTableauOuvert<String> ANomsChamps,
+                                      StringView ANomChampFiltre = u"")
+  {
+    Possede<TObject> objetFiltre;
+    TypeFiltreIndex filtre;
+    PreparerFiltreIndex(this, ANomChampFiltre, AUnique, objetFiltre, filtre);
+    return TAccesTypeXi<T>::DeclarerIndex(this, ANomsChamps, std::move(objetFiltre), filtre);
+  }
+
+  // A rank field (32-bit integer) kept in the comparator's order.
+  void CreerChampTri(StringView ANomChamp, Intf<IChampTri>& AChampTri, TComparateurContenu<T> AComparateur)
+  {
+    TComparateurContenuSimple_ comparateur;
+    if (AComparateur)
+      comparateur = [c = std::move(AComparateur)](const void* A, const void* B) {
+        return c(*static_cast<const T*>(A), *static_cast<const T*>(B));
+      };
+    AChampTri = ::CreerChampTri(this, TInfosChamps::GetInfoChamp(GetInfosChamps(), ANomChamp), std::move(comparateur));
+  }
+
+  Boolean OuvrirParcoursSurCle(TIndexComparaison<T>* AIndex, const T& AContenu, Integer ALevel, TIterateur& AIter)
+  {
+    return TAccesTypeXi<T>::OuvrirParcoursSurCle(this, AIndex, AContenu, ALevel, AIter);
+  }
+  Boolean ParcoursSuivantArticle(TIterateur& AIter, T& AContenu)
+  {
+    return TAccesTypeXi<T>::ParcoursSuivantArticle(AIter, AContenu);
+  }
+
+protected:
+  Boolean TrouverInterface(const TGUID& iid, void** objet) override
+  {
+    return OffrirInterfaces<IXiType<T>>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+  }
+};

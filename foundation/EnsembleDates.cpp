@@ -1,5 +1,0 @@
-#include "foundation/EnsembleDates.h"
-
-// Compiled once here.
-template class TSequencePartagee<TDateTime, TOrdreElements<TDateTime>>;
-template class TypeEnsemble<TDateTime>;

@@ -1,3 +1,0 @@
-#include "foundation/OptionsLibrairies.h"
-
-constinit TypeOptionsLibrairies OptionsLibrairies{};

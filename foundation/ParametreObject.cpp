@@ -1,6 +1,0 @@
-#include "foundation/ParametreObject.h"
-
-void InitialiserParametreObject()
-{
-  TParametreObject::DeclarerMetaInfoClasse();
-}

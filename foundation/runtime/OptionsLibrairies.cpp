@@ -1,0 +1,3 @@
+#include "foundation/runtime/OptionsLibrairies.h"
+
+constinit TypeOptionsLibrairies OptionsLibrairies{};

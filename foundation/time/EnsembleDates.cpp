@@ -1,0 +1,5 @@
+#include "foundation/time/EnsembleDates.h"
+
+// Compiled once here.
+template class TSequencePartagee<TDateTime, TOrdreElements<TDateTime>>;
+template class TypeEnsemble<TDateTime>;

@@ -1,0 +1,6 @@
+#include "foundation/typed/ParametreObject.h"
+
+void InitialiserParametreObject()
+{
+  TParametreObject::DeclarerMetaInfoClasse();
+}

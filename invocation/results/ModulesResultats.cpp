@@ -1,0 +1,10 @@
+#include "invocation/results/ModulesResultats.h"
+
+#include "invocation/results/NetResultat.h"
+#include "invocation/results/Resultat.h"
+
+std::span<const TypeModule* const> ModulesResultats()
+{
+  static constexpr const TypeModule* modules[] = {&ModuleResultat, &ModuleNetResultat};
+  return modules;
+}
