@@ -10,9 +10,9 @@
 // list are given to it afterwards, through TSetupBaseXi.
 #pragma once
 
+#include "engine/base/ParametresBase.h"
 #include "engine/tables/ArticlesInitiaux.h"
 #include "engine/tables/CollectionsTransactionnelles.h"
-#include "engine/base/ParametresBase.h"
 #include "engine/tables/TransactionsXi.h"
 #include "engine/tables/XiClientServeur.h"
 #include "foundation/runtime/ChaineRessource.h"

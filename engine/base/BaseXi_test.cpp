@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // --- Records and tables ---
 
 struct TypeSalleB
@@ -392,10 +391,10 @@ TEST(BaseXi, ConstructionRunsTheStepsInOrderAndResolvesReferencesAcrossTables)
   TBaseScolaire s;
   TBaseEssai& b = *s.Base;
   // Every table has the kinds before the first declares its referencing.
-  EXPECT_EQ(b.Journal, (TJournal{"CreerParametres", "CreerTables", "DeclarerTablesParGenre",
-                                 "Referencements TXiSallesB assoc", "Referencements TXiSallesSpecialesB assoc",
-                                 "Referencements TXiLaboratoiresB assoc", "Referencements TXiCoursB assoc",
-                                 "CreerRequetes 0", "CreerRequetesVisu 1"}));
+  EXPECT_EQ(b.Journal,
+            (TJournal{"CreerParametres", "CreerTables", "DeclarerTablesParGenre", "Referencements TXiSallesB assoc",
+                      "Referencements TXiSallesSpecialesB assoc", "Referencements TXiLaboratoiresB assoc",
+                      "Referencements TXiCoursB assoc", "CreerRequetes 0", "CreerRequetesVisu 1"}));
   EXPECT_EQ(b.NombreTables(), 4);
   EXPECT_EQ(s.Cours->AssocParGenre(), b.AssocParGenre());
   ASSERT_EQ(s.Cours->Referencements().size(), 1u);
@@ -694,12 +693,12 @@ TEST(PublisherBaseXi, EventPathsOfTables)
     Cardinal Article;
     std::string Chemin;
   };
-  for (const TCas& c : std::vector<TCas>{{nullptr, cNotifGenerique, 0, "XICS"},
-                                         {salles, cNotifGenerique, 0, "XICS/TXiSallesB"},
-                                         {salles, cNotifApresModification, 0, "XICS/TXiSallesB/ApresModification"},
-                                         {salles, cNotifGenerique, 3, "XICS/TXiSallesB/NotifGenerique/3"},
-                                         {nullptr, cNotifAvantSuppression, 4294967295u,
-                                          "XICS/AvantSuppression/4294967295"}})
+  for (const TCas& c :
+       std::vector<TCas>{{nullptr, cNotifGenerique, 0, "XICS"},
+                         {salles, cNotifGenerique, 0, "XICS/TXiSallesB"},
+                         {salles, cNotifApresModification, 0, "XICS/TXiSallesB/ApresModification"},
+                         {salles, cNotifGenerique, 3, "XICS/TXiSallesB/NotifGenerique/3"},
+                         {nullptr, cNotifAvantSuppression, 4294967295u, "XICS/AvantSuppression/4294967295"}})
     EXPECT_EQ(Texte(TPublisherBaseXi::EvenementTable(c.Table, c.Operation, c.Article)), c.Chemin);
   Liberer(salles);
 }
@@ -767,8 +766,7 @@ TEST(PublisherBaseXi, BaseInhibitionSwitchesTheTableAndParameterBranchesOff)
 
 // --- Initial articles ---
 
-namespace
-{
+namespace {
 class TGestionnaireArticlesEssai : public TGestionnaireArticlesInitiaux
 {
   XI_DECLARER_CLASSE(TGestionnaireArticlesEssai, TGestionnaireArticlesInitiaux)
@@ -892,8 +890,7 @@ TEST(BaseXi, ServicesComeFromTheProxyListSetOnlyWhenItChanges)
 
 // --- Companion objects ---
 
-namespace
-{
+namespace {
 class TCompagnon : public TObject
 {
   XI_DECLARER_CLASSE(TCompagnon, TObject)

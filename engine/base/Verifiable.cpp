@@ -55,8 +55,7 @@ void TServiceVerifiables::TraiterService(Intf<IInterface>&)
 {
 }
 
-namespace
-{
+namespace {
 TServiceVerifiables* ServiceVerifiables = nullptr;
 }
 

@@ -4,13 +4,12 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 class TVerifiableTemoin : public TCustomVerifiable
 {
   XI_DECLARER_CLASSE(TVerifiableTemoin, TCustomVerifiable)
-  TVerifiableTemoin(int* destructions) : TCustomVerifiable({TypeOptionVerification::OV_AvecMessage}, true),
-                                         FDestructions(destructions)
+  TVerifiableTemoin(int* destructions)
+    : TCustomVerifiable({TypeOptionVerification::OV_AvecMessage}, true), FDestructions(destructions)
   {
   }
   ~TVerifiableTemoin() override { ++*FDestructions; }
@@ -28,8 +27,8 @@ class TSimpleObjet : public TObjetInterfacable
 
 TEST(Verifiable, TheFlagStartsActiveAndItsHandlerHearsOnlyRealChanges)
 {
-  Possede<TCustomVerifiable> v =
-    CreerPossede<TCustomVerifiable>(TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage}, false);
+  Possede<TCustomVerifiable> v = CreerPossede<TCustomVerifiable>(
+    TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage}, false);
   EXPECT_TRUE(v->GetVerificationActive());
   EXPECT_EQ(v->OptionsDefaut(), TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
 

@@ -6,8 +6,7 @@
 
 #include <map>
 
-namespace
-{
+namespace {
 // Bases are only addresses here: the registry never looks inside them.
 TBaseXi* FausseBase(std::uintptr_t AValeur)
 {

@@ -1,14 +1,13 @@
 #include "engine/tables/ChampsDerives.h"
 
-#include "foundation/runtime/Format.h"
 #include "foundation/containers/TriFusion.h"
+#include "foundation/runtime/Format.h"
 
 #include <cstring>
 #include <span>
 #include <utility>
 
-namespace
-{
+namespace {
 // A temporary record of the table, given back on every path out.
 class TTamponTemporaire
 {
@@ -310,8 +309,8 @@ void TCalculChampBool::Update()
 
 // --- TCalculChampBoolAvecParente ---
 
-TCalculChampBoolAvecParente::TCalculChampBoolAvecParente(TXi* ATable, TInfoChamp* AChampBool,
-                                                         TInfoChamp* AChampParent, TCalculBool ACalcul)
+TCalculChampBoolAvecParente::TCalculChampBoolAvecParente(TXi* ATable, TInfoChamp* AChampBool, TInfoChamp* AChampParent,
+                                                         TCalculBool ACalcul)
   : TCalculChampBool(ATable, AChampBool, std::move(ACalcul)), FChampParent(AChampParent)
 {
   VerifierChampEntier32(ATable, AChampParent);
@@ -374,8 +373,7 @@ Intf<IMajChampBool> CreerCalculChampBool(TXi* ATable, TInfoChamp* AChampBool, TC
 Intf<IMajChampBool> CreerCalculChampBoolAvecParente(TXi* ATable, TInfoChamp* AChampBool, TInfoChamp* AChampParent,
                                                     TCalculBool ACalcul)
 {
-  return Intf<IMajChampBool>(
-    Creer<TCalculChampBoolAvecParente>(ATable, AChampBool, AChampParent, std::move(ACalcul)));
+  return Intf<IMajChampBool>(Creer<TCalculChampBoolAvecParente>(ATable, AChampBool, AChampParent, std::move(ACalcul)));
 }
 
 // --- TWrapperCollection ---

@@ -11,8 +11,7 @@
 #include <tuple>
 #include <vector>
 
-namespace
-{
+namespace {
 struct TypeLigneEssai
 {
   String Nom;
@@ -49,8 +48,7 @@ class TEssaiChamps : public ::testing::Test
 {
 protected:
   TEssaiChamps()
-    : Table(CreerPossede<TXiEssai>(&TArticle<TypeLigneEssai>::DecrireArticle)),
-      Espion(Creer<THookEssai>(Table.get()))
+    : Table(CreerPossede<TXiEssai>(&TArticle<TypeLigneEssai>::DecrireArticle)), Espion(Creer<THookEssai>(Table.get()))
   {
     Table->AjouterHook(Espion);
   }
@@ -118,9 +116,8 @@ protected:
 
   Integer Modifications() const
   {
-    return static_cast<Integer>(std::count_if(Espion->Journal.begin(), Espion->Journal.end(), [](const std::string& e) {
-      return e.starts_with("ApresModification");
-    }));
+    return static_cast<Integer>(std::count_if(Espion->Journal.begin(), Espion->Journal.end(),
+                                              [](const std::string& e) { return e.starts_with("ApresModification"); }));
   }
 
   Possede<TXiEssai> Table;
@@ -245,8 +242,7 @@ TEST_F(TEssaiChamps, ArbreEnProfondeurDAbord)
   const Cardinal a = Ajouter(u"A");
   const Cardinal c = Ajouter(u"C", a);
   Ajouter(u"B", a);
-  Intf<IChampTri> tri =
-    CreerChampTriAvecParente(Table.get(), ChampNomme(u"Rang"), ChampNomme(u"Parent"), ParNom);
+  Intf<IChampTri> tri = CreerChampTriAvecParente(Table.get(), ChampNomme(u"Rang"), ChampNomme(u"Parent"), ParNom);
   tri->Update();
   EXPECT_EQ(OrdreParRangs(), (V{u"A", u"B", u"C", u"D"}));
 
@@ -257,7 +253,8 @@ TEST_F(TEssaiChamps, ArbreEnProfondeurDAbord)
   EXPECT_EQ(OrdreParRangs(), (V{u"A", u"B", u"C", u"A0", u"B0", u"D"}));
 
   // Moving C's subtree under D.
-  Modifier(c, [](TypeLigneEssai& l, Integer p) { l.Parent = static_cast<Cardinal>(p); }, static_cast<Integer>(d));
+  Modifier(
+    c, [](TypeLigneEssai& l, Integer p) { l.Parent = static_cast<Cardinal>(p); }, static_cast<Integer>(d));
   tri->Update();
   EXPECT_EQ(OrdreParRangs(), (V{u"A", u"B", u"B0", u"D", u"C", u"A0"}));
 }
@@ -272,8 +269,7 @@ TEST_F(TEssaiChamps, ArbreAvecParentsQuiNeFontPasUnArbre)
   Ajouter(u"W", 3);
   Ajouter(u"V", 99);
   Ajouter(u"U", 2);
-  Intf<IChampTri> tri =
-    CreerChampTriAvecParente(Table.get(), ChampNomme(u"Rang"), ChampNomme(u"Parent"), ParNom);
+  Intf<IChampTri> tri = CreerChampTriAvecParente(Table.get(), ChampNomme(u"Rang"), ChampNomme(u"Parent"), ParNom);
   tri->Update();
   EXPECT_EQ(OrdreParRangs(), (V{u"V", u"W", u"X", u"Y", u"U"}));
 }
@@ -302,13 +298,13 @@ TEST_F(TEssaiChamps, ChampCalculeSuitLesDonnees_SeulesLesLignesChangeesSontReecr
   EXPECT_EQ(Visibles(), (std::map<std::u16string, Boolean>{{u"A", false}, {u"B", true}, {u"C", true}}));
   EXPECT_EQ(visibles->Numeros(), (TCardinalDynArray{b, c}));
 
-  Modifier(b, [](TypeLigneEssai& l, Integer v) { l.Valeur = v; }, 1);
+  Modifier(
+    b, [](TypeLigneEssai& l, Integer v) { l.Valeur = v; }, 1);
   Ajouter(u"D", 0, 40);
   Espion->Journal.clear();
   calcul->Update();
   EXPECT_EQ(Modifications(), 2);
-  EXPECT_EQ(Visibles(),
-            (std::map<std::u16string, Boolean>{{u"A", false}, {u"B", false}, {u"C", true}, {u"D", true}}));
+  EXPECT_EQ(Visibles(), (std::map<std::u16string, Boolean>{{u"A", false}, {u"B", false}, {u"C", true}, {u"D", true}}));
 
   ASSERT_TRUE(Table->SupprimerArticle(c));
   Espion->Journal.clear();
@@ -324,31 +320,37 @@ TEST_F(TEssaiChamps, ChampCalculeAvecParenteLitLaNouvelleValeurDuParent)
   // visible, as stored: the child (1) has a lower number than its parent
   // (2), itself below the grandparent (3).
   TXiEssai* table = Table.get();
-  Intf<IMajChampBool> calcul = CreerCalculChampBoolAvecParente(
-    Table.get(), ChampNomme(u"Visible"), ChampNomme(u"Parent"), [table](Cardinal n) {
-      TypeLigneEssai l{};
-      table->LireArticle(n, &l);
-      if (l.Valeur <= 10)
-        return false;
-      if (l.Parent == 0)
-        return true;
-      TypeLigneEssai p{};
-      return table->LireArticle(l.Parent, &p) && p.Visible;
-    });
+  Intf<IMajChampBool> calcul = CreerCalculChampBoolAvecParente(Table.get(), ChampNomme(u"Visible"),
+                                                               ChampNomme(u"Parent"), [table](Cardinal n) {
+                                                                 TypeLigneEssai l{};
+                                                                 table->LireArticle(n, &l);
+                                                                 if (l.Valeur <= 10)
+                                                                   return false;
+                                                                 if (l.Parent == 0)
+                                                                   return true;
+                                                                 TypeLigneEssai p{};
+                                                                 return table->LireArticle(l.Parent, &p) && p.Visible;
+                                                               });
   Ajouter(u"Enfant", 2, 50);
   Ajouter(u"Parent", 3, 50);
   Ajouter(u"Racine", 0, 50);
   calcul->Update();
-  EXPECT_EQ(Visibles(),
-            (std::map<std::u16string, Boolean>{{u"Enfant", true}, {u"Parent", true}, {u"Racine", true}}));
+  EXPECT_EQ(Visibles(), (std::map<std::u16string, Boolean>{{u"Enfant", true}, {u"Parent", true}, {u"Racine", true}}));
 
-  Modifier(3, [](TypeLigneEssai& l, Integer v) { l.Valeur = v; }, 0);
+  Modifier(
+    3, [](TypeLigneEssai& l, Integer v) { l.Valeur = v; }, 0);
   calcul->Update();
   EXPECT_EQ(Visibles(),
             (std::map<std::u16string, Boolean>{{u"Enfant", false}, {u"Parent", false}, {u"Racine", false}}));
 
   // A cycle and a missing parent end the walk up.
-  Modifier(3, [](TypeLigneEssai& l, Integer) { l.Parent = 1; l.Valeur = 50; }, 0);
+  Modifier(
+    3,
+    [](TypeLigneEssai& l, Integer) {
+      l.Parent = 1;
+      l.Valeur = 50;
+    },
+    0);
   Ajouter(u"Orphelin", 99, 50);
   EXPECT_NO_THROW(calcul->Update());
   EXPECT_FALSE(Visibles()[u"Orphelin"]);
@@ -365,7 +367,8 @@ enum class TypeIssue
   ValiderTout
 };
 
-class TEssaiChampsTransactions : public TEssaiChamps, public ::testing::WithParamInterface<std::tuple<Boolean, TypeIssue>>
+class TEssaiChampsTransactions : public TEssaiChamps,
+                                 public ::testing::WithParamInterface<std::tuple<Boolean, TypeIssue>>
 {
 };
 

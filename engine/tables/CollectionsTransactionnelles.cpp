@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 // Records and levels share the journal's elements.
-constexpr Integer TailleElementJournal =
-  static_cast<Integer>(std::max(sizeof(TypeOpRollback), sizeof(TTransaction)));
-constexpr Integer AlignementElementJournal =
-  static_cast<Integer>(std::max(alignof(TypeOpRollback), alignof(TTransaction)));
+constexpr Integer TailleElementJournal = static_cast<Integer>(std::max(sizeof(TypeOpRollback), sizeof(TTransaction)));
+constexpr Integer AlignementElementJournal = static_cast<Integer>(
+  std::max(alignof(TypeOpRollback), alignof(TTransaction)));
 } // namespace
 
 // ---------------------------------------------------------------------------
 // TJournalRollback
 
-TJournalRollback::TJournalRollback() : TAllocateurParBloc(TailleElementJournal, 3, AlignementElementJournal) {}
+TJournalRollback::TJournalRollback() : TAllocateurParBloc(TailleElementJournal, 3, AlignementElementJournal)
+{
+}
 
 TJournalRollback::~TJournalRollback()
 {
@@ -201,7 +201,9 @@ void TEnsemble_Transactionnel::AssignSorted(TTableauOuvert<Cardinal> AValeurs)
 // ---------------------------------------------------------------------------
 // TObjetTransactionnel
 
-TObjetTransactionnel::TObjetTransactionnel() : TObjetInterfacable(false) {}
+TObjetTransactionnel::TObjetTransactionnel() : TObjetInterfacable(false)
+{
+}
 
 TObjetTransactionnel::~TObjetTransactionnel()
 {

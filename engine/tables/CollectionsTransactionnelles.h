@@ -5,12 +5,12 @@
 // Also the base of singleton objects whose state follows base transactions.
 #pragma once
 
+#include "foundation/containers/SequencePartagee.h"
 #include "foundation/runtime/Allocateurs.h"
 #include "foundation/runtime/Assertion.h"
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/ObjetInterfacable.h"
-#include "foundation/containers/SequencePartagee.h"
 #include "foundation/runtime/TableauxDynamiques.h"
 
 #include <algorithm>
@@ -23,10 +23,9 @@
 #include <vector>
 
 XI_DECLARER_RS(RS_ListeNonTrieeAssignSorted, u"Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
-XI_DECLARER_RS(RS_CommitSansTransaction,
-            u"Validation impossible : aucune transaction n'est ouverte sur la collection");
+XI_DECLARER_RS(RS_CommitSansTransaction, u"Validation impossible : aucune transaction n'est ouverte sur la collection");
 XI_DECLARER_RS(RS_RollbackSansTransaction,
-            u"Annulation impossible : aucune transaction n'est ouverte sur la collection");
+               u"Annulation impossible : aucune transaction n'est ouverte sur la collection");
 
 // Kinds of recorded inverse operations.
 enum TypeGenreRollback : Byte
@@ -60,8 +59,8 @@ struct TypeOpRollback
 // One open level of a journal.
 struct TTransaction
 {
-  TTransaction* Next;  // the enclosing level, nil for the outermost
-  TypeOpRollback* PrevOp;  // the top of the stack when the level was opened
+  TTransaction* Next;     // the enclosing level, nil for the outermost
+  TypeOpRollback* PrevOp; // the top of the stack when the level was opened
   // The level's opRestore record, nil while the level has not replaced its
   // whole array; once set, the level records nothing more.
   TypeOpRollback* FullBackup;
@@ -107,7 +106,7 @@ class TJournalRollback : public TAllocateurParBloc
 private:
   void LibererTampon(TypeOpRollback* AOp);
 
-  Integer FNbBackups = 0;  // opRestore records that still hold a buffer
+  Integer FNbBackups = 0; // opRestore records that still hold a buffer
   TypeOpRollback* FOp = nullptr;
   TTransaction* FTransactionCourante = nullptr;
   Integer FNbTrans = 0;

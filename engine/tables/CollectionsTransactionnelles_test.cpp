@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 using Contenu = std::vector<Cardinal>;
 
 // Shows the storage and the journal, which the collections keep to
@@ -327,7 +326,7 @@ TEST(CollectionTransactionnelle, NestedCommitAndRollbackMatrix)
   {
     const char* Nom;
     std::array<const char*, 3> Niveaux; // operations at levels 1, 2, 3
-    std::array<Contenu, 4> Etats; // start, then after each level's operations
+    std::array<Contenu, 4> Etats;       // start, then after each level's operations
   };
   const Contenu depart{1, 2, 3};
   const Scenario scenarios[] = {
@@ -523,8 +522,7 @@ TEST(EnsembleTransactionnel, NestedLevelsRollBackAddsRemovesAndAssignSorted)
 
 // --- collections of object pointers -----------------------------------------
 
-namespace
-{
+namespace {
 // Counts its instances, so that a collection that freed or duplicated an
 // object it does not own would show.
 class TElement : public TObject
@@ -587,8 +585,7 @@ TEST(CollectionTransactionnelle, ObjectDeletedInsideALevelIsBackInItsSlotAfterRo
 
 // --- transactional objects ------------------------------------------------
 
-namespace
-{
+namespace {
 struct TCompteurs
 {
   int Vivants = 0;
@@ -761,7 +758,7 @@ TEST(CollectionSingletonsTransactionnels, DrivesEveryObjectAndOwnsThem)
     auto* b = Creer<TReglage>(&c);
     s.Add(&TReglage::InfoClasse, a);
     s.Add(&TObjetTransactionnel::InfoClasse, b); // the key is the caller's
-    s.Add(&TObject::InfoClasse, nullptr); // skipped by every operation
+    s.Add(&TObject::InfoClasse, nullptr);        // skipped by every operation
     EXPECT_EQ(s.Count(), 3);
 
     auto* double_ = Creer<TReglage>(&c);

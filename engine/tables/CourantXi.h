@@ -63,7 +63,10 @@ class TXiCourant : public TXi
 
   // Nil when the table creates none.
   TGestionCourant_* GestionCourant() const { return FGestionCourant; }
-  static TGestionCourant_* GestionCourant(const TXiCourant* ATable) { return ATable ? ATable->FGestionCourant : nullptr; }
+  static TGestionCourant_* GestionCourant(const TXiCourant* ATable)
+  {
+    return ATable ? ATable->FGestionCourant : nullptr;
+  }
 
   // The changes keep the window in step with the current article and leave
   // their status in ResultatDernierAcces.

@@ -8,8 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 struct TypeSalleEssai
 {
   Integer Capacite;
@@ -20,8 +19,7 @@ struct TypeSalleEssai
 const TDescriptionRecord& DecrireRecord(const TypeSalleEssai*)
 {
   static const TDescriptionRecord d{"TypeSalleEssai",
-                                    {Champ(u"Capacite", &TypeSalleEssai::Capacite),
-                                     Champ(u"Nom", &TypeSalleEssai::Nom),
+                                    {Champ(u"Capacite", &TypeSalleEssai::Capacite), Champ(u"Nom", &TypeSalleEssai::Nom),
                                      Champ(u"Fermee", &TypeSalleEssai::Fermee)}};
   return d;
 }
@@ -103,11 +101,7 @@ TEST_F(TSallesEssai, SearchByTheWindowsKeyTellsExactOtherOrNone)
     Integer Statut;
   };
   const TypeCas cas[] = {
-    {u"C", 2, d, 2},
-    {u"d", 2, d, 1},
-    {u"B", 1, b, 1},
-    {u"A", 1, b, 2},
-    {u"E", 3, 0, 0},
+    {u"C", 2, d, 2}, {u"d", 2, d, 1}, {u"B", 1, b, 1}, {u"A", 1, b, 2}, {u"E", 3, 0, 0},
   };
   for (const TypeCas& c : cas)
   {

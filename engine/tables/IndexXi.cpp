@@ -1,9 +1,9 @@
 #include "engine/tables/IndexXi.h"
 
+#include "foundation/containers/TriFusion.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/OptionsLibrairies.h"
-#include "foundation/containers/TriFusion.h"
 
 #include <algorithm>
 #include <span>
@@ -137,15 +137,14 @@ void PreparerFiltreIndex(TXi* ATable, StringView ANomChamp, Boolean AUnique, Pos
     throw EExceptionErreurCreationIndex(Format(RS_ChampFiltreNonBooleen_S, {String(nom)}));
   const TypeModeIndexation mode = AUnique ? modeUnique : modeNonUnique;
   auto* filtre = Creer<TFiltreChampBool>(champ->Offset(), inverse ? mode : modeNonIndexe,
-                                        inverse ? modeNonIndexe : mode);
+                                         inverse ? modeNonIndexe : mode);
   AObjetFiltre.reset(filtre);
   AFiltre = TypeFiltreIndex::Methode<&TFiltreChampBool::Filtrer>(filtre);
 }
 
 // --- TIndexComparaison_ ---
 
-namespace
-{
+namespace {
 Integer ComparerParComparateur(void* AObjet, const void* AContenu1, const void* AContenu2, Integer ALevel)
 {
   return static_cast<const TComparateurChamps*>(AObjet)->ComparerArticles(AContenu1, AContenu2, ALevel);
@@ -193,8 +192,7 @@ struct TIndexComparaison_DeclarationComparateur
   Possede<TObject> Objet;
 };
 
-namespace
-{
+namespace {
 TIndexComparaison_DeclarationComparateur DeclarerComparateur(Possede<TComparateurChamps> AComparateur)
 {
   if (!AComparateur)
@@ -254,8 +252,7 @@ const void* TIndexComparaison_::ContenuNumero(Cardinal ANumero) const
 }
 
 Integer TIndexComparaison_::ComparerEntrees(const void* AContenu1, TypeModeIndexation AMode1, Cardinal ANumero1,
-                                            const void* AContenu2, TypeModeIndexation AMode2,
-                                            Cardinal ANumero2) const
+                                            const void* AContenu2, TypeModeIndexation AMode2, Cardinal ANumero2) const
 {
   if (const Integer c = FComparaison(AContenu1, AContenu2, 0))
     return Signe(c);
@@ -264,8 +261,8 @@ Integer TIndexComparaison_::ComparerEntrees(const void* AContenu1, TypeModeIndex
   return ANumero1 < ANumero2 ? -1 : ANumero1 > ANumero2 ? 1 : 0;
 }
 
-Integer TIndexComparaison_::Rechercher(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero,
-                                       Integer ALevel, Integer ADebut) const
+Integer TIndexComparaison_::Rechercher(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero, Integer ALevel,
+                                       Integer ADebut) const
 {
   Integer bas = ADebut;
   Integer haut = FNumerosTries->Count();

@@ -26,7 +26,8 @@ XI_DECLARER_RS(RS_ErreurTri, u"Erreur de tri !");
 XI_DECLARER_RS(RS_ErreurTriModeIndexation, u"Erreur de tri (mode indexation) !");
 XI_DECLARER_RS(RS_ErreurTriDoublon, u"Erreur de tri (doublon) !");
 XI_DECLARER_RS(RS_ErreurTriNumerosNonUnique, u"Erreur de tri (numéros articles sur tri non unique)");
-XI_DECLARER_RS(RS_ChampFiltreNonBooleen_S, u"Erreur lors de la création de l'index : le champ \"%s\" n'est pas booléen");
+XI_DECLARER_RS(RS_ChampFiltreNonBooleen_S,
+               u"Erreur lors de la création de l'index : le champ \"%s\" n'est pas booléen");
 XI_DECLARER_RS(RS_IndexSansComparaison, u"Index sans comparaison");
 
 // How an article takes part in an index, as the index's filter gives it for

@@ -9,8 +9,7 @@
 
 #include <random>
 
-namespace
-{
+namespace {
 struct TypeLigneIndex
 {
   Integer Cle;
@@ -19,8 +18,8 @@ struct TypeLigneIndex
 
 const TDescriptionRecord& DecrireRecord(const TypeLigneIndex*)
 {
-  static const TDescriptionRecord d{
-    "TypeLigneIndex", {Champ(u"Cle", &TypeLigneIndex::Cle), Champ(u"Valeur", &TypeLigneIndex::Valeur)}};
+  static const TDescriptionRecord d{"TypeLigneIndex",
+                                    {Champ(u"Cle", &TypeLigneIndex::Cle), Champ(u"Valeur", &TypeLigneIndex::Valeur)}};
   return d;
 }
 

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 struct TypeEleveEssai
 {
   Integer Code;
@@ -463,8 +462,8 @@ TEST(IndexXi, FindsIndexesByFieldsAndUniqueDeclarations)
   TIndexComparaison_* filtre = Declarer(table.get(), true, {u"Nom", u"Code"}, u"Supprime");
   TIndexComparaison_* nonUnique = Declarer(table.get(), false, {u"Nom", u"Code", u"Age"});
   TIndexComparaison_* unique = Declarer(table.get(), true, {u"Code", u"Nom"});
-  TIndexComparaisonInterne_* interne =
-    CreerIndexInterne(table.get(), TComparateurChamps::CreerDepuisChamps({u"Age"}, infos));
+  TIndexComparaisonInterne_* interne = CreerIndexInterne(table.get(),
+                                                         TComparateurChamps::CreerDepuisChamps({u"Age"}, infos));
 
   EXPECT_EQ(ChercherIndexSurChamps(table.get(), {nom, code}), unique);
   EXPECT_EQ(ChercherIndexSurChamps(table.get(), {nom}), nonUnique);
@@ -671,19 +670,16 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
         std::stable_sort(r.begin(), r.end(), [&](Cardinal x, Cardinal y) { return avant(contenu(x), contenu(y)); });
         return r;
       };
-      EXPECT_EQ(noms->Numeros(),
-                attendu([](const TypeEleveEssai&) { return true; },
-                        [](const TypeEleveEssai& x, const TypeEleveEssai& y) {
-                          return x.Nom != y.Nom ? x.Nom < y.Nom : x.Age > y.Age;
-                        }));
-      EXPECT_EQ(codes->Numeros(), attendu([](const TypeEleveEssai& x) { return !x.Supprime; },
-                                          [](const TypeEleveEssai& x, const TypeEleveEssai& y) {
-                                            return x.Code < y.Code;
-                                          }));
-      EXPECT_EQ(marques->Numeros(), attendu([](const TypeEleveEssai& x) { return x.Supprime; },
-                                            [](const TypeEleveEssai& x, const TypeEleveEssai& y) {
-                                              return x.Nom < y.Nom;
-                                            }));
+      EXPECT_EQ(noms->Numeros(), attendu([](const TypeEleveEssai&) { return true; },
+                                         [](const TypeEleveEssai& x, const TypeEleveEssai& y) {
+                                           return x.Nom != y.Nom ? x.Nom < y.Nom : x.Age > y.Age;
+                                         }));
+      EXPECT_EQ(codes->Numeros(),
+                attendu([](const TypeEleveEssai& x) { return !x.Supprime; },
+                        [](const TypeEleveEssai& x, const TypeEleveEssai& y) { return x.Code < y.Code; }));
+      EXPECT_EQ(marques->Numeros(),
+                attendu([](const TypeEleveEssai& x) { return x.Supprime; },
+                        [](const TypeEleveEssai& x, const TypeEleveEssai& y) { return x.Nom < y.Nom; }));
       for (Cardinal n : tous)
         EXPECT_EQ(noms->NumeroAuRang(noms->RangDe(n)), n);
     };

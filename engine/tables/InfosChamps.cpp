@@ -9,8 +9,7 @@
 #include <limits>
 #include <unordered_set>
 
-namespace
-{
+namespace {
 // Names are kept and looked up under one lowering, so that a declared name
 // is always found again, whatever its letters.
 String CleNom(StringView nom)
@@ -166,17 +165,10 @@ Boolean PasseFiltre(const TInfoChamp* champ, Boolean aUneRepr, TypeModeFiltreCha
 
 // --- TInfoChamp ---
 
-TInfoChamp::TInfoChamp(TInfoChamp* AParent, StringView ANom, Integer AOffset, Integer ASize,
-                       const TTypeInfo* ATypeInfo)
-  : FNomChamp(ANom),
-    FParent(AParent),
-    FOffset(AOffset),
-    FSize(ASize),
-    FTypeInfo(ATypeInfo),
-    FTypeKind(ATypeInfo ? ATypeInfo->Genre : TypeGenre::tkUnknown),
-    FComparateur(GetComparateurType(ATypeInfo, ASize)),
-    FSerialiseur(GetSerialiseurType(ATypeInfo, ASize)),
-    FStringRepr(GetStringReprType(ATypeInfo, ASize))
+TInfoChamp::TInfoChamp(TInfoChamp* AParent, StringView ANom, Integer AOffset, Integer ASize, const TTypeInfo* ATypeInfo)
+  : FNomChamp(ANom), FParent(AParent), FOffset(AOffset), FSize(ASize), FTypeInfo(ATypeInfo),
+    FTypeKind(ATypeInfo ? ATypeInfo->Genre : TypeGenre::tkUnknown), FComparateur(GetComparateurType(ATypeInfo, ASize)),
+    FSerialiseur(GetSerialiseurType(ATypeInfo, ASize)), FStringRepr(GetStringReprType(ATypeInfo, ASize))
 {
 }
 
@@ -371,10 +363,10 @@ void TInfosChamps::AjouterDescriptions(TInfoChamp* AParent, const TDescriptionRe
       champ->FValeursEnum = d.Index->NomsValeurs;
       for (std::size_t j = 0; j < champ->FValeursEnum.size(); ++j)
       {
-        TInfoChamp* element = Enregistrer(CreerPossede<TInfoChamp>(
-          champ, champ->FNomChamp + u"[" + champ->FValeursEnum[j] + u"]",
-          champ->FOffset + static_cast<Integer>(j) * d.TailleElement, d.TypeElement ? d.TailleElement : -1,
-          d.TypeElement));
+        TInfoChamp* element = Enregistrer(
+          CreerPossede<TInfoChamp>(champ, champ->FNomChamp + u"[" + champ->FValeursEnum[j] + u"]",
+                                   champ->FOffset + static_cast<Integer>(j) * d.TailleElement,
+                                   d.TypeElement ? d.TailleElement : -1, d.TypeElement));
         AjouterDescriptions(element, d.RecordElement, element->FOffset, element->FNomChamp + u".");
       }
     }

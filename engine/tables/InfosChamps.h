@@ -16,11 +16,11 @@
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Flux.h"
-#include "foundation/serialisation/InfoType.h"
 #include "foundation/runtime/Objet.h"
-#include "foundation/serialisation/SerialiseursTypes.h"
 #include "foundation/runtime/TableauxDynamiques.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/serialisation/SerialiseursTypes.h"
 
 #include <concepts>
 #include <cstddef>
@@ -33,9 +33,9 @@
 XI_DECLARER_EXCEPTION(EExceptionErreurCreationIndex, Exception);
 
 XI_DECLARER_RS(RS_ChampInexistant_S,
-            u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ");
+               u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ");
 XI_DECLARER_RS(RS_ChampSansComparateur_S,
-            u"Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"");
+               u"Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"");
 XI_DECLARER_RS(RS_ComparaisonSansComparateur_S, u"Comparaison impossible : pas de comparateur pour le champ \"%s\"");
 XI_DECLARER_RS(RS_ChampDecritDeuxFois_S, u"Le champ \"%s\" est décrit deux fois");
 
@@ -87,17 +87,26 @@ struct TDescriptionRecord
 // A record type is described by DecrireRecord(const T*), an enumeration by
 // DecrireEnumeration(const E*), both found beside the type.
 template <class T>
-concept RecordDecrit = requires(const T* p) {
-  { DecrireRecord(p) } -> std::same_as<const TDescriptionRecord&>;
+concept RecordDecrit = requires(const T* p)
+{
+  {
+    DecrireRecord(p)
+    } -> std::same_as<const TDescriptionRecord&>;
 };
 
 template <class E>
-concept EnumerationDecrite = requires(const E* p) {
-  { DecrireEnumeration(p) } -> std::same_as<const TDescriptionEnumeration&>;
+concept EnumerationDecrite = requires(const E* p)
+{
+  {
+    DecrireEnumeration(p)
+    } -> std::same_as<const TDescriptionEnumeration&>;
 };
 
 template <class T>
-concept TypeScalaireDecrit = requires { TInfoTypeScalaire<T>::Info; };
+concept TypeScalaireDecrit = requires
+{
+  TInfoTypeScalaire<T>::Info;
+};
 
 template <class>
 inline constexpr bool ToujoursFaux = false;

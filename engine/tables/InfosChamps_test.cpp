@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 enum class TypeGenreEssai : Byte
 {
   eA,
@@ -34,8 +33,8 @@ struct TypeAdresseEssai
 
 const TDescriptionRecord& DecrireRecord(const TypeAdresseEssai*)
 {
-  static const TDescriptionRecord d{
-    "TypeAdresseEssai", {Champ(u"Rue", &TypeAdresseEssai::Rue), Champ(u"Ville", &TypeAdresseEssai::Ville)}};
+  static const TDescriptionRecord d{"TypeAdresseEssai",
+                                    {Champ(u"Rue", &TypeAdresseEssai::Rue), Champ(u"Ville", &TypeAdresseEssai::Ville)}};
   return d;
 }
 
@@ -62,8 +61,8 @@ struct TypeHoraireEssai
 
 const TDescriptionRecord& DecrireRecord(const TypeHoraireEssai*)
 {
-  static const TDescriptionRecord d{
-    "TypeHoraireEssai", {Champ(u"Debut", &TypeHoraireEssai::Debut), Champ(u"Fin", &TypeHoraireEssai::Fin)}};
+  static const TDescriptionRecord d{"TypeHoraireEssai",
+                                    {Champ(u"Debut", &TypeHoraireEssai::Debut), Champ(u"Fin", &TypeHoraireEssai::Fin)}};
   return d;
 }
 
@@ -87,8 +86,7 @@ struct TDeclarationType<TypeHoraireEssai>
   static constexpr TAttributsType Attributs{nullptr, nullptr, &AttributStringRepr};
 };
 
-namespace
-{
+namespace {
 struct TypeEssai
 {
   Cardinal Numero;
@@ -104,14 +102,11 @@ struct TypeEssai
 const TDescriptionRecord& DecrireRecord(const TypeEssai*)
 {
   static const TDescriptionRecord d{"TypeEssai",
-                                    {Champ(u"Numero", &TypeEssai::Numero),
-                                     Champ(u"Genre", &TypeEssai::Genre),
+                                    {Champ(u"Numero", &TypeEssai::Numero), Champ(u"Genre", &TypeEssai::Genre),
                                      ChampTableau<TypeGenreEssai>(u"Tab", &TypeEssai::Tab),
                                      Champ(u"Date", &TypeEssai::Date, &InfoTypeTDateTime),
-                                     Champ(u"Nom", &TypeEssai::Nom),
-                                     Champ(u"Code", &TypeEssai::Code),
-                                     Champ(u"Adresse", &TypeEssai::Adresse),
-                                     Champ(u"Supprime", &TypeEssai::Supprime)}};
+                                     Champ(u"Nom", &TypeEssai::Nom), Champ(u"Code", &TypeEssai::Code),
+                                     Champ(u"Adresse", &TypeEssai::Adresse), Champ(u"Supprime", &TypeEssai::Supprime)}};
   return d;
 }
 
@@ -157,8 +152,8 @@ struct TypeDoublonEssai
 
 const TDescriptionRecord& DecrireRecord(const TypeDoublonEssai*)
 {
-  static const TDescriptionRecord d{
-    "TypeDoublonEssai", {Champ(u"Nom", &TypeDoublonEssai::Nom), Champ(u"NOM", &TypeDoublonEssai::NOM)}};
+  static const TDescriptionRecord d{"TypeDoublonEssai",
+                                    {Champ(u"Nom", &TypeDoublonEssai::Nom), Champ(u"NOM", &TypeDoublonEssai::NOM)}};
   return d;
 }
 
@@ -217,8 +212,7 @@ TEST(InfosChamps, DescribesFieldsNestedRecordsAndEnumerationIndexedArraysInDecla
     {u"Tab[eB]", 12, 4, TypeGenre::tkInteger, u"Tab"},
     {u"Date", Integer(offsetof(TypeEssai, Date)), 8, TypeGenre::tkFloat, nullptr},
     {u"Nom", Integer(offsetof(TypeEssai, Nom)), Integer(sizeof(String)), TypeGenre::tkUString, nullptr},
-    {u"Code", Integer(offsetof(TypeEssai, Code)), Integer(sizeof(TypeChaineCourte<10>)), TypeGenre::tkRecord,
-     nullptr},
+    {u"Code", Integer(offsetof(TypeEssai, Code)), Integer(sizeof(TypeChaineCourte<10>)), TypeGenre::tkRecord, nullptr},
     {u"Adresse", adresse, Integer(sizeof(TypeAdresseEssai)), TypeGenre::tkRecord, nullptr},
     {u"Adresse.Rue", adresse + Integer(offsetof(TypeAdresseEssai, Rue)), 42, TypeGenre::tkRecord, u"Adresse"},
     {u"Adresse.Ville", adresse + Integer(offsetof(TypeAdresseEssai, Ville)), 42, TypeGenre::tkRecord, u"Adresse"},
@@ -256,13 +250,12 @@ TEST(InfosChamps, ArraysOfRecordsAreNamedByValueThenFieldAndOtherArraysAreNotExp
   Possede<TInfosChamps> infos = CreerInfosChamps<TypeComposeEssai>();
   const Integer adresses = offsetof(TypeComposeEssai, Adresses);
   const Integer ville = offsetof(TypeAdresseEssai, Ville);
-  EXPECT_EQ(Noms(infos->GetListeChamps()),
-            (std::vector<String>{u"Numero", u"Adresses", u"Adresses[eA]", u"Adresses[eA].Rue", u"Adresses[eA].Ville",
-                                 u"Adresses[eB]", u"Adresses[eB].Rue", u"Adresses[eB].Ville", u"Horaire",
-                                 u"Horaire.Debut", u"Horaire.Fin", u"Personne", u"Personne.Prenom", u"Personne.Age",
-                                 u"Libre"}));
-  EXPECT_EQ(infos->GetInfoChamp(u"Adresses[eB].Ville")->Offset(),
-            adresses + Integer(sizeof(TypeAdresseEssai)) + ville);
+  EXPECT_EQ(
+    Noms(infos->GetListeChamps()),
+    (std::vector<String>{u"Numero", u"Adresses", u"Adresses[eA]", u"Adresses[eA].Rue", u"Adresses[eA].Ville",
+                         u"Adresses[eB]", u"Adresses[eB].Rue", u"Adresses[eB].Ville", u"Horaire", u"Horaire.Debut",
+                         u"Horaire.Fin", u"Personne", u"Personne.Prenom", u"Personne.Age", u"Libre"}));
+  EXPECT_EQ(infos->GetInfoChamp(u"Adresses[eB].Ville")->Offset(), adresses + Integer(sizeof(TypeAdresseEssai)) + ville);
   EXPECT_EQ(infos->GetInfoChamp(u"adresses[EB].ville")->Parent(), infos->GetInfoChamp(u"Adresses[eB]"));
   EXPECT_TRUE(infos->GetInfoChamp(u"Horaire.Fin")->Parent_Has_Repr());
   EXPECT_FALSE(infos->GetInfoChamp(u"Adresses[eA].Rue")->Parent_Has_Repr());
@@ -360,11 +353,9 @@ TEST(ComparateurChamps, OrdersByFieldsWithExclamationForDescending)
     Integer Tous;
     Integer PremierSeul;
   } cas[] = {
-    {G::eA, 10, G::eB, 5, -1, -1},  // Genre ascending decides
-    {G::eB, 5, G::eA, 10, 1, 1},
-    {G::eA, 10, G::eA, 5, -1, 0},   // same Genre: the later Date first
-    {G::eA, 5, G::eA, 10, 1, 0},
-    {G::eB, 7, G::eB, 7, 0, 0},
+    {G::eA, 10, G::eB, 5, -1, -1},                               // Genre ascending decides
+    {G::eB, 5, G::eA, 10, 1, 1},   {G::eA, 10, G::eA, 5, -1, 0}, // same Genre: the later Date first
+    {G::eA, 5, G::eA, 10, 1, 0},   {G::eB, 7, G::eB, 7, 0, 0},
   };
   for (const auto& c : cas)
   {
@@ -423,17 +414,13 @@ TEST(ComparateurChamps, StringFieldsCompareAsTextsIgnoringCaseNotAsBytes)
   } cas[] = {
     // Byte for byte 'a' (0x61) comes after 'A' (0x41): a byte comparison
     // would answer 1.
-    {u"abc", u"ABD", -1},
-    {u"ABD", u"abc", 1},
-    {u"Dupont", u"DUPONT", 0},
-    {u"b", u"A", 1},
-    {u"", u"a", -1},
+    {u"abc", u"ABD", -1}, {u"ABD", u"abc", 1}, {u"Dupont", u"DUPONT", 0}, {u"b", u"A", 1}, {u"", u"a", -1},
   };
   for (const Char* champ : {u"Nom", u"Code"})
   {
     Possede<TComparateurChamps> croissant = TComparateurChamps::CreerDepuisChamps({champ}, infos.get());
-    Possede<TComparateurChamps> decroissant =
-      TComparateurChamps::CreerDepuisChamps({u"!" + String(champ)}, infos.get());
+    Possede<TComparateurChamps> decroissant = TComparateurChamps::CreerDepuisChamps({u"!" + String(champ)},
+                                                                                    infos.get());
     for (const auto& c : cas)
     {
       SCOPED_TRACE(Utf8(String(champ) + u": " + c.A + u" / " + c.B));
@@ -453,8 +440,7 @@ TEST(ComparateurChamps, ComparersFromDescriptionsListDifferingFieldsAndSkipMissi
   TInfoChamp* nom = infos->GetInfoChamp(u"Nom");
   TInfoChamp* tab = infos->GetInfoChamp(u"Tab");
   TInfoChamp* numero = infos->GetInfoChamp(u"Numero");
-  Possede<TComparateurChamps> comparateur =
-    TComparateurChamps::CreerDepuisInfosChamps({numero, nullptr, tab, nom});
+  Possede<TComparateurChamps> comparateur = TComparateurChamps::CreerDepuisInfosChamps({numero, nullptr, tab, nom});
   EXPECT_EQ(comparateur->ToString(), u"[Numero, (nil), Tab, Nom]");
 
   TypeEssai a = Essai(TypeGenreEssai::eA, 1, Long);
@@ -511,9 +497,9 @@ TEST(InfosChamps, StrContenuGivesEveryFieldsTextAndARenderingFailureItsPlacehold
   Possede<TInfosChamps> infos = CreerInfosChamps<TypeEssai>();
   TypeEssai e = Essai(TypeGenreEssai::eB, 41365.5, u"Martin");
   EXPECT_EQ(infos->StrContenu(&e, true),
-            (TStringDynArray{u"Numero:12", u"Genre:1", u"Tab:(tkArray)", u"Tab[eA]:3", u"Tab[eB]:-4",
-                             u"Date:41365,5", u"Nom:Martin", u"Code:C1", u"Adresse:(tkRecord)",
-                             u"Adresse.Rue:Rue Haute", u"Adresse.Ville:Lyon", u"Supprime:True"}));
+            (TStringDynArray{u"Numero:12", u"Genre:1", u"Tab:(tkArray)", u"Tab[eA]:3", u"Tab[eB]:-4", u"Date:41365,5",
+                             u"Nom:Martin", u"Code:C1", u"Adresse:(tkRecord)", u"Adresse.Rue:Rue Haute",
+                             u"Adresse.Ville:Lyon", u"Supprime:True"}));
   EXPECT_EQ(infos->StrContenu(&e, false)[6], u"Martin");
 
   // A short string whose length exceeds its capacity cannot be rendered.
@@ -541,8 +527,8 @@ TEST(InfosChamps, DebugListsFilterDisplayableFieldsAndDecodeBack)
     // form hides its own. Arrays show as well as their elements.
     TDebugStream flux;
     infos->AjouterStrContenu(&a, &flux, TypeModeFiltreChamps::mfStd);
-    EXPECT_EQ(decoder(flux), (TStringDynArray{u"7", u"(tkArray)", u"Rue", u"", u"", u"Ville", u"8-9", u"Zoé", u"12",
-                                              u"(tkArray)"}));
+    EXPECT_EQ(decoder(flux),
+              (TStringDynArray{u"7", u"(tkArray)", u"Rue", u"", u"", u"Ville", u"8-9", u"Zoé", u"12", u"(tkArray)"}));
   }
   {
     TDebugStream flux;

@@ -51,8 +51,7 @@ void THookXi::ValiderTransaction(TObject*)
 
 // --- Exceptions ---
 
-namespace
-{
+namespace {
 String MessageArticleInexistant(const TXi* ATable)
 {
   String message = RS_ArticleInexistant;
@@ -99,12 +98,12 @@ TXi::TXi(TClasseArticleXi AClasseArticle)
   XI_VERIFIE(FInfosArticle.InstanceArticle && FInfosArticle.InstanceContenu && FInfosArticle.Copier &&
                FInfosArticle.Effacer,
              "an article class describes its content whole");
-  FAllocateurSauvegardes =
-    CreerPossede<TAllocateurRawObjects>(*FInfosArticle.InstanceArticle, 5, FInfosArticle.DestructeurNecessaire);
-  FAllocateurArticles =
-    CreerPossede<TAllocateurRawObjects>(*FInfosArticle.InstanceArticle, 10, FInfosArticle.DestructeurNecessaire);
-  FAllocateurTampons =
-    CreerPossede<TAllocateurRawObjects>(*FInfosArticle.InstanceContenu, 1, FInfosArticle.DestructeurNecessaire);
+  FAllocateurSauvegardes = CreerPossede<TAllocateurRawObjects>(*FInfosArticle.InstanceArticle, 5,
+                                                               FInfosArticle.DestructeurNecessaire);
+  FAllocateurArticles = CreerPossede<TAllocateurRawObjects>(*FInfosArticle.InstanceArticle, 10,
+                                                            FInfosArticle.DestructeurNecessaire);
+  FAllocateurTampons = CreerPossede<TAllocateurRawObjects>(*FInfosArticle.InstanceContenu, 1,
+                                                           FInfosArticle.DestructeurNecessaire);
   FSlots = CreerPossede<TListeArticlesXi>();
   FNumerosLibres = CreerPossede<TEnsemble_Transactionnel>();
   // The backup allocator is never emptied while the table lives, so the
@@ -520,8 +519,7 @@ void TXi::LibererTampon(void* ABuffer, Boolean)
 
 // --- Debug dumps ---
 
-namespace
-{
+namespace {
 TByteDynArray TamponDump(TDebugStream& AFlux)
 {
   const Cardinal taille = static_cast<Cardinal>(AFlux.GetSize());

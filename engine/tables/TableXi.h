@@ -13,11 +13,11 @@
 
 #include "engine/tables/CollectionsTransactionnelles.h"
 #include "engine/tables/InfosChamps.h"
+#include "foundation/containers/SequencePartagee.h"
 #include "foundation/runtime/Allocateurs.h"
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/ObjetInterfacable.h"
-#include "foundation/containers/SequencePartagee.h"
 #include "foundation/runtime/TableauxDynamiques.h"
 #include "foundation/runtime/Types.h"
 
@@ -29,7 +29,7 @@ XI_DECLARER_RS(RS_ArticleInexistant, u"Article inexistant");
 XI_DECLARER_RS(RS_CommitXiSansTransaction, u"Validation impossible : aucune transaction n'est ouverte sur la table");
 XI_DECLARER_RS(RS_RollbackXiSansTransaction, u"Annulation impossible : aucune transaction n'est ouverte sur la table");
 XI_DECLARER_RS(RS_TransactionXiDesappariee,
-            u"Transaction de table désappariée : ce n'est pas le niveau le plus interne de la table");
+               u"Transaction de table désappariée : ce n'est pas le niveau le plus interne de la table");
 XI_DECLARER_RS(RS_HookXiNonAssigne, u"Hook de table non assigné");
 XI_DECLARER_RS(RS_HookXiDejaEnregistre, u"Hook déjà enregistré sur la table");
 XI_DECLARER_RS(RS_ModeAccesArticleInvalide_D, u"Mode d'accès à un article invalide (%0:d)");
@@ -286,9 +286,9 @@ private:
 class TIndexCreation_;
 
 // Modes of GetArticle when the article does not exist.
-constexpr Integer cAccesArticleNil = 0;        // nil
-constexpr Integer cAccesArticleException = 1;  // EExceptionArticleInexistant
-constexpr Integer cAccesArticleVide = 2;       // the blank article (so does 3)
+constexpr Integer cAccesArticleNil = 0;       // nil
+constexpr Integer cAccesArticleException = 1; // EExceptionArticleInexistant
+constexpr Integer cAccesArticleVide = 2;      // the blank article (so does 3)
 
 class TXi : public TObjIntf
 {

@@ -33,8 +33,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr Cardinal NbArticles = 1000000;
 constexpr Cardinal NbModifications = 100000;
 
@@ -57,8 +56,8 @@ TypeLigne Ligne(Cardinal ANumero)
 // for the fields.
 const TDescriptionRecord& DecrireRecord(const TypeLigne*)
 {
-  static const TDescriptionRecord d{
-    "TypeLigne", {Champ(u"Valeur", &TypeLigne::Valeur), Champ(u"Cle", &TypeLigne::Cle)}};
+  static const TDescriptionRecord d{"TypeLigne",
+                                    {Champ(u"Valeur", &TypeLigne::Valeur), Champ(u"Cle", &TypeLigne::Cle)}};
   return d;
 }
 

@@ -7,8 +7,7 @@
 
 #include <cstring>
 
-namespace
-{
+namespace {
 using TArticleEssai = TArticle<TypeEssaiXi>;
 
 Possede<TXiEssai> CreerTable()
@@ -372,8 +371,8 @@ TEST(TableXi, DebugDumpsCarryTheMarkerTheCountAndEveryDisplayableField)
 
   // Ranks 2 to 4 of the creation order: 3, then two past the end.
   const TStringDynArray contenus = decoder(TDbgXi::ContenusAuxRangs(t.get(), nullptr, 3, 2));
-  EXPECT_EQ(contenus, (TStringDynArray{u"3", u"30", u"30", u"15", u"0", u"<>", u"<>", u"<>", u"0", u"<>", u"<>",
-                                       u"<>"}));
+  EXPECT_EQ(contenus,
+            (TStringDynArray{u"3", u"30", u"30", u"15", u"0", u"<>", u"<>", u"<>", u"0", u"<>", u"<>", u"<>"}));
   EXPECT_TRUE(TDbgXi::NomsChamps(nullptr).empty());
   EXPECT_TRUE(TDbgXi::ContenusNumeros(nullptr, {1}).empty());
 }

@@ -102,10 +102,7 @@ class THookEssai : public THookXi
     Journal.push_back("PeutSupprimer " + std::to_string(ANumero));
     return !(RefuserSuppression && RefuserSuppression(ANumero, AContenu));
   }
-  void ApresSuppression(Cardinal ANumero) override
-  {
-    Journal.push_back("ApresSuppression " + std::to_string(ANumero));
-  }
+  void ApresSuppression(Cardinal ANumero) override { Journal.push_back("ApresSuppression " + std::to_string(ANumero)); }
   void Vider() override { Journal.push_back("Vider"); }
   TObject* DebutTransaction() override
   {

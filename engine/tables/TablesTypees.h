@@ -145,7 +145,8 @@ class TAccesTypeXi : public TClasseNonInstanciable
                                              Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre)
   {
     // The comparer first: an unknown field raises before anything is made.
-    Possede<TComparateurChamps> comparateur = TComparateurChamps::CreerDepuisChamps(ANomsChamps, ATable->GetInfosChamps());
+    Possede<TComparateurChamps> comparateur = TComparateurChamps::CreerDepuisChamps(ANomsChamps,
+                                                                                    ATable->GetInfosChamps());
     return ::Creer<TIndexComparaison<T>>(ATable, std::move(AObjetFiltre), AFiltre, std::move(comparateur));
   }
 

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // A record with a managed part (copied and released by its own rules: the
 // sanitizers see mistakes).
 struct TypeSalleTT
@@ -36,10 +35,10 @@ struct TypeCoursTT
 
 const TDescriptionRecord& DecrireRecord(const TypeCoursTT*)
 {
-  static const TDescriptionRecord d{
-    "TypeCoursTT",
-    {Champ(u"ident", &TypeCoursTT::ident), Champ(u"Salle", &TypeCoursTT::Salle),
-     Champ(u"GenreParticipant", &TypeCoursTT::GenreParticipant), Champ(u"NoParticipant", &TypeCoursTT::NoParticipant)}};
+  static const TDescriptionRecord d{"TypeCoursTT",
+                                    {Champ(u"ident", &TypeCoursTT::ident), Champ(u"Salle", &TypeCoursTT::Salle),
+                                     Champ(u"GenreParticipant", &TypeCoursTT::GenreParticipant),
+                                     Champ(u"NoParticipant", &TypeCoursTT::NoParticipant)}};
   return d;
 }
 
@@ -210,7 +209,8 @@ TEST_F(TTablesTypees, TrouverArticleDonneLArticleVivant)
 
 TEST_F(TTablesTypees, IndexParNomsAvecInverseEtParcoursParLArticleCourant)
 {
-  for (auto [nom, capacite] : std::vector<std::pair<const char16_t*, Integer>>{{u"B", 10}, {u"A", 5}, {u"C", 1}, {u"A", 20}})
+  for (auto [nom, capacite] :
+       std::vector<std::pair<const char16_t*, Integer>>{{u"B", 10}, {u"A", 5}, {u"C", 1}, {u"A", 20}})
     Salle(nom, capacite);
   const std::vector<std::string> attendu{"A/20", "A/5", "B/10", "C/1"};
 
@@ -256,7 +256,7 @@ TEST_F(TTablesTypees, RecherchesParCleTypee)
   const Cardinal a20 = Salle(u"A", 20);
 
   TypeSalleTT cle{};
-  cle.Nom = u"a";  // fields compare ignoring case
+  cle.Nom = u"a"; // fields compare ignoring case
   EXPECT_EQ(salles->ChercherNumeros(salles->ParNom, cle, 1), (TCardinalDynArray{a20, a5}));
   EXPECT_EQ(salles->NombreEgaux(salles->ParNom, cle, 1), 2);
   const TXiSallesTT::TArticlesIteration articles = salles->ChercherArticles(salles->ParNom, cle, 1);
@@ -442,4 +442,4 @@ TEST(TXiTypeTT, TablePrivee)
   EXPECT_TRUE(nouveau.Visible);
   EXPECT_TRUE(nouveau.Libelle.empty());
 }
-}  // namespace
+} // namespace

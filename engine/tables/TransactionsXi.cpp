@@ -105,8 +105,7 @@ void TXi::Concretiser()
   FNbDemandesTransactions = 0;
 }
 
-namespace
-{
+namespace {
 // Tells every hook of the level how it ended, then frees its object; the
 // first failure of a hook is raised once all of them were told.
 template <class Action>
@@ -250,8 +249,7 @@ void TXi::Rollback()
 
 // --- Transaction records ---
 
-namespace
-{
+namespace {
 TXi* PrendreTable(TypeTransactionXi& ATransaction, const TChaineRessource& ASansTransaction)
 {
   if (!ATransaction.FTable)

@@ -62,10 +62,7 @@ class TInfosTransaction : public TObject
 {
   XI_DECLARER_CLASSE(TInfosTransaction, TObject)
 
-  TInfosTransaction(Possede<TEtatXi> ASnapshot, Integer AStamp)
-    : Snapshot(std::move(ASnapshot)), Stamp(AStamp)
-  {
-  }
+  TInfosTransaction(Possede<TEtatXi> ASnapshot, Integer AStamp) : Snapshot(std::move(ASnapshot)), Stamp(AStamp) {}
 
   Possede<TEtatXi> Snapshot;
   // 4 without an enclosing real level, else the enclosing stamp + 4.

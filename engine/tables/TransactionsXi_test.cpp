@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 using TArticleEssai = TArticle<TypeEssaiXi>;
 
 Possede<TXiEssai> CreerTable()
@@ -145,15 +144,15 @@ TEST(TransactionsXi, NestedCommitsAndRollbacksEndInTheExpectedTable)
      {Init(), Sup(2), Init(), Creer(2, 21), Commit(), Commit()},
      {{1, 10}, {2, 21}, {3, 30}},
      {}},
-    {"highest deleted in two levels, both committed", {Init(), Sup(3), Init(), Sup(2), Commit(), Commit()},
+    {"highest deleted in two levels, both committed",
+     {Init(), Sup(3), Init(), Sup(2), Commit(), Commit()},
      {{1, 10}},
      {}},
-    {"highest deleted in two levels, inner rolled back", {Init(), Sup(3), Init(), Sup(2), Rollback(), Commit()},
+    {"highest deleted in two levels, inner rolled back",
+     {Init(), Sup(3), Init(), Sup(2), Rollback(), Commit()},
      {{1, 10}, {2, 20}},
      {}},
-    {"hole below the highest, committed", {Init(), Sup(1), Init(), Rollback(), Commit()},
-     {{2, 20}, {3, 30}},
-     {1}},
+    {"hole below the highest, committed", {Init(), Sup(1), Init(), Rollback(), Commit()}, {{2, 20}, {3, 30}}, {1}},
     {"created then emptied in one level, committed", {Init(), Creer(4, 40), Vider(), Commit()}, {}, {}},
     {"emptied, refilled, rolled back", {Init(), Vider(), Creer(1, 50), Rollback()}, cDepart, {}},
     {"created, emptied in an inner level, both committed",
@@ -273,16 +272,16 @@ TEST(TransactionsXi, HooksFollowOnlyRealLevelsAndGetTheirObjectBackOnce)
 
   t->InitTransaction();
   t->InitTransaction();
-  Modifier(*t, 1, 11);  // one real level for both requests: witness 1
+  Modifier(*t, 1, 11); // one real level for both requests: witness 1
   t->InitTransaction();
-  Ajouter(*t, 20);  // witness 2
+  Ajouter(*t, 20); // witness 2
   EXPECT_EQ(t->NiveauTransaction(), 3);
   t->Commit();
   EXPECT_EQ(detruits, 1);
-  t->Rollback();  // undoes both folded requests' changes
+  t->Rollback(); // undoes both folded requests' changes
   EXPECT_EQ(detruits, 2);
   EXPECT_EQ(t->NiveauTransaction(), 1);
-  t->Rollback();  // the folded request, with nothing behind it
+  t->Rollback(); // the folded request, with nothing behind it
   EXPECT_EQ(h->Journal, (TJournalHook{"PeutModifier 1", "Debut", "ApresModification 1", "PeutCreer 2", "Debut",
                                       "ApresCreation 2", "Valider 2", "Annuler 1"}));
   EXPECT_EQ(Contenu(*t), (std::map<Cardinal, Integer>{{1, 10}}));

@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
+namespace {
 // A temporary record of a table, given back on every path.
 class TTamponTemporaire
 {
@@ -284,8 +283,8 @@ void TImplReferencement::PreparerIndexRecherche(TTableauOuvert<TInfoChamp*> ACha
     FIndexRecherche_ = CreerIndexInterne(FOwner, TComparateurChamps::CreerDepuisInfosChamps(AChamps));
 }
 
-Boolean TImplReferencement::PreparerCle(TXiClientServeur_* ATableDest, Cardinal ANumero,
-                                        Boolean AIgnorerAutoreference, Cardinal& AValeur, Cardinal& AExclu) const
+Boolean TImplReferencement::PreparerCle(TXiClientServeur_* ATableDest, Cardinal ANumero, Boolean AIgnorerAutoreference,
+                                        Cardinal& AValeur, Cardinal& AExclu) const
 {
   AExclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumero : 0;
   AValeur = ANumero;
@@ -304,8 +303,8 @@ void TImplReferencement::Rechercher(Integer AGenre, Cardinal AValeur, Cardinal A
 {
   TTamponTemporaire cle(FOwner);
   if (AGenre >= 0)
-    *(static_cast<Byte*>(cle.Contenu()) + static_cast<const TReferencementParGenre*>(this)->ChampGenre()->Offset()) =
-      static_cast<Byte>(AGenre);
+    *(static_cast<Byte*>(cle.Contenu()) +
+      static_cast<const TReferencementParGenre*>(this)->ChampGenre()->Offset()) = static_cast<Byte>(AGenre);
   EcrireCardinal(cle.Contenu(), FChamp->Offset(), AValeur);
   for (Cardinal n : FIndexRecherche_->ChercherNumeros(cle.Contenu(), FNbChamps))
     if (n != AExclu || AExclu == 0)
@@ -314,8 +313,8 @@ void TImplReferencement::Rechercher(Integer AGenre, Cardinal AValeur, Cardinal A
 
 // --- TReferencementSimple ---
 
-TReferencementSimple::TReferencementSimple(TXiClientServeur_* AOwner, TInfoChamp* AChamp,
-                                           TXiClientServeur_* ATableDest, Boolean ANullAutorise, Boolean AParIdent)
+TReferencementSimple::TReferencementSimple(TXiClientServeur_* AOwner, TInfoChamp* AChamp, TXiClientServeur_* ATableDest,
+                                           Boolean ANullAutorise, Boolean AParIdent)
   : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent), FTableDest(ATableDest)
 {
   PreparerIndexRecherche({AChamp});
@@ -336,8 +335,7 @@ TXiClientServeurDynArray TReferencementSimple::TablesDestination()
   return FTableDest ? TXiClientServeurDynArray{FTableDest} : TXiClientServeurDynArray();
 }
 
-TypeListeCardinal TReferencementSimple::ListeNumerosReferencant(TXiClientServeur_* ATableDest,
-                                                                Cardinal ANumeroArticle,
+TypeListeCardinal TReferencementSimple::ListeNumerosReferencant(TXiClientServeur_* ATableDest, Cardinal ANumeroArticle,
                                                                 Boolean AIgnorerAutoreference)
 {
   TypeListeCardinal resultat;
@@ -372,10 +370,9 @@ void TReferencementSimple::OublierDestination(TXiClientServeur_* ATable)
 
 // --- TReferencementParGenre ---
 
-TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, TInfoChamp* AChamp,
-                                               TInfoChamp* AChampGenre, const TTypeInfo* ATypeInfoChampGenre,
-                                               TXiClientServeurDynArray ATables, Boolean ANullAutorise,
-                                               Boolean AParIdent)
+TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, TInfoChamp* AChamp, TInfoChamp* AChampGenre,
+                                               const TTypeInfo* ATypeInfoChampGenre, TXiClientServeurDynArray ATables,
+                                               Boolean ANullAutorise, Boolean AParIdent)
   : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent), FMaxValGenre(static_cast<Integer>(ATables.size())),
     FChampGenre(AChampGenre), FTypeInfoChampGenre(ATypeInfoChampGenre), FTables(std::move(ATables)),
     FValsInterdites(FTables.size(), nullptr)
@@ -483,14 +480,14 @@ void TXiClientServeur_::AfterConstruction()
   inherited::AfterConstruction();
   switch (ModeIndexIdent())
   {
-    case modeUnique:
-      FIndexIdent = CreerIndexIdent(true);
-      break;
-    case modeNonUnique:
-      FIndexIdent = CreerIndexIdent(false);
-      break;
-    default:
-      FIndexIdent = nullptr;
+  case modeUnique:
+    FIndexIdent = CreerIndexIdent(true);
+    break;
+  case modeNonUnique:
+    FIndexIdent = CreerIndexIdent(false);
+    break;
+  default:
+    FIndexIdent = nullptr;
   }
 }
 
@@ -515,7 +512,7 @@ TIndexComparaison_* TXiClientServeur_::CreerIndexIdent(Boolean AUnique)
   TypeFiltreIndex filtre;
   PreparerFiltreIndex(this, u"", AUnique, objetFiltre, filtre);
   return ::Creer<TIndexComparaison_>(this, std::move(objetFiltre), filtre,
-                                   TComparateurChamps::CreerDepuisInfosChamps({FInfoChampIdent}));
+                                     TComparateurChamps::CreerDepuisInfosChamps({FInfoChampIdent}));
 }
 
 TypeModeIndexation TXiClientServeur_::ModeIndexIdent()
@@ -749,8 +746,7 @@ void TXiClientServeur_::Referencer(StringView ANomChamp, TXiClientServeur_* ATab
   ReferencerChamps(ANomChamp, ATableDest, ANullAutorise, false);
 }
 
-void TXiClientServeur_::ReferencerParIdent(StringView ANomChamp, TXiClientServeur_* ATableDest,
-                                           Boolean ANullAutorise)
+void TXiClientServeur_::ReferencerParIdent(StringView ANomChamp, TXiClientServeur_* ATableDest, Boolean ANullAutorise)
 {
   ReferencerChamps(ANomChamp, ATableDest, ANullAutorise, true);
 }

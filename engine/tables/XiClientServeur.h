@@ -20,10 +20,10 @@
 #include "engine/tables/InfosChamps.h"
 #include "engine/tables/TableXi.h"
 #include "engine/tables/TransactionsXi.h"
+#include "foundation/containers/Listes.h"
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Interface.h"
-#include "foundation/containers/Listes.h"
 #include "foundation/runtime/Types.h"
 
 #include <map>
@@ -259,8 +259,8 @@ protected:
   // The value a referencing field holds for article ANumero of ATableDest,
   // and the number excluded from the search; false when nothing can
   // reference it.
-  Boolean PreparerCle(TXiClientServeur_* ATableDest, Cardinal ANumero, Boolean AIgnorerAutoreference,
-                      Cardinal& AValeur, Cardinal& AExclu) const;
+  Boolean PreparerCle(TXiClientServeur_* ATableDest, Cardinal ANumero, Boolean AIgnorerAutoreference, Cardinal& AValeur,
+                      Cardinal& AExclu) const;
 
   Boolean FNullAutorise;
   Boolean FParIdent;
@@ -300,8 +300,8 @@ class TReferencementParGenre : public TImplReferencement
   XI_DECLARER_CLASSE(TReferencementParGenre, TImplReferencement)
 
   TReferencementParGenre(TXiClientServeur_* AOwner, TInfoChamp* AChamp, TInfoChamp* AChampGenre,
-                         const TTypeInfo* ATypeInfoChampGenre, TXiClientServeurDynArray ATables,
-                         Boolean ANullAutorise, Boolean AParIdent);
+                         const TTypeInfo* ATypeInfoChampGenre, TXiClientServeurDynArray ATables, Boolean ANullAutorise,
+                         Boolean AParIdent);
   ~TReferencementParGenre() override;
 
   TXiClientServeur_* TableDestination(const void* AContenu) override;
@@ -412,8 +412,8 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur
   void ReferencerParIdent(StringView ANomChamp, TXiClientServeur_* ATableDest, Boolean ANullAutorise);
   // The destination is the association's table for the kind field's value
   // (an enumeration held in one byte).
-  void ReferencerParGenre(const TTypeInfo* AInfos, Boolean AParIdent, Boolean ANullAutorise,
-                          StringView ANomChampGenre, StringView ANomChamp);
+  void ReferencerParGenre(const TTypeInfo* AInfos, Boolean AParIdent, Boolean ANullAutorise, StringView ANomChampGenre,
+                          StringView ANomChamp);
   void InterdireValeur(StringView ANomChamp, Cardinal AVal);
   void InterdireValeurParGenre(StringView ANomChamp, Integer AGenre, Cardinal AVal);
 
@@ -460,8 +460,7 @@ private:
 
   void AjouterReferencement(TReferencement* AReferencement);
   void AjouterReferencementInverse(TReferencement* AReferencement);
-  void ReferencerChamps(StringView ANomChamp, TXiClientServeur_* ATableDest, Boolean ANullAutorise,
-                        Boolean AParIdent);
+  void ReferencerChamps(StringView ANomChamp, TXiClientServeur_* ATableDest, Boolean ANullAutorise, Boolean AParIdent);
   // The field of that name for a reference (32 bits); raises "Reference
   // champ invalide" when unknown.
   TInfoChamp* ChampReference(StringView ANomChamp);

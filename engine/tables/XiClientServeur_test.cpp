@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 enum class TypeGenreRessourceCS : Byte
 {
   grSalle,
@@ -58,11 +57,11 @@ struct TypeCoursCS
 
 const TDescriptionRecord& DecrireRecord(const TypeCoursCS*)
 {
-  static const TDescriptionRecord d{
-    "TypeCoursCS",
-    {Champ(u"ident", &TypeCoursCS::ident), Champ(u"Salle", &TypeCoursCS::Salle), Champ(u"Prof", &TypeCoursCS::Prof),
-     Champ(u"Genre", &TypeCoursCS::Genre), Champ(u"Ressource", &TypeCoursCS::Ressource),
-     Champ(u"Parent", &TypeCoursCS::Parent), Champ(u"Duree", &TypeCoursCS::Duree)}};
+  static const TDescriptionRecord d{"TypeCoursCS",
+                                    {Champ(u"ident", &TypeCoursCS::ident), Champ(u"Salle", &TypeCoursCS::Salle),
+                                     Champ(u"Prof", &TypeCoursCS::Prof), Champ(u"Genre", &TypeCoursCS::Genre),
+                                     Champ(u"Ressource", &TypeCoursCS::Ressource),
+                                     Champ(u"Parent", &TypeCoursCS::Parent), Champ(u"Duree", &TypeCoursCS::Duree)}};
   return d;
 }
 
@@ -159,9 +158,9 @@ struct TBaseCS : ::testing::Test
   {
     assoc.Declarer(&InfoTypeGenreRessourceCS, static_cast<Integer>(TypeGenreRessourceCS::grSalle), salles.get());
     assoc.Declarer(&InfoTypeGenreRessourceCS, static_cast<Integer>(TypeGenreRessourceCS::grProf), profs.get());
-    for (TXiClientServeur_* t : {static_cast<TXiClientServeur_*>(salles.get()),
-                                 static_cast<TXiClientServeur_*>(profs.get()),
-                                 static_cast<TXiClientServeur_*>(cours.get())})
+    for (TXiClientServeur_* t :
+         {static_cast<TXiClientServeur_*>(salles.get()), static_cast<TXiClientServeur_*>(profs.get()),
+          static_cast<TXiClientServeur_*>(cours.get())})
       t->DefinirAssocParGenre(&assoc);
     cours->Declarations = [this](TXiCoursCS* t) {
       t->Referencer(u"Salle", salles.get(), false);
@@ -169,9 +168,9 @@ struct TBaseCS : ::testing::Test
       t->ReferencerParGenre(&InfoTypeGenreRessourceCS, false, true, u"Genre", u"Ressource");
       t->Referencer(u"Parent", t, true);
     };
-    for (TXiClientServeur_* t : {static_cast<TXiClientServeur_*>(salles.get()),
-                                 static_cast<TXiClientServeur_*>(profs.get()),
-                                 static_cast<TXiClientServeur_*>(cours.get())})
+    for (TXiClientServeur_* t :
+         {static_cast<TXiClientServeur_*>(salles.get()), static_cast<TXiClientServeur_*>(profs.get()),
+          static_cast<TXiClientServeur_*>(cours.get())})
       t->DeclarerReferencements();
   }
 
@@ -328,8 +327,7 @@ TEST_F(TBaseCS, ReferenceByKindFollowsTheKindField)
   for (const TCas& k : cas)
   {
     TypeCoursCS c{0, salle, 0, k.Genre, k.Ressource, 0, 0};
-    EXPECT_EQ(cours->ReferencementsInvalides(&c).empty(), k.Valide)
-      << static_cast<int>(k.Genre) << " " << k.Ressource;
+    EXPECT_EQ(cours->ReferencementsInvalides(&c).empty(), k.Valide) << static_cast<int>(k.Genre) << " " << k.Ressource;
   }
 
   CreerCours(salle, 0, TypeGenreRessourceCS::grProf, prof2);
@@ -338,7 +336,7 @@ TEST_F(TBaseCS, ReferenceByKindFollowsTheKindField)
   EXPECT_TRUE(profs->EstReferencePar(prof2, cours.get()));
   EXPECT_FALSE(profs->EstReference(prof));
   EXPECT_THROW(profs->Supprimer(prof2), EExceptionReferencementArticleSurSuppression);
-  EXPECT_EQ(salles->NombreReferences(salle), 1);  // only through Salle
+  EXPECT_EQ(salles->NombreReferences(salle), 1); // only through Salle
 
   // A forbidden value for one kind only.
   cours->InterdireValeurParGenre(u"Ressource", static_cast<Integer>(TypeGenreRessourceCS::grProf), prof);
@@ -358,8 +356,7 @@ TEST_F(TBaseCS, ForbiddenValuesAndDeclarationErrors)
   EXPECT_THROW(CreerCours(reservee), EExceptionReferencementInvalide);
   EXPECT_NO_THROW(CreerCours(salle));
 
-  EXPECT_EQ(MessageDe<Exception>([&] { cours->InterdireValeur(u"Inconnu", 1); }),
-            "Reference champ invalide : Inconnu");
+  EXPECT_EQ(MessageDe<Exception>([&] { cours->InterdireValeur(u"Inconnu", 1); }), "Reference champ invalide : Inconnu");
   EXPECT_EQ(MessageDe<Exception>([&] { cours->InterdireValeur(u"Duree", 1); }),
             "Referencement non declare sur champ : Duree");
   EXPECT_EQ(MessageDe<Exception>([&] { cours->Referencer(u"Inconnu", salles.get(), false); }),
@@ -519,8 +516,7 @@ TEST_F(TBaseCS, DebugMessagesNameTheDeclarationsAndTheReferencingArticles)
                              IntToStr(c) + u"]");
     EXPECT_EQ(e.ReferencementsInverses().size(), 1u);
   }
-  EXPECT_EQ(cours->Referencements()[2]->ToString(),
-            u"TXiCoursCS : (null_ok) Ressource -> Table du genre Genre");
+  EXPECT_EQ(cours->Referencements()[2]->ToString(), u"TXiCoursCS : (null_ok) Ressource -> Table du genre Genre");
   OptionsLibrairies.debug = avant;
 }
 

@@ -6,14 +6,13 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr TTypeInfo InfoTypeGenreAutorisation =
-  InfoTypeEnumeration<TypeGenreAutorisation>("TypeGenreAutorisation", GA_Admin, GA_Consult);
-constexpr TTypeInfo InfoTypeGenreUtilisateur =
-  InfoTypeEnumeration<TypeGenreUtilisateur>("TypeGenreUtilisateur", GU_SuperUtilisateur, GU_Standard);
-constexpr TTypeInfo InfoTypeEtatNubrel =
-  InfoTypeEnumeration<TypeEtatNubrel>("TypeEtatNubrel", ENB_DemandeCreation, ENB_DemandeSuppression);
+namespace {
+constexpr TTypeInfo InfoTypeGenreAutorisation = InfoTypeEnumeration<TypeGenreAutorisation>("TypeGenreAutorisation",
+                                                                                           GA_Admin, GA_Consult);
+constexpr TTypeInfo InfoTypeGenreUtilisateur = InfoTypeEnumeration<TypeGenreUtilisateur>(
+  "TypeGenreUtilisateur", GU_SuperUtilisateur, GU_Standard);
+constexpr TTypeInfo InfoTypeEtatNubrel = InfoTypeEnumeration<TypeEtatNubrel>("TypeEtatNubrel", ENB_DemandeCreation,
+                                                                             ENB_DemandeSuppression);
 // Ciphered values: no generic comparer (the users table gives the login
 // field its own).
 constexpr TTypeInfo InfoTypeLoginChiffre{TypeGenre::tkRecord, "TypeLoginChiffre"};
@@ -55,7 +54,7 @@ class TEtatProfils : public TEtatXiClientServeur
   XI_DECLARER_CLASSE(TEtatProfils, TEtatXiClientServeur)
   Cardinal NumeroProfilUnique = 0;
 };
-}  // namespace
+} // namespace
 
 // --- Enumerations ---
 
@@ -68,8 +67,8 @@ const TDescriptionEnumeration& DecrireEnumeration(const TypeGenreAutorisation*)
 
 const TDescriptionEnumeration& DecrireEnumeration(const TypeGenreUtilisateur*)
 {
-  static const TDescriptionEnumeration d{
-    &InfoTypeGenreUtilisateur, {u"GU_SuperUtilisateur", u"GU_Invite", u"GU_ENT", u"GU_SSO", u"GU_Standard"}};
+  static const TDescriptionEnumeration d{&InfoTypeGenreUtilisateur,
+                                         {u"GU_SuperUtilisateur", u"GU_Invite", u"GU_ENT", u"GU_SSO", u"GU_Standard"}};
   return d;
 }
 
@@ -117,12 +116,12 @@ const TDescriptionRecord& DecrireRecord(const TypeAdresseSocket*)
 
 const TDescriptionRecord& DecrireRecord(const TypeNubrel*)
 {
-  static const TDescriptionRecord d{
-    "TypeNubrel",
-    {Champ(u"Ident", &TypeNubrel::Ident), Champ(u"Email", &TypeNubrel::Email),
-     Champ(u"MotDePasse", &TypeNubrel::MotDePasse, &InfoTypeMotDePasseChiffre), Champ(u"Guid", &TypeNubrel::Guid),
-     Champ(u"Etat", &TypeNubrel::Etat), Champ(u"Details", &TypeNubrel::Details),
-     Champ(u"Synchronise", &TypeNubrel::Synchronise)}};
+  static const TDescriptionRecord d{"TypeNubrel",
+                                    {Champ(u"Ident", &TypeNubrel::Ident), Champ(u"Email", &TypeNubrel::Email),
+                                     Champ(u"MotDePasse", &TypeNubrel::MotDePasse, &InfoTypeMotDePasseChiffre),
+                                     Champ(u"Guid", &TypeNubrel::Guid), Champ(u"Etat", &TypeNubrel::Etat),
+                                     Champ(u"Details", &TypeNubrel::Details),
+                                     Champ(u"Synchronise", &TypeNubrel::Synchronise)}};
   return d;
 }
 
@@ -170,11 +169,11 @@ const TDescriptionRecord& DecrireRecord(const TypeProfilServeur*)
 const TDescriptionRecord& DecrireRecord(const TypeAffectationUtilisateur*)
 {
   using A = TypeAffectationUtilisateur;
-  static const TDescriptionRecord d{
-    "TypeAffectationUtilisateur",
-    {Champ(u"Ident", &A::Ident), Champ(u"NumeroProfilServeur", &A::NumeroProfilServeur),
-     Champ(u"NumeroGroupeUtilisateurs", &A::NumeroGroupeUtilisateurs),
-     Champ(u"NumeroUtilisateur", &A::NumeroUtilisateur), Champ(u"Synchronise", &A::Synchronise)}};
+  static const TDescriptionRecord d{"TypeAffectationUtilisateur",
+                                    {Champ(u"Ident", &A::Ident), Champ(u"NumeroProfilServeur", &A::NumeroProfilServeur),
+                                     Champ(u"NumeroGroupeUtilisateurs", &A::NumeroGroupeUtilisateurs),
+                                     Champ(u"NumeroUtilisateur", &A::NumeroUtilisateur),
+                                     Champ(u"Synchronise", &A::Synchronise)}};
   return d;
 }
 
@@ -262,7 +261,9 @@ void TXiNubrel_Base::DefautContenu(TypeNubrel& AContenu)
   AContenu.Synchronise = true;
 }
 
-TXiNubrel::TXiNubrel(Boolean AOption) : TXiNubrel_Base(AOption) {}
+TXiNubrel::TXiNubrel(Boolean AOption) : TXiNubrel_Base(AOption)
+{
+}
 
 TypeEtatNubrel TXiNubrel::EtatDe(Cardinal ANumero) const
 {
@@ -562,15 +563,13 @@ void TXiAffectationUtilisateur::TraduireReferences(TypeAffectationUtilisateur& A
 {
   auto* source = static_cast<TXiAffectationUtilisateur*>(ASource);
   AContenu.NumeroProfilServeur = TraduireNumero(source->FProfils, FProfils, AContenu.NumeroProfilServeur);
-  AContenu.NumeroGroupeUtilisateurs =
-    TraduireNumero(source->FGroupes, FGroupes, AContenu.NumeroGroupeUtilisateurs);
+  AContenu.NumeroGroupeUtilisateurs = TraduireNumero(source->FGroupes, FGroupes, AContenu.NumeroGroupeUtilisateurs);
   AContenu.NumeroUtilisateur = TraduireNumero(source->FUtilisateurs, FUtilisateurs, AContenu.NumeroUtilisateur);
 }
 
 // --- The base ---
 
-TBaseXiUtilisateurs::TBaseXiUtilisateurs(Integer AIndiceBase, Boolean AOption)
-  : TBaseXi(AIndiceBase), FOption(AOption)
+TBaseXiUtilisateurs::TBaseXiUtilisateurs(Integer AIndiceBase, Boolean AOption) : TBaseXi(AIndiceBase), FOption(AOption)
 {
 }
 
@@ -631,8 +630,7 @@ void GetGestionBaseUtilisateurs(Intf<IGestionBaseUtilisateurs>& AIntf)
   }
 }
 
-namespace
-{
+namespace {
 TBaseXiUtilisateurs* BaseUtilisateursEnregistree()
 {
   Intf<IGestionBaseUtilisateurs> gestion;
@@ -675,7 +673,7 @@ Boolean AppelerServiceUtilisateur(F AAppel)
     return false;
   }
 }
-}  // namespace
+} // namespace
 
 TXiUtilisateur* TableUtilisateurs()
 {

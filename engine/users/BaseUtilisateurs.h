@@ -6,14 +6,14 @@
 #pragma once
 
 #include "engine/base/BaseXi.h"
-#include "engine/users/LoginChiffre.h"
 #include "engine/tables/TablesTypees.h"
+#include "engine/users/LoginChiffre.h"
+#include "foundation/containers/Ensembles.h"
+#include "foundation/containers/Listes.h"
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/Encodages.h"
-#include "foundation/containers/Ensembles.h"
 #include "foundation/runtime/Guid.h"
 #include "foundation/runtime/Interface.h"
-#include "foundation/containers/Listes.h"
 #include "foundation/runtime/Types.h"
 
 #include <array>
@@ -457,8 +457,7 @@ struct IServiceUtilisateur : virtual IInterface
   virtual void EffacerIdentifiantCASTableau(const std::vector<Cardinal>& aTableau) = 0;
   virtual void Supprimer(Cardinal aNumeroUtilisateur) = 0;
   // The clear password goes to the server only, to open the account.
-  virtual void CreerNubrelUtilisateur(Cardinal aNumeroUtilisateur, const String& aEmail,
-                                      const String& aMotDePasse) = 0;
+  virtual void CreerNubrelUtilisateur(Cardinal aNumeroUtilisateur, const String& aEmail, const String& aMotDePasse) = 0;
 };
 
 // The service from a service-proxy list; nil when it does not offer it.

@@ -7,8 +7,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 TypeLoginChiffre Login(const char16_t* AClair, Cardinal AMode = ocIgnorerCasse)
 {
   TypeLoginChiffre l;
@@ -207,7 +206,7 @@ TEST_F(TBaseUtilisateursTest, ViderEtRollbackDesNumeros)
   U()->SetNumeroSuperviseur(zid);
   U()->ProtegerArticle(zid);
   TypeTransactionXi t = U()->InitTransaction();
-  Utilisateur(base.get(), u"Autre", u"autre");  // makes the level real
+  Utilisateur(base.get(), u"Autre", u"autre"); // makes the level real
   U()->SetNumeroSuperviseur(0);
   U()->ProtegerArticle(2);
   t.Rollback();
@@ -277,10 +276,10 @@ TEST_F(TBaseUtilisateursTest, RafraichissementDepuisUneCopie)
   copie->Utilisateurs()->LireArticle(nouveau, n);
   n.NumeroNubrel = numCompte;
   copie->Utilisateurs()->Modifier(nouveau, n);
-  copie->Nubrel()->SupprimerArticle(numCompte);  // this account does not travel
+  copie->Nubrel()->SupprimerArticle(numCompte); // this account does not travel
 
-  base->DeclarerGestionnaireArticlesInitiaux(&TXiUtilisateur::InfoClasse,
-                                              Intf<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireUtilisateursTest>(U())));
+  base->DeclarerGestionnaireArticlesInitiaux(
+    &TXiUtilisateur::InfoClasse, Intf<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireUtilisateursTest>(U())));
   base->DesynchroniserBase();
   base->FusionnerBaseDepuis(copie.get());
   base->CreerArticlesInitiaux(nullptr, true);
@@ -310,7 +309,9 @@ struct TServiceEssai : TObjetInterfacable, virtual IServiceUtilisateur
   std::vector<Cardinal> MotsDePasse;
   Boolean Refuser = false;
   void Creer(const String&, const String&, const String&, const TypeLoginChiffre&, TypeGenreUtilisateur,
-             Cardinal&) override {}
+             Cardinal&) override
+  {
+  }
   void ModifierCivilite(Cardinal, const String&) override {}
   void ModifierNom(Cardinal, const String&) override {}
   void ModifierPrenom(Cardinal, const String&) override {}
@@ -385,9 +386,9 @@ TEST_F(TBaseUtilisateursTest, RoutinesDAccesEnregistrees)
   TProxiesEssai proxies;
   auto* service = Creer<TServiceEssai>();
   Intf<IServiceUtilisateur> garde(service);
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID,
-                                                     Intf<IInterface>(static_cast<IGestionBaseUtilisateurs*>(
-                                                       Creer<TGestionEssai>(base.get()))));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+    IGestionBaseUtilisateurs::IID,
+    Intf<IInterface>(static_cast<IGestionBaseUtilisateurs*>(Creer<TGestionEssai>(base.get()))));
   EXPECT_EQ(TableUtilisateurs(), U());
   EXPECT_EQ(TableAffectationsUtilisateurs(), A());
   EXPECT_EQ(TableProfilsServeurs(), base->Profils());
@@ -413,4 +414,4 @@ TEST_F(TBaseUtilisateursTest, RoutinesDAccesEnregistrees)
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   TSetupBaseXi::SetProxies(base.get(), nullptr);
 }
-}  // namespace
+} // namespace

@@ -4,13 +4,11 @@
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/Guid.h"
 
-
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
-namespace
-{
+namespace {
 // The generator's constants are part of every stored value: changing one
 // makes every value already written unreadable.
 constexpr unsigned TailleTable = 97;
@@ -58,8 +56,8 @@ public:
       const Byte octet = static_cast<Byte>(cle >> (8 * i));
       for (unsigned j = 0; j < 4; ++j)
       {
-        const unsigned somme =
-            unsigned(*registres[(j + 1) % 4]) + *registres[(j + 2) % 4] + *registres[(j + 3) % 4] + FPremier.Compteur;
+        const unsigned somme = unsigned(*registres[(j + 1) % 4]) + *registres[(j + 2) % 4] + *registres[(j + 3) % 4] +
+                               FPremier.Compteur;
         *registres[j] = static_cast<Word>(Permuter(somme) + octet);
         ++FPremier.Compteur;
       }

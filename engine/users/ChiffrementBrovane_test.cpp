@@ -6,8 +6,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 constexpr std::size_t TailleCle = 4;
 
 Cardinal Cle(const TBytes& chiffre)
@@ -130,8 +129,7 @@ TEST(ChiffrementBrovane, AKnownStoredFormStillDeciphers)
 
 TEST(ChiffrementBrovane, MalformedStoredFormsAreRejected)
 {
-  auto bloc = [](std::size_t taille, Byte dernier, Byte remplissage = 0)
-  {
+  auto bloc = [](std::size_t taille, Byte dernier, Byte remplissage = 0) {
     TBytes b(taille, remplissage);
     b.back() = dernier;
     return b;
@@ -151,7 +149,8 @@ TEST(ChiffrementBrovane, MalformedStoredFormsAreRejected)
     {"last byte 17", Forger(7, bloc(32, 17, 17))},
     {"last byte 255", Forger(7, bloc(16, 255, 255))},
     {"padding bytes differ", Forger(7, bloc(16, 3, 2))},
-    {"padding byte before the last differs", [] {
+    {"padding byte before the last differs",
+     [] {
        TBytes b(16, 4);
        b[13] = 5;
        return Forger(7, b);

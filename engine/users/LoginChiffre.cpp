@@ -3,8 +3,7 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Format.h"
 
-namespace
-{
+namespace {
 constexpr Cardinal ModesConnus = ocIgnorerCasse | ocIgnorerAccents;
 constexpr std::size_t ChiffresMode = 8;
 
@@ -104,8 +103,8 @@ void TypeValeurChiffree<TDerive>::DepuisChaineHexa(StringView texte)
   const std::size_t finValeur = texte.size() - ChiffresMode;
   TBytes valeur = LireHexa(texte.substr(0, finValeur));
   const TBytes mode = LireHexa(texte.substr(finValeur));
-  DefinirValeurChiffree(std::move(valeur), Cardinal(mode[0]) | Cardinal(mode[1]) << 8 | Cardinal(mode[2]) << 16 |
-                                               Cardinal(mode[3]) << 24);
+  DefinirValeurChiffree(std::move(valeur),
+                        Cardinal(mode[0]) | Cardinal(mode[1]) << 8 | Cardinal(mode[2]) << 16 | Cardinal(mode[3]) << 24);
 }
 
 template <class TDerive>

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 TypeLoginChiffre Login(StringView clair)
 {
   TypeLoginChiffre l;
@@ -191,16 +190,11 @@ TEST(LoginChiffre, ComparisonModes)
     Integer ComparateurLogin; // always ignoring case and accents
   };
   const TCas cas[] = {
-    {u"dupont", 1, u"dupont", 1, 0, 0},
-    {u"Dupont", 0, u"dupont", 0, 1, 0},
-    {u"Dupont", 1, u"dupont", 1, 0, 0},
-    {u"Dupont", 0, u"dupont", 1, 0, 0}, // one mode ignoring case is enough
-    {u"Hélène", 1, u"Helene", 1, 1, 0},
-    {u"Hélène", 0, u"HELENE", 3, 0, 0},
-    {u"Hélène", 2, u"helene", 0, 1, 0},
-    {u"Hélène", 2, u"Helene", 0, 0, 0},
-    {u"Durand", 3, u"dupont", 3, 1, 1},
-    {u"dupont", 3, u"Durand", 3, -1, -1},
+    {u"dupont", 1, u"dupont", 1, 0, 0},          {u"Dupont", 0, u"dupont", 0, 1, 0},
+    {u"Dupont", 1, u"dupont", 1, 0, 0},          {u"Dupont", 0, u"dupont", 1, 0, 0}, // one mode ignoring case is enough
+    {u"Hélène", 1, u"Helene", 1, 1, 0},          {u"Hélène", 0, u"HELENE", 3, 0, 0},
+    {u"Hélène", 2, u"helene", 0, 1, 0},          {u"Hélène", 2, u"Helene", 0, 0, 0},
+    {u"Durand", 3, u"dupont", 3, 1, 1},          {u"dupont", 3, u"Durand", 3, -1, -1},
     {u"Dupont", 0, u"Dupont-Durand", 0, -1, -1},
   };
   for (const TCas& c : cas)

@@ -1,7 +1,6 @@
 #include "engine/users/UtilisateursLogues.h"
 
-namespace
-{
+namespace {
 // The default information of the application level in charge.
 TInfoUtilisateurLogue* GInfoDefaut = nullptr;
 TBasesUtilisateurs* GBasesUtilisateurs = nullptr;
@@ -184,7 +183,9 @@ void TBaseUtilisateurDApplication::AfterConstruction()
   TBasesUtilisateurs::Enregistrer(this);
 }
 
-TBaseUtilisateurDeBase::TBaseUtilisateurDeBase(Integer AIxBaseUtilisateur) : TBaseUtilisateur(AIxBaseUtilisateur) {}
+TBaseUtilisateurDeBase::TBaseUtilisateurDeBase(Integer AIxBaseUtilisateur) : TBaseUtilisateur(AIxBaseUtilisateur)
+{
+}
 
 void TBaseUtilisateurDeBase::AfterConstruction()
 {
@@ -318,8 +319,7 @@ Boolean TBasesUtilisateurs::MotDePasseZIDNonVide()
   return UtilisateurZID(superviseur) != 0 && !ValeurVide(superviseur.MotDePasse);
 }
 
-namespace
-{
+namespace {
 Cardinal LireUtilisateur(Cardinal (TXiUtilisateur::*ANumero)() const, TypeUtilisateur& AUtilisateur)
 {
   AUtilisateur = TypeUtilisateur{};

@@ -9,8 +9,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 class BasesUtilisateurs : public ::testing::Test
 {
 protected:
@@ -187,13 +186,8 @@ TEST(DecouperTexte, Pieces)
     String Texte;
     std::vector<String> Attendu;
   };
-  const Cas cas[] = {{u"", {}},
-                     {u"ab;;cd", {u"ab", u"cd"}},
-                     {u"ab;", {u"ab"}},
-                     {u";", {u""}},
-                     {u";;", {u""}},
-                     {u"ab;;", {u"ab", u""}},
-                     {u";;ab", {u"ab"}}};
+  const Cas cas[] = {{u"", {}},      {u"ab;;cd", {u"ab", u"cd"}}, {u"ab;", {u"ab"}}, {u";", {u""}},
+                     {u";;", {u""}}, {u"ab;;", {u"ab", u""}},     {u";;ab", {u"ab"}}};
   for (const Cas& c : cas)
   {
     std::vector<String> l{u"avant"};
@@ -206,8 +200,7 @@ TEST(DecouperTexte, Pieces)
 
 // --- With a registered users base ---
 
-namespace
-{
+namespace {
 // Stands in for the server: applies a password change to the client's copy
 // of the table, or refuses it.
 struct TServiceMotDePasse : TObjetInterfacable, virtual IServiceUtilisateur
@@ -227,7 +220,9 @@ struct TServiceMotDePasse : TObjetInterfacable, virtual IServiceUtilisateur
     FTable->ModifierArticle(n, u);
   }
   void Creer(const String&, const String&, const String&, const TypeLoginChiffre&, TypeGenreUtilisateur,
-             Cardinal&) override {}
+             Cardinal&) override
+  {
+  }
   void ModifierCivilite(Cardinal, const String&) override {}
   void ModifierNom(Cardinal, const String&) override {}
   void ModifierPrenom(Cardinal, const String&) override {}
@@ -324,8 +319,7 @@ protected:
     u.MotDePasse = MotDePasseDe(AMotDePasse);
     return U()->Creer(u);
   }
-  Cardinal Groupe(const char16_t* ANom, TypeGenreAutorisation AAutorisations, Boolean ADeconnexionAuto,
-                  Cardinal ADelai)
+  Cardinal Groupe(const char16_t* ANom, TypeGenreAutorisation AAutorisations, Boolean ADeconnexionAuto, Cardinal ADelai)
   {
     TypeGroupeUtilisateurs g{};
     FBase->Groupes()->InitialiserContenu(&g);
@@ -412,13 +406,13 @@ TEST_F(BasesUtilisateursTable, GroupeDansProfil)
     Cardinal Groupe; // 0: none expected
   };
   const Cas cas[] = {
-    {u"DURAND", AutoriseConsult, 0, 1},   // case ignored
-    {u"durand", NonAutorise, 0, 0},       // not logged in
-    {u"durand", AutoriseModif, 99, 0},    // another profile
-    {u"martin", AutoriseModif, 0, 0},     // no assignment
-    {u"inconnu", AutoriseModif, 0, 0},    // not in the table
-    {u"ZID", AutoriseModif, 0, 2},        // the supervisor: administration group
-    {u"ZID", AutoriseModif, 99, 2},       // in every profile
+    {u"DURAND", AutoriseConsult, 0, 1}, // case ignored
+    {u"durand", NonAutorise, 0, 0},     // not logged in
+    {u"durand", AutoriseModif, 99, 0},  // another profile
+    {u"martin", AutoriseModif, 0, 0},   // no assignment
+    {u"inconnu", AutoriseModif, 0, 0},  // not in the table
+    {u"ZID", AutoriseModif, 0, 2},      // the supervisor: administration group
+    {u"ZID", AutoriseModif, 99, 2},     // in every profile
   };
   for (const Cas& c : cas)
   {
@@ -460,8 +454,7 @@ TEST_F(BasesUtilisateursTable, DelaiDeDeconnexionAutomatique)
     {u"durand", AutoriseModif, 0, true, 600},  // the group disconnects after its delay
     {u"ZID", AutoriseModif, 0, true, 0},       // the administration group does not disconnect
     {u"durand", AutoriseModif, 12, false, 77}, // a teacher: the caller uses the teacher's settings
-    {u"durand", NonAutorise, 0, false, 77},
-    {u"martin", AutoriseModif, 0, false, 77},  // no group in the profile
+    {u"durand", NonAutorise, 0, false, 77},    {u"martin", AutoriseModif, 0, false, 77}, // no group in the profile
   };
   for (const Cas& c : cas)
   {

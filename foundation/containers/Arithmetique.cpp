@@ -9,8 +9,7 @@
 #include <limits>
 #include <string>
 
-namespace
-{
+namespace {
 // Adds two finite values: the sum saturates at +∞ above, and at one above
 // -∞ below, which is reported.
 template <class TEntier, TEntier PlusInfini, TEntier MoinsInfini>
@@ -337,8 +336,7 @@ Cardinal PGCD(Cardinal A, Cardinal B)
 
 TypeFraction AdditionnerFractions(const TypeFraction& A, const TypeFraction& B)
 {
-  const auto numerateur = [](Int64 valeur)
-  {
+  const auto numerateur = [](Int64 valeur) {
     if (valeur < std::numeric_limits<Integer>::min() || valeur > std::numeric_limits<Integer>::max())
       throw EIntOverflow(RS_DebordementEntier);
     return static_cast<Integer>(valeur);

@@ -63,7 +63,6 @@ struct TypeFraction
 // Element n is bit n mod 8 of byte n div 8.
 using TypeByteSet = TEnsembleBits<Byte, 256>;
 
-
 class TMethodesMathematique
 {
 public:

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr Integer Max = 2147483647;
 constexpr Integer MinNonUtilise = -2147483647 - 1;
 
@@ -153,8 +152,8 @@ TEST(Arithmetique, PercentageTruncatesTowardsZero)
     Integer Attendu;
   };
   const TypeCas cas[] = {
-    {7, 50, 100, 3},      {-7, 50, 100, -3},       {7, -50, 100, -3},
-    {7, 50, -100, -3},    {200, 150, 100, 300},    {Max, Max, Max, Max}, // the product needs 62 bits
+    {7, 50, 100, 3},        {-7, 50, 100, -3},    {7, -50, 100, -3},
+    {7, 50, -100, -3},      {200, 150, 100, 300}, {Max, Max, Max, Max}, // the product needs 62 bits
     {-Max, Max, Max, -Max},
   };
   for (const auto& c : cas)
@@ -216,9 +215,9 @@ TEST(Arithmetique, RoundingsAtHalvesAndBelowZero)
     Integer ParExces;
   };
   const TypeCas cas[] = {
-    {2.5, 2, 3, 3},     {-2.5, -3, -2, -2}, {3.5, 3, 4, 4},      {-3.5, -4, -3, -3}, {0.5, 0, 1, 1},
-    {-0.5, -1, 0, 0},   {2.1, 2, 2, 3},     {-2.1, -3, -2, -2},  {2.49, 2, 2, 3},    {-2.51, -3, -3, -2},
-    {2.0, 2, 2, 2},     {-2.0, -2, -2, -2}, {1e12, Max, Max, Max}, {-1e12, -Max, -Max, -Max},
+    {2.5, 2, 3, 3},   {-2.5, -3, -2, -2}, {3.5, 3, 4, 4},        {-3.5, -4, -3, -3},        {0.5, 0, 1, 1},
+    {-0.5, -1, 0, 0}, {2.1, 2, 2, 3},     {-2.1, -3, -2, -2},    {2.49, 2, 2, 3},           {-2.51, -3, -3, -2},
+    {2.0, 2, 2, 2},   {-2.0, -2, -2, -2}, {1e12, Max, Max, Max}, {-1e12, -Max, -Max, -Max},
   };
   for (const auto& c : cas)
   {
@@ -304,9 +303,15 @@ TEST(Arithmetique, FlooredDivision)
     Integer Mod;
   };
   const TypeCas cas[] = {
-    {-7, 2, -4, 1}, {7, 2, 3, 1},   {-8, 2, -4, 0}, {-1, 3, -1, 2}, {0, 5, 0, 0},
-    {7, -2, -3, 1}, {-7, -2, 2, -3}, // a negative numerator is adjusted whatever the divisor's sign
-    {MinNonUtilise, 2, -1073741824, 0}, {MinNonUtilise, 3, -715827883, 1},
+    {-7, 2, -4, 1},
+    {7, 2, 3, 1},
+    {-8, 2, -4, 0},
+    {-1, 3, -1, 2},
+    {0, 5, 0, 0},
+    {7, -2, -3, 1},
+    {-7, -2, 2, -3}, // a negative numerator is adjusted whatever the divisor's sign
+    {MinNonUtilise, 2, -1073741824, 0},
+    {MinNonUtilise, 3, -715827883, 1},
   };
   for (const auto& c : cas)
   {
@@ -332,8 +337,7 @@ TEST(Arithmetique, ExtendedConversionsReportWhatTheyLose)
 {
   EXPECT_EQ(ExtendedEnDouble(0.5L), 0.5);
   EXPECT_EQ(ExtendedEnSingle(-0.25L), -0.25f);
-  EXPECT_EQ(ExtendedEnDouble(std::numeric_limits<long double>::infinity()),
-            std::numeric_limits<Double>::infinity());
+  EXPECT_EQ(ExtendedEnDouble(std::numeric_limits<long double>::infinity()), std::numeric_limits<Double>::infinity());
   EXPECT_EQ(ExtendedEnSingle(16777216.0L), 16777216.0f);
 
   EXPECT_THROW(ExtendedEnDouble(1e400L), EOverflow);
@@ -364,9 +368,8 @@ TEST(Arithmetique, DelayWindowSurvivesAWrappedCounter)
     Boolean Attendu;
   };
   const TypeCas cas[] = {
-    {1200, 1000, 250, true},         {1250, 1000, 250, true},        {1300, 1000, 250, false},
-    {1300, 1000, 0, true},           {0xFFFFFFFFu, 0, 0, true},      {0x50, 0xFFFFFFF0u, 250, true},
-    {0x200, 0xFFFFFFF0u, 250, false},
+    {1200, 1000, 250, true},   {1250, 1000, 250, true},        {1300, 1000, 250, false},         {1300, 1000, 0, true},
+    {0xFFFFFFFFu, 0, 0, true}, {0x50, 0xFFFFFFF0u, 250, true}, {0x200, 0xFFFFFFF0u, 250, false},
   };
   for (const auto& c : cas)
     EXPECT_EQ(DelaiNonEcoule(c.Maintenant, c.Debut, c.Delai), c.Attendu) << c.Maintenant << " " << c.Debut;
@@ -400,10 +403,9 @@ TEST(Arithmetique, FractionsWithAnInfiniteState)
     TypeFraction Attendu;
   };
   const TypeCas cas[] = {
-    {{1, 2}, {1, 3}, {5, 6}},    {{1, 4}, {1, 4}, {2, 4}}, // not reduced
-    {{3, 0}, {1, 2}, {3, 0}},    {{1, 2}, {-3, 0}, {-3, 0}},
-    {{3, 0}, {-5, 0}, {-2, 0}},  {{1, 6}, {1, 4}, {5, 12}},
-    {{-1, 2}, {1, 3}, {-1, 6}},
+    {{1, 2}, {1, 3}, {5, 6}},  {{1, 4}, {1, 4}, {2, 4}}, // not reduced
+    {{3, 0}, {1, 2}, {3, 0}},  {{1, 2}, {-3, 0}, {-3, 0}}, {{3, 0}, {-5, 0}, {-2, 0}},
+    {{1, 6}, {1, 4}, {5, 12}}, {{-1, 2}, {1, 3}, {-1, 6}},
   };
   for (const auto& c : cas)
   {

@@ -36,20 +36,20 @@ Boolean TAssociationCardinalObjet_BASE::AjouterAssociation(TAssociationCardinalO
   if (FProprietaire && ASource.FProprietaire && &ASource != this)
     throw EInvalidOperation(RS_AssociationDeuxProprietaires);
   return !ASource.Parcourir(
-      [this](Cardinal ACle, TObject* AValeur, void*) {
-        if (!FClefsUniques)
-        {
-          SetAssocies(ACle, AValeur, true);
-          return false;
-        }
-        Integer pos;
-        if (!ChercherClef(ACle, pos))
-        {
-          InsererCouple(ACle, AValeur, pos);
-          return false;
-        }
-        // A key holding another object stops the walk.
-        return !Egales(CoupleParClef(pos).Valeur, AValeur);
-      },
-      nullptr);
+    [this](Cardinal ACle, TObject* AValeur, void*) {
+      if (!FClefsUniques)
+      {
+        SetAssocies(ACle, AValeur, true);
+        return false;
+      }
+      Integer pos;
+      if (!ChercherClef(ACle, pos))
+      {
+        InsererCouple(ACle, AValeur, pos);
+        return false;
+      }
+      // A key holding another object stops the walk.
+      return !Egales(CoupleParClef(pos).Valeur, AValeur);
+    },
+    nullptr);
 }

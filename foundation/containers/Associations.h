@@ -15,13 +15,13 @@
 // deriving its _BASE class from its own instance of the design.
 #pragma once
 
+#include "foundation/containers/TriFusion.h"
 #include "foundation/runtime/Assertion.h"
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/ObjetInterfacable.h"
 #include "foundation/runtime/TableauxDynamiques.h"
-#include "foundation/containers/TriFusion.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,13 +33,13 @@
 
 XI_DECLARER_RS(RS_AssociationSansIndexParValeur, u"Opération impossible : l'association n'a pas d'index par valeur");
 XI_DECLARER_RS(RS_AssociationSetValeurMultiple,
-            u"SetValeur est réservé aux associations à une valeur par clef (SetAssocies sinon)");
+               u"SetValeur est réservé aux associations à une valeur par clef (SetAssocies sinon)");
 XI_DECLARER_RS(RS_AssociationSecondeValeur,
-            u"La clef a déjà une autre valeur dans une association à une valeur par clef");
+               u"La clef a déjà une autre valeur dans une association à une valeur par clef");
 XI_DECLARER_RS(RS_AssociationCopieVersProprietaire,
-            u"Copie refusée : une association propriétaire de ses valeurs ne reçoit pas les objets d'une autre");
+               u"Copie refusée : une association propriétaire de ses valeurs ne reçoit pas les objets d'une autre");
 XI_DECLARER_RS(RS_AssociationDeuxProprietaires,
-            u"Ajout refusé : les deux associations seraient propriétaires des mêmes objets");
+               u"Ajout refusé : les deux associations seraient propriétaires des mêmes objets");
 XI_DECLARER_RS(RS_AssociationClasseDifferente_SS, u"Copie refusée : une association %0:s ne reçoit pas une %1:s");
 XI_DECLARER_RS(RS_AssociationPredicatAbsent, u"Prédicat de parcours non assigné");
 
@@ -87,7 +87,6 @@ template <>
 struct TOrdreAssociation<TObject*> : TOrdreAdresses<TObject*>
 {
 };
-
 
 // What an association does with a value it lets go of, when it owns its values.
 struct TLiberationAucune
@@ -413,7 +412,6 @@ class TMultiAssociationCardinalObjet : public TAssociationCardinalObjet_BASE
   }
 };
 
-
 // ---------------------------------------------------------------------------
 // Class references to objects, owned or not; null stands for none.
 
@@ -438,11 +436,8 @@ class TAssociationClasseObjet : public TAssociationClasseObjet_BASE
 template <class K, class V, class L>
 TAssociationGenerique<K, V, L>::TAssociationGenerique(TParamValeur ADefaut, Boolean AClefsUniques,
                                                       Boolean AProprietaire, Boolean AAvecIndexParValeur)
-  : TObjetInterfacable(false),
-    FClefsUniques(AClefsUniques),
-    FProprietaire(AProprietaire),
-    FAvecIndexParValeur(AAvecIndexParValeur),
-    FValeurDefaut(ADefaut)
+  : TObjetInterfacable(false), FClefsUniques(AClefsUniques), FProprietaire(AProprietaire),
+    FAvecIndexParValeur(AAvecIndexParValeur), FValeurDefaut(ADefaut)
 {
 }
 
@@ -521,7 +516,7 @@ Boolean TAssociationGenerique<K, V, L>::ChercherClef(TParamCle ACle, Integer& AP
 {
   Boolean trouve;
   APos = Dichotomie(
-      FIndexParClef, [&](const TypeCouple& c) { return CompareClefs(ACle, c.Cle); }, FClefsUniques, trouve);
+    FIndexParClef, [&](const TypeCouple& c) { return CompareClefs(ACle, c.Cle); }, FClefsUniques, trouve);
   return trouve;
 }
 
@@ -530,7 +525,7 @@ Boolean TAssociationGenerique<K, V, L>::ChercherValeur(TParamValeur AValeur, Int
 {
   Boolean trouve;
   APos = Dichotomie(
-      FIndexParValeur, [&](const TypeCouple& c) { return CompareValeurs(AValeur, c.Valeur); }, false, trouve);
+    FIndexParValeur, [&](const TypeCouple& c) { return CompareValeurs(AValeur, c.Valeur); }, false, trouve);
   return trouve;
 }
 
@@ -539,12 +534,12 @@ Boolean TAssociationGenerique<K, V, L>::ChercherCouple(TParamCle ACle, TParamVal
 {
   Boolean trouve;
   APos = Dichotomie(
-      FIndexParClef,
-      [&](const TypeCouple& c) {
-        const Integer d = CompareClefs(ACle, c.Cle);
-        return d != 0 ? d : CompareValeurs(AValeur, c.Valeur);
-      },
-      true, trouve);
+    FIndexParClef,
+    [&](const TypeCouple& c) {
+      const Integer d = CompareClefs(ACle, c.Cle);
+      return d != 0 ? d : CompareValeurs(AValeur, c.Valeur);
+    },
+    true, trouve);
   return trouve;
 }
 
@@ -554,12 +549,12 @@ Boolean TAssociationGenerique<K, V, L>::ChercherCoupleParValeur(TParamValeur AVa
 {
   Boolean trouve;
   APos = Dichotomie(
-      FIndexParValeur,
-      [&](const TypeCouple& c) {
-        const Integer d = CompareValeurs(AValeur, c.Valeur);
-        return d != 0 ? d : CompareClefs(ACle, c.Cle);
-      },
-      true, trouve);
+    FIndexParValeur,
+    [&](const TypeCouple& c) {
+      const Integer d = CompareValeurs(AValeur, c.Valeur);
+      return d != 0 ? d : CompareClefs(ACle, c.Cle);
+    },
+    true, trouve);
   return trouve;
 }
 
@@ -706,9 +701,9 @@ void TAssociationGenerique<K, V, L>::Vider()
         aLiberer.push_back(CoupleParClef(i).Valeur);
       TMergeSort<TValeur>::Sort(std::span<TValeur>(aLiberer),
                                 [](const TValeur& a, const TValeur& b) { return CompareValeurs(a, b); });
-      aLiberer.erase(std::unique(aLiberer.begin(), aLiberer.end(),
-                                 [](const TValeur& a, const TValeur& b) { return Egales(a, b); }),
-                     aLiberer.end());
+      aLiberer.erase(
+        std::unique(aLiberer.begin(), aLiberer.end(), [](const TValeur& a, const TValeur& b) { return Egales(a, b); }),
+        aLiberer.end());
     }
     for (Integer i = 0; i < FNbCouples; ++i)
       FCouples[IndiceTableau(FIndexParClef[IndiceTableau(i)])].Valeur = FValeurDefaut;
@@ -750,14 +745,14 @@ void TAssociationGenerique<K, V, L>::Assigner(const TAssociationGenerique& ASour
       indexParValeur.assign(indexParClef.begin(), indexParClef.begin() + n);
       indexParValeur.resize(IndiceTableau(n + PasCroissance));
       TMergeSort<Integer>::SortRange(
-          std::span<Integer>(indexParValeur),
-          [&couples](Integer a, Integer b) {
-            const TypeCouple& ca = couples[IndiceTableau(a)];
-            const TypeCouple& cb = couples[IndiceTableau(b)];
-            const Integer d = CompareValeurs(ca.Valeur, cb.Valeur);
-            return d != 0 ? d : CompareClefs(ca.Cle, cb.Cle);
-          },
-          0, n);
+        std::span<Integer>(indexParValeur),
+        [&couples](Integer a, Integer b) {
+          const TypeCouple& ca = couples[IndiceTableau(a)];
+          const TypeCouple& cb = couples[IndiceTableau(b)];
+          const Integer d = CompareValeurs(ca.Valeur, cb.Valeur);
+          return d != 0 ? d : CompareClefs(ca.Cle, cb.Cle);
+        },
+        0, n);
     }
   }
   Vider();

@@ -16,8 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr int N = 1000000;
 constexpr Cardinal Defaut = 0;
 // Keys from here on are never inserted.

@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr Cardinal Defaut = 0xFFFFFFFFu;
 
 // Reads the slots and checks every invariant of the indexes.
@@ -319,13 +318,13 @@ TEST(Associations, LesRetraitsDifferesSAppliquentApresLeParcours)
       a.RetirerPlusTard(k, v);
   }
   EXPECT_EQ(vus.size(), 12u) << "recording a removal leaves the walk alone";
-  a.RetirerPlusTard(5, 0);       // every couple of key 5
-  a.RetirerPlusTard(1, 99);      // absent: counts nothing
-  a.RetirerPlusTard(2, 21);      // recorded twice: removed once
+  a.RetirerPlusTard(5, 0);  // every couple of key 5
+  a.RetirerPlusTard(1, 99); // absent: counts nothing
+  a.RetirerPlusTard(2, 21); // recorded twice: removed once
   EXPECT_EQ(Couples(a).size(), 12u);
   EXPECT_EQ(a.AppliquerRetraits(), 5);
   EXPECT_EQ(Couples(a), (std::vector<std::pair<Cardinal, Cardinal>>{
-                            {1, 10}, {1, 11}, {2, 20}, {3, 30}, {3, 31}, {4, 40}, {6, 60}}));
+                          {1, 10}, {1, 11}, {2, 20}, {3, 30}, {3, 31}, {4, 40}, {6, 60}}));
   EXPECT_EQ(a.AppliquerRetraits(), 0) << "the recorded removals are forgotten once applied";
 
   a.RetirerPlusTard(1, 10);
@@ -582,12 +581,12 @@ TEST(Associations, ParcourirSArreteAuPremierVrai)
   std::vector<Cardinal> vus;
   int param = 0;
   EXPECT_TRUE(a.Parcourir(
-      [&](Cardinal k, Cardinal v, void* p) {
-        EXPECT_EQ(p, &param);
-        vus.push_back(k);
-        return v > 8;
-      },
-      &param));
+    [&](Cardinal k, Cardinal v, void* p) {
+      EXPECT_EQ(p, &param);
+      vus.push_back(k);
+      return v > 8;
+    },
+    &param));
   EXPECT_EQ(vus, (std::vector<Cardinal>{1, 2, 3}));
   EXPECT_FALSE(a.Parcourir([](Cardinal, Cardinal, void*) { return false; }, nullptr));
 }
@@ -649,22 +648,21 @@ TEST(Associations, LesClassesSontNommeesCommeLeProgramme)
     const char16_t* Parent;
   };
   TCas cas[] = {
-      {CreerPossede<TAssociationCardinalCardinal>(0u, false), u"TAssociationCardinalCardinal",
-       u"TAssociationCardinalCardinal_BASE"},
-      {CreerPossede<TMultiAssociationCardinalCardinal>(0u, false), u"TMultiAssociationCardinalCardinal",
-       u"TAssociationCardinalCardinal_BASE"},
-      {CreerPossede<TAssociationStringCardinal>(0u, false), u"TAssociationStringCardinal",
-       u"TAssociationStringCardinal_BASE"},
-      {CreerPossede<TAssociationClasseClasse>(), u"TAssociationClasseClasse", u"TAssociationClasseClasse_BASE"},
-      {CreerPossede<TAssociationObjetClasse>(), u"TAssociationObjetClasse", u"TAssociationObjetClasse_BASE"},
-      {CreerPossede<TAssociationStringObject>(false, false), u"TAssociationStringObject",
-       u"TAssociationStringObject_BASE"},
-      {CreerPossede<TAssociationCardinalObjet>(false, false), u"TAssociationCardinalObjet",
-       u"TAssociationCardinalObjet_BASE"},
-      {CreerPossede<TMultiAssociationCardinalObjet>(false, false), u"TMultiAssociationCardinalObjet",
-       u"TAssociationCardinalObjet_BASE"},
-      {CreerPossede<TAssociationClasseObjet>(false, false), u"TAssociationClasseObjet",
-       u"TAssociationClasseObjet_BASE"},
+    {CreerPossede<TAssociationCardinalCardinal>(0u, false), u"TAssociationCardinalCardinal",
+     u"TAssociationCardinalCardinal_BASE"},
+    {CreerPossede<TMultiAssociationCardinalCardinal>(0u, false), u"TMultiAssociationCardinalCardinal",
+     u"TAssociationCardinalCardinal_BASE"},
+    {CreerPossede<TAssociationStringCardinal>(0u, false), u"TAssociationStringCardinal",
+     u"TAssociationStringCardinal_BASE"},
+    {CreerPossede<TAssociationClasseClasse>(), u"TAssociationClasseClasse", u"TAssociationClasseClasse_BASE"},
+    {CreerPossede<TAssociationObjetClasse>(), u"TAssociationObjetClasse", u"TAssociationObjetClasse_BASE"},
+    {CreerPossede<TAssociationStringObject>(false, false), u"TAssociationStringObject",
+     u"TAssociationStringObject_BASE"},
+    {CreerPossede<TAssociationCardinalObjet>(false, false), u"TAssociationCardinalObjet",
+     u"TAssociationCardinalObjet_BASE"},
+    {CreerPossede<TMultiAssociationCardinalObjet>(false, false), u"TMultiAssociationCardinalObjet",
+     u"TAssociationCardinalObjet_BASE"},
+    {CreerPossede<TAssociationClasseObjet>(false, false), u"TAssociationClasseObjet", u"TAssociationClasseObjet_BASE"},
   };
   for (const TCas& c : cas)
   {

@@ -9,8 +9,8 @@
 
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/Exceptions.h"
-#include "foundation/serialisation/SerialiseursTypes.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/serialisation/SerialiseursTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -19,9 +19,9 @@
 #include <type_traits>
 
 XI_DECLARER_RS(RS_MauvaiseTailleChaineCourte_DD,
-            u"Une chaîne courte de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:d");
+               u"Une chaîne courte de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:d");
 XI_DECLARER_RS(RS_MauvaiseTailleChaineCourteAnsi_DD,
-            u"Une chaîne courte ANSI de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:dAnsi");
+               u"Une chaîne courte ANSI de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:dAnsi");
 
 // Shared operations of every capacity.
 // The first `longueur` characters; raises the capacity error when the length
@@ -107,12 +107,15 @@ class TComparerChaineCourteAnsi : public TComparerDecl
 
 // Declares the class description of a capacity's own class; names are
 // written out with the capacity, as the program names them.
-#define XI_DECLARER_CLASSE_CAPACITE(Prefixe, Suffixe, ClasseParente)                                                      \
+#define XI_DECLARER_CLASSE_CAPACITE(Prefixe, Suffixe, ClasseParente)                                                   \
 public:                                                                                                                \
   using inherited = ClasseParente;                                                                                     \
   static constexpr auto NomClasseCapacite = NomAvecCapacite<N>(Prefixe, Suffixe);                                      \
   static constexpr TInfoClasse InfoClasse{NomClasseCapacite.c_str(), &ClasseParente::InfoClasse};                      \
-  TClass ClassType() const override { return &InfoClasse; }                                                           \
+  TClass ClassType() const override                                                                                    \
+  {                                                                                                                    \
+    return &InfoClasse;                                                                                                \
+  }                                                                                                                    \
                                                                                                                        \
 public:
 
@@ -337,14 +340,14 @@ Integer SerialiserChaineCourte(TypeModeSerialisation AMode, void* AContenu,
 
 template <int N>
 Integer TSerialisateurChaineCourte<N>::SerialiserChaineCourte(TypeModeSerialisation AMode, void* AContenu,
-                                                               const Intf<IFormatterTypesSimples>& AFormatter)
+                                                              const Intf<IFormatterTypesSimples>& AFormatter)
 {
   return ::SerialiserChaineCourte<TypeChaineCourte<N>>(AMode, AContenu, AFormatter);
 }
 
 template <int N>
 Integer TSerialisateurChaineCourteAnsi<N>::SerialiserChaineCourte(TypeModeSerialisation AMode, void* AContenu,
-                                                                   const Intf<IFormatterTypesSimples>& AFormatter)
+                                                                  const Intf<IFormatterTypesSimples>& AFormatter)
 {
   return ::SerialiserChaineCourte<TypeChaineCourteAnsi<N>>(AMode, AContenu, AFormatter);
 }
@@ -365,14 +368,14 @@ Boolean TStringReprChaineCourteAnsi<N>::FromStrinRepr(void* AContenu, StringView
 
 // --- The members of the family ---
 
-#define XI_DECLARER_CHAINE_COURTE(N)                                                                                      \
+#define XI_DECLARER_CHAINE_COURTE(N)                                                                                   \
   extern template struct TypeChaineCourte<N>;                                                                          \
   using TypeChaineCourte##N = TypeChaineCourte<N>;                                                                     \
   using TypeCaracteresChaineCourte##N = TypeCaracteresChaineCourte<N>;                                                 \
   using TSerialisateurChaineCourte##N = TSerialisateurChaineCourte<N>;                                                 \
   using TStringReprChaineCourte##N = TStringReprChaineCourte<N>
 
-#define XI_DECLARER_CHAINE_COURTE_ANSI(N)                                                                                 \
+#define XI_DECLARER_CHAINE_COURTE_ANSI(N)                                                                              \
   extern template struct TypeChaineCourteAnsi<N>;                                                                      \
   using TypeChaineCourte##N##Ansi = TypeChaineCourteAnsi<N>;                                                           \
   using TypeCaracteresChaineCourte##N##Ansi = TypeCaracteresChaineCourteAnsi<N>;                                       \

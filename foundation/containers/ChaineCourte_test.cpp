@@ -122,8 +122,7 @@ TEST(ChaineCourte, FromAFixedLengthAnsiStringUpToItsFirstZero)
   EXPECT_EQ(a.Texte(), u"abc");
 }
 
-namespace
-{
+namespace {
 template <class T>
 void VerifierDeclarations(const char* nom)
 {
@@ -236,15 +235,15 @@ TEST(ChaineCourte, ReadingBackALongerTextKeepsTheCapacity)
   f->EcrireString(u"ABCDEFGHIJKLMNOPQRSTUVWXY");
   f->Rembobiner();
   TypeChaineCourte20 lu;
-  EXPECT_EQ(TSerialisateurChaineCourte20::SerialiserChaineCourte(TypeModeSerialisation::mDeserialise, &lu,
-                                                                 f->TypesSimples()),
-            4 + 50);
+  EXPECT_EQ(
+    TSerialisateurChaineCourte20::SerialiserChaineCourte(TypeModeSerialisation::mDeserialise, &lu, f->TypesSimples()),
+    4 + 50);
   EXPECT_EQ(lu, TypeChaineCourte20(u"ABCDEFGHIJKLMNOPQRST"));
 
   // Nothing left to read: the value stays.
-  EXPECT_EQ(TSerialisateurChaineCourte20::SerialiserChaineCourte(TypeModeSerialisation::mDeserialise, &lu,
-                                                                 f->TypesSimples()),
-            -1);
+  EXPECT_EQ(
+    TSerialisateurChaineCourte20::SerialiserChaineCourte(TypeModeSerialisation::mDeserialise, &lu, f->TypesSimples()),
+    -1);
   EXPECT_EQ(lu.Texte(), u"ABCDEFGHIJKLMNOPQRST");
 }
 
@@ -252,15 +251,14 @@ TEST(ChaineCourte, AnsiMembersGoAsStrings)
 {
   TypeChaineCourte31Ansi a = u"Gérard", lu;
   Possede<TFormatterMemoire> f = CreerPossede<TFormatterMemoire>();
-  EXPECT_EQ(TSerialisateurChaineCourte31Ansi::SerialiserChaineCourte(TypeModeSerialisation::mSerialise, &a,
-                                                                     f->TypesSimples()),
-            4 + 12);
+  EXPECT_EQ(
+    TSerialisateurChaineCourte31Ansi::SerialiserChaineCourte(TypeModeSerialisation::mSerialise, &a, f->TypesSimples()),
+    4 + 12);
   f->Rembobiner();
   String texte;
   f->LireString(texte);
   EXPECT_EQ(texte, u"Gérard");
   f->Rembobiner();
-  TSerialisateurChaineCourte31Ansi::SerialiserChaineCourte(TypeModeSerialisation::mDeserialise, &lu,
-                                                           f->TypesSimples());
+  TSerialisateurChaineCourte31Ansi::SerialiserChaineCourte(TypeModeSerialisation::mDeserialise, &lu, f->TypesSimples());
   EXPECT_EQ(lu, a);
 }

@@ -2,11 +2,23 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace {
+enum class TypeJour : Byte
 {
-enum class TypeJour : Byte { Lundi, Mardi, Mercredi, Jeudi, Vendredi, Samedi, Dimanche };
+  Lundi,
+  Mardi,
+  Mercredi,
+  Jeudi,
+  Vendredi,
+  Samedi,
+  Dimanche
+};
 using TypeJours = TEnsembleEnum<TypeJour, 7>;
-enum class TypeGrand : Byte { Premier = 0, Dernier = 39 };
+enum class TypeGrand : Byte
+{
+  Premier = 0,
+  Dernier = 39
+};
 using TypeGrands = TEnsembleEnum<TypeGrand, 40>;
 } // namespace
 

@@ -23,8 +23,7 @@
 
 // Heap accounting: while GCompter is set, every block allocated or freed
 // through operator new counts with its usable size. Off during timed runs.
-namespace
-{
+namespace {
 bool GCompter = false;
 long long GOctetsVivants = 0;
 } // namespace
@@ -39,8 +38,7 @@ void* operator new(std::size_t taille)
   return p;
 }
 
-namespace
-{
+namespace {
 // Kept out of line: inlined into code that allocates, the compiler takes the
 // free of a block from this operator new for a mismatch.
 [[gnu::noinline]] void LibererCompte(void* p) noexcept
@@ -61,8 +59,7 @@ void operator delete(void* p, std::size_t) noexcept
   LibererCompte(p);
 }
 
-namespace
-{
+namespace {
 constexpr int N = 100000;
 
 enum class TDonnees

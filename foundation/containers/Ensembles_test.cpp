@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 TypeEnsembleCardinal Ens(std::initializer_list<Cardinal> valeurs)
 {
   TypeEnsembleCardinal e;

@@ -1,7 +1,7 @@
 #include "foundation/containers/Listes.h"
 
-#include "foundation/runtime/Objet.h"
 #include "foundation/containers/Conteneurs_test.h"
+#include "foundation/runtime/Objet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,7 @@
 #include <random>
 #include <vector>
 
-namespace
-{
+namespace {
 TypeListeCardinal Liste(std::initializer_list<Cardinal> valeurs)
 {
   TypeListeCardinal l;

@@ -2,8 +2,7 @@
 
 #include <bit>
 
-namespace
-{
+namespace {
 constexpr int BitsParMot = 32;
 
 // The number of words a bit count touches, checked against every array the
@@ -122,8 +121,8 @@ void TMethodesBitSet::DoIntersectionWith(std::span<const Cardinal> A, std::span<
   Combiner(A, B, AResultat, ANombreBits, [](Cardinal a, Cardinal b) { return a & b; });
 }
 
-void TMethodesBitSet::DoXORWith(std::span<const Cardinal> A, std::span<const Cardinal> B,
-                                std::span<Cardinal> AResultat, Integer ANombreBits)
+void TMethodesBitSet::DoXORWith(std::span<const Cardinal> A, std::span<const Cardinal> B, std::span<Cardinal> AResultat,
+                                Integer ANombreBits)
 {
   Combiner(A, B, AResultat, ANombreBits, [](Cardinal a, Cardinal b) { return a ^ b; });
 }

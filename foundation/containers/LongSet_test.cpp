@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 using TypeMots = std::vector<Cardinal>;
 
 std::string Texte(const String& s)
@@ -151,9 +150,9 @@ TEST(LongSet, FirstAndLastBitScanAllWords)
     Integer Dernier;
   };
   const TypeCas cas[] = {
-    {{0, 0}, 0, 0},       // empty
-    {{1, 0}, 0, 0},       // {0}: the same answers as empty
-    {{0, 0x20}, 37, 37},  //
+    {{0, 0}, 0, 0},      // empty
+    {{1, 0}, 0, 0},      // {0}: the same answers as empty
+    {{0, 0x20}, 37, 37}, //
     {{0, 0x20, 0x40}, 37, 70},
     {{0x80000000u}, 31, 31},
     {{}, 0, 0},

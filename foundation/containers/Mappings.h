@@ -11,12 +11,12 @@
 // recently freed slot. Every array grows by 10 entries and never shrinks.
 #pragma once
 
-#include "foundation/runtime/ChaineRessource.h"
 #include "foundation/containers/Ensembles.h"
-#include "foundation/runtime/Exceptions.h"
 #include "foundation/containers/Listes.h"
-#include "foundation/runtime/Objet.h"
 #include "foundation/containers/SequencePartagee.h"
+#include "foundation/runtime/ChaineRessource.h"
+#include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/Objet.h"
 #include "foundation/runtime/Types.h"
 
 #include <algorithm>
@@ -60,16 +60,19 @@ struct TOrdreCollectionMapping
 
 template <class T, class TOrdre, Boolean E>
 struct TOrdreMapping<TypeListe<T, TOrdre, E>> : TOrdreCollectionMapping<TypeListe<T, TOrdre, E>, TOrdre>
-{};
+{
+};
 
 template <class T, class TOrdre>
 struct TOrdreMapping<TypeEnsemble<T, TOrdre>> : TOrdreCollectionMapping<TypeEnsemble<T, TOrdre>, TOrdre>
-{};
+{
+};
 
 // What the collection operations of a mapping do to one key's collection.
 // Values that are not collections have none of these operations.
 struct TAucunElementMapping
-{};
+{
+};
 
 template <class TValeur>
 struct TCollectionMapping
@@ -131,8 +134,7 @@ private:
 // The zero value of a value type is its default value: 0, the empty
 // collection, the empty domain. Any value may be stored, the zero value
 // included.
-template <class TCle, class TValeur, class TOrdreCle = TOrdreMapping<TCle>,
-          class TOrdreValeur = TOrdreMapping<TValeur>>
+template <class TCle, class TValeur, class TOrdreCle = TOrdreMapping<TCle>, class TOrdreValeur = TOrdreMapping<TValeur>>
 class TypeMapping
 {
 public:
@@ -163,7 +165,8 @@ public:
         FLimIndex(AReverse ? 0 : AMapping.FNbAssocsIndexees - 1),
         FIndexCourant(AReverse ? AMapping.FNbAssocsIndexees : -1), FReverse(AReverse), FAssocs(AMapping.FAssocs),
         FCount(AMapping.FNbAssocsIndexees)
-    {}
+    {
+    }
 
     Boolean MoveNext() noexcept
     {

@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 // Everything an iterator yields, through the range-for protocol.
 template <class TIterateur>
 auto Tout(TIterateur&& iterateur)
@@ -425,7 +424,8 @@ TEST(Mappings, RandomChangesMatchAModel)
     for (Cardinal v = 0; v < 8; ++v)
     {
       Cardinal cle = 1000;
-      const auto premier = std::find_if(parValeur.begin(), parValeur.end(), [v](const auto& p) { return p.first == v; });
+      const auto premier = std::find_if(parValeur.begin(), parValeur.end(),
+                                        [v](const auto& p) { return p.first == v; });
       ASSERT_EQ(mapping.HasValue(v, cle), premier != parValeur.end());
       if (premier != parValeur.end())
       {

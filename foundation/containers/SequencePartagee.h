@@ -230,7 +230,8 @@ public:
   TTableauPartage() = default;
   TTableauPartage(TTamponPartage<T> tampon, Integer count) noexcept
     : FTampon(std::move(tampon)), FDonnees(FTampon.Donnees()), FCount(count)
-  {}
+  {
+  }
 
   const T* data() const noexcept { return FDonnees; }
   std::size_t size() const noexcept { return static_cast<std::size_t>(FCount); }
@@ -250,7 +251,8 @@ private:
 };
 
 struct TFinIteration
-{};
+{
+};
 
 // Walks the elements in order. It holds its own reference to the buffer, so
 // later changes to the container are not seen. Either the for-in protocol
@@ -262,7 +264,8 @@ class TIterateurAvant
 public:
   TIterateurAvant(TTamponPartage<T> items, Integer count) noexcept
     : FItems(std::move(items)), FDonnees(FItems.Donnees()), FLimIndex(count)
-  {}
+  {
+  }
 
   Boolean MoveNext() const noexcept { return FIndexCourant < FLimIndex; }
   const T& GetCurrent() noexcept { return FDonnees[FIndexCourant++]; }
@@ -292,7 +295,8 @@ class TIterateurArriere
 public:
   TIterateurArriere(TTamponPartage<T> items, Integer count) noexcept
     : FItems(std::move(items)), FDonnees(FItems.Donnees()), FIndexCourant(count)
-  {}
+  {
+  }
 
   Boolean MoveNext() noexcept
   {
@@ -427,7 +431,8 @@ public:
   TSequencePartagee& operator=(const TSequencePartagee&) = default;
   TSequencePartagee(TSequencePartagee&& autre) noexcept
     : FCount(std::exchange(autre.FCount, 0)), FItems(std::move(autre.FItems))
-  {}
+  {
+  }
   TSequencePartagee& operator=(TSequencePartagee&& autre) noexcept
   {
     FCount = std::exchange(autre.FCount, 0);

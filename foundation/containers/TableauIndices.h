@@ -9,9 +9,9 @@
 
 #include "foundation/runtime/MetaInfo.h"
 #include "foundation/runtime/Modules.h"
+#include "foundation/runtime/Types.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "foundation/serialisation/Serialisation.h"
-#include "foundation/runtime/Types.h"
 
 #include <initializer_list>
 #include <span>
@@ -19,7 +19,8 @@
 
 using TCardinalDynArray = std::vector<Cardinal>;
 
-XI_DECLARER_RS(RS_IncrementTableauIndicesIncorrect_D, u"L'incrément d'un tableau d'indices doit être au moins 1 (%0:d)");
+XI_DECLARER_RS(RS_IncrementTableauIndicesIncorrect_D,
+               u"L'incrément d'un tableau d'indices doit être au moins 1 (%0:d)");
 
 class TTableauIndices : public TObjetSerialisable
 {

@@ -6,8 +6,7 @@
 
 #include <initializer_list>
 
-namespace
-{
+namespace {
 Possede<TTableauIndices> Tableau(std::initializer_list<Cardinal> valeurs, Integer increment = 16)
 {
   Possede<TTableauIndices> t = CreerPossede<TTableauIndices>(increment);
@@ -180,11 +179,8 @@ TEST(TableauIndices, InclusionAndIntersection)
     Boolean Intersecte;
   };
   const Cas cas[] = {
-    {{1, 3}, {1, 2, 3}, true, true},
-    {{1, 4}, {1, 2, 3}, false, true},
-    {{}, {}, true, false},
-    {{}, {1}, true, false},
-    {{5, 6}, {1, 2}, false, false},
+    {{1, 3}, {1, 2, 3}, true, true}, {{1, 4}, {1, 2, 3}, false, true}, {{}, {}, true, false},
+    {{}, {1}, true, false},          {{5, 6}, {1, 2}, false, false},
   };
   for (const Cas& c : cas)
   {

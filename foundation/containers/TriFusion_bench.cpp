@@ -7,8 +7,7 @@
 #include <random>
 #include <vector>
 
-namespace
-{
+namespace {
 Integer Comparer(const Integer& X, const Integer& Y)
 {
   return X < Y ? -1 : (X > Y ? 1 : 0);

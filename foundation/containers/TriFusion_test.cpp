@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // A key and the position it had before the sort: equal keys must come out
 // with their positions still increasing.
 struct TypeEnregistrement
@@ -66,19 +65,15 @@ TEST(TriFusion, BadRangesFailBeforeAnyComparisonOrMove)
     const char* Message;
   };
   const TypeCas cas[] = {
-    {5, 3, "fromIndex > toIndex"},
-    {-1, -2, "fromIndex > toIndex"}, // the order of the checks shows
-    {-1, 3, "fromIndex < 0"},
-    {0, 11, "toIndex > arrayLen"},
-    {4, 11, "toIndex > arrayLen"},
+    {5, 3, "fromIndex > toIndex"}, {-1, -2, "fromIndex > toIndex"}, // the order of the checks shows
+    {-1, 3, "fromIndex < 0"},      {0, 11, "toIndex > arrayLen"},   {4, 11, "toIndex > arrayLen"},
   };
   for (const auto& c : cas)
   {
     std::vector<Integer> v{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     const auto avant = v;
     int comparaisons = 0;
-    auto comparer = [&](Integer x, Integer y)
-    {
+    auto comparer = [&](Integer x, Integer y) {
       ++comparaisons;
       return x - y;
     };
@@ -100,8 +95,7 @@ TEST(TriFusion, RangesOfLessThanTwoElementsAreLeftAlone)
 {
   std::vector<Integer> v{3, 2, 1};
   int comparaisons = 0;
-  auto comparer = [&](Integer x, Integer y)
-  {
+  auto comparer = [&](Integer x, Integer y) {
     ++comparaisons;
     return x - y;
   };
@@ -119,7 +113,8 @@ TEST(TriFusion, SortRangeTouchesOnlyItsRange)
   std::vector<Integer> v(200);
   std::iota(v.begin(), v.end(), 0);
   std::reverse(v.begin(), v.end());
-  TMergeSort<Integer>::SortRange(v, [](Integer x, Integer y) { return x - y; }, 50, 150);
+  TMergeSort<Integer>::SortRange(
+    v, [](Integer x, Integer y) { return x - y; }, 50, 150);
   for (Integer i = 0; i < 50; ++i)
     EXPECT_EQ(v[i], 199 - i);
   for (Integer i = 50; i < 150; ++i)
@@ -130,8 +125,8 @@ TEST(TriFusion, SortRangeTouchesOnlyItsRange)
 
 TEST(TriFusion, MinRunLengthKeepsTheRunCountNearAPowerOfTwo)
 {
-  const std::pair<Integer, Integer> cas[] = {{31, 31},  {32, 16},  {62, 31},  {63, 32},
-                                             {64, 16},  {65, 17},  {1000, 32}, {1024, 16}};
+  const std::pair<Integer, Integer> cas[] = {{31, 31}, {32, 16}, {62, 31},   {63, 32},
+                                             {64, 16}, {65, 17}, {1000, 32}, {1024, 16}};
   for (auto [n, minRun] : cas)
     EXPECT_EQ(TMergeSort<Integer>::MinRunLength(n), minRun) << n;
 }
@@ -147,12 +142,10 @@ TEST(TriFusion, SortedOrStrictlyDescendingInputCostsOneComparisonPerElement)
     for (auto* v : {&montant, &descendant})
     {
       int comparaisons = 0;
-      TMergeSort<Integer>::Sort(*v,
-                                [&](Integer x, Integer y)
-                                {
-                                  ++comparaisons;
-                                  return x - y;
-                                });
+      TMergeSort<Integer>::Sort(*v, [&](Integer x, Integer y) {
+        ++comparaisons;
+        return x - y;
+      });
       EXPECT_TRUE(std::is_sorted(v->begin(), v->end()));
       EXPECT_EQ(comparaisons, n - 1);
     }
@@ -211,12 +204,10 @@ TEST(TriFusion, LargeInputIsSortedStablyWithBoundedWork)
     cles[i] = (i / 100000) % 2 == 0 ? static_cast<Integer>(alea() % 5000) : i;
   auto obtenu = Numeroter(cles);
   Int64 comparaisons = 0;
-  TMergeSort<TypeEnregistrement>::Sort(obtenu,
-                                       [&](const TypeEnregistrement& x, const TypeEnregistrement& y)
-                                       {
-                                         ++comparaisons;
-                                         return ComparerCles(x, y);
-                                       });
+  TMergeSort<TypeEnregistrement>::Sort(obtenu, [&](const TypeEnregistrement& x, const TypeEnregistrement& y) {
+    ++comparaisons;
+    return ComparerCles(x, y);
+  });
   for (Integer i = 1; i < n; ++i)
   {
     const auto& p = obtenu[i - 1];
@@ -227,8 +218,7 @@ TEST(TriFusion, LargeInputIsSortedStablyWithBoundedWork)
   EXPECT_LT(comparaisons, Int64{20'000'000});
 }
 
-namespace
-{
+namespace {
 // Counts default constructions: the temporary storage is made of them.
 struct TypeCompte
 {
@@ -283,25 +273,21 @@ TEST(TriFusion, AComparisonThatRaisesLosesNoElement)
   for (Integer i = 0; i < 600; ++i)
     valeurs[i] = (i / 150) % 2 == 0 ? static_cast<Integer>(alea() % 1000) : 1000 - i;
 
-  auto remplir = [&]
-  {
+  auto remplir = [&] {
     std::vector<std::unique_ptr<Integer>> v;
     for (Integer x : valeurs)
       v.push_back(std::make_unique<Integer>(x));
     return v;
   };
-  auto comparerPointeurs = [](const std::unique_ptr<Integer>& x, const std::unique_ptr<Integer>& y)
-  { return *x - *y; };
+  auto comparerPointeurs = [](const std::unique_ptr<Integer>& x, const std::unique_ptr<Integer>& y) { return *x - *y; };
 
   Int64 total = 0;
   {
     auto v = remplir();
-    TMergeSort<std::unique_ptr<Integer>>::Sort(v,
-                                               [&](const auto& x, const auto& y)
-                                               {
-                                                 ++total;
-                                                 return comparerPointeurs(x, y);
-                                               });
+    TMergeSort<std::unique_ptr<Integer>>::Sort(v, [&](const auto& x, const auto& y) {
+      ++total;
+      return comparerPointeurs(x, y);
+    });
   }
   auto attendu = valeurs;
   std::sort(attendu.begin(), attendu.end());
@@ -310,8 +296,7 @@ TEST(TriFusion, AComparisonThatRaisesLosesNoElement)
     auto v = remplir();
     Int64 compte = 0;
     EXPECT_THROW(TMergeSort<std::unique_ptr<Integer>>::Sort(v,
-                                                            [&](const auto& x, const auto& y)
-                                                            {
+                                                            [&](const auto& x, const auto& y) {
                                                               if (compte++ == echec)
                                                                 throw std::runtime_error("échec");
                                                               return comparerPointeurs(x, y);
@@ -342,9 +327,8 @@ TEST(TriFusion, AnInconsistentComparisonIsReportedOrHarmless)
       v.push_back(std::make_unique<Integer>(i));
     try
     {
-      TMergeSort<std::unique_ptr<Integer>>::Sort(v,
-                                                 [&](const auto&, const auto&)
-                                                 { return static_cast<Integer>(alea() % 3) - 1; });
+      TMergeSort<std::unique_ptr<Integer>>::Sort(
+        v, [&](const auto&, const auto&) { return static_cast<Integer>(alea() % 3) - 1; });
     }
     catch (const EArgumentException& e)
     {

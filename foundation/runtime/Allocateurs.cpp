@@ -7,8 +7,7 @@
 #include <cstring>
 #include <limits>
 
-namespace
-{
+namespace {
 std::size_t ArrondirAuMultiple(std::size_t valeur, std::size_t multiple)
 {
   return (valeur + multiple - 1) / multiple * multiple;
@@ -36,8 +35,7 @@ TAllocateurParBloc::TAllocateurParBloc(Integer ATailleElement, Integer ANombreIn
     throw EArgumentException(RS_AllocateurAlignementInvalide);
   FTailleBloc = ATailleElement < static_cast<Integer>(sizeof(void*)) ? static_cast<Integer>(sizeof(void*))
                                                                      : ATailleElement;
-  FAlignement = AAlignement < static_cast<Integer>(alignof(void*)) ? static_cast<Integer>(alignof(void*))
-                                                                   : AAlignement;
+  FAlignement = AAlignement < static_cast<Integer>(alignof(void*)) ? static_cast<Integer>(alignof(void*)) : AAlignement;
   FPas = ArrondirAuMultiple(static_cast<std::size_t>(FTailleBloc), static_cast<std::size_t>(FAlignement));
   FNbElementsProchaineAlloc = ANombreInitial;
 }
@@ -76,7 +74,7 @@ void TAllocateurParBloc::NouveauBloc()
   FNbElemsAvantNouvelleAlloc = n;
   const Int64 suivant = static_cast<Int64>(n) + n / 2 + 1;
   FNbElementsProchaineAlloc = suivant > std::numeric_limits<Integer>::max() ? std::numeric_limits<Integer>::max()
-                                                                             : static_cast<Integer>(suivant);
+                                                                            : static_cast<Integer>(suivant);
 }
 
 void* TAllocateurParBloc::Allouer()
@@ -149,10 +147,8 @@ void TAllocateurParBloc::EcrireOwner(void* AElement, const TAllocateurParBloc* A
 
 TAllocateurRawObjects::TAllocateurRawObjects(const TypeInfosInstance& AClass, Integer ATailleBlocInitial,
                                              Boolean ADestructeurNecessaire)
-  : TAllocateurParBloc(AClass.Taille, ATailleBlocInitial, AClass.Alignement),
-    FClass(&AClass),
-    FDestructeurNecessaire(ADestructeurNecessaire),
-    FCleanupNecessaire(AClass.CleanupNecessaire)
+  : TAllocateurParBloc(AClass.Taille, ATailleBlocInitial, AClass.Alignement), FClass(&AClass),
+    FDestructeurNecessaire(ADestructeurNecessaire), FCleanupNecessaire(AClass.CleanupNecessaire)
 {
   // The owner slot tells Clear which elements hold a live instance.
   if ((FDestructeurNecessaire || FCleanupNecessaire) && FOffsetOwner == 0)

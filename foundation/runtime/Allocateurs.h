@@ -13,14 +13,13 @@
 XI_DECLARER_RS(RS_AllocateurTailleElementInvalide, u"Taille d'élément d'allocateur invalide");
 XI_DECLARER_RS(RS_AllocateurNombreInitialInvalide, u"Nombre initial d'éléments d'allocateur invalide");
 XI_DECLARER_RS(RS_AllocateurAlignementInvalide, u"Alignement d'éléments d'allocateur invalide");
-XI_DECLARER_RS(RS_AllocateurReservationTardive,
-            u"Réservation impossible : l'allocateur a déjà des blocs d'éléments");
+XI_DECLARER_RS(RS_AllocateurReservationTardive, u"Réservation impossible : l'allocateur a déjà des blocs d'éléments");
 
 // The header at the start of each block; the elements follow it, aligned as
 // the allocator's elements are.
 struct TypeBlocMemoire
 {
-  void* Adresse;  // the block's first element
+  void* Adresse; // the block's first element
   Integer NbElems;
   TypeBlocMemoire* BlocPrecedent;
 };
@@ -34,8 +33,7 @@ class TAllocateurParBloc : public TObject
   // pointer-sized (a released one holds the free-list link) and every
   // element is aligned on AAlignement (a power of two, raised to the
   // alignment of a pointer when below it).
-  TAllocateurParBloc(Integer ATailleElement, Integer ANombreInitial,
-                     Integer AAlignement = alignof(std::max_align_t));
+  TAllocateurParBloc(Integer ATailleElement, Integer ANombreInitial, Integer AAlignement = alignof(std::max_align_t));
   ~TAllocateurParBloc() override;
 
   // Enlarges every element by ANombreOctets at its end and answers the
@@ -85,7 +83,7 @@ private:
 // type by InfosInstance<T>.
 struct TypeInfosInstance
 {
-  TClass Classe;  // null for a type outside the TObject family
+  TClass Classe; // null for a type outside the TObject family
   Integer Taille;
   Integer Alignement;
   // The type's destructor does work (members to release, own clean-up).
@@ -121,8 +119,7 @@ class TAllocateurRawObjects : public TAllocateurParBloc
   XI_DECLARER_CLASSE(TAllocateurRawObjects, TAllocateurParBloc)
 
   // AClass must outlive the allocator (InfosInstance<T> does).
-  TAllocateurRawObjects(const TypeInfosInstance& AClass, Integer ATailleBlocInitial,
-                        Boolean ADestructeurNecessaire);
+  TAllocateurRawObjects(const TypeInfosInstance& AClass, Integer ATailleBlocInitial, Boolean ADestructeurNecessaire);
   ~TAllocateurRawObjects() override;
 
   void Clear() override;

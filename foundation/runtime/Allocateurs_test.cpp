@@ -10,8 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace
-{
+namespace {
 std::vector<Integer> TaillesBlocs(const TAllocateurParBloc& a)
 {
   std::vector<Integer> tailles;

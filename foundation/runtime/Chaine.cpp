@@ -7,8 +7,7 @@
 XI_DECLARER_RS(RS_SeparateurEgalEchappement, u"Le séparateur et le caractère d'échappement doivent différer");
 XI_DECLARER_RS(RS_EncodageAbsent, u"Aucun encodage donné");
 
-namespace
-{
+namespace {
 bool EstEspaceOuTab(Char c)
 {
   return c == u' ' || c == u'\t';

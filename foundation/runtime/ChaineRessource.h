@@ -20,4 +20,8 @@ struct TChaineRessource
 using TFonctionTraduction = bool (*)(const TChaineRessource& chaine, String& traduction);
 void DefinirTraductionRessources(TFonctionTraduction fonction);
 
-#define XI_DECLARER_RS(NomRS, TexteFrancais) inline constexpr TChaineRessource NomRS{#NomRS, TexteFrancais}
+#define XI_DECLARER_RS(NomRS, TexteFrancais)                                                                           \
+  inline constexpr TChaineRessource NomRS                                                                              \
+  {                                                                                                                    \
+#NomRS, TexteFrancais                                                                                              \
+  }

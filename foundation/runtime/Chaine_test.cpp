@@ -47,13 +47,8 @@ TEST(Chaine, ExtractionUpToACharacterOrASeparator)
     const char16_t* Tete;
     const char16_t* Reste;
   } cas[] = {
-    {u"a;b;c", u";", u"a", u"b;c"},
-    {u";b", u";", u"", u"b"},
-    {u"abc", u";", u"abc", u""},
-    {u"", u";", u"", u""},
-    {u"a::b", u"::", u"a", u"b"},
-    {u"a:b", u"::", u"a:b", u""},
-    {u"ab", u"", u"ab", u""},
+    {u"a;b;c", u";", u"a", u"b;c"}, {u";b", u";", u"", u"b"},     {u"abc", u";", u"abc", u""}, {u"", u";", u"", u""},
+    {u"a::b", u"::", u"a", u"b"},   {u"a:b", u"::", u"a:b", u""}, {u"ab", u"", u"ab", u""},
   };
   for (const auto& c : cas)
   {
@@ -136,8 +131,8 @@ TEST(Chaine, StandardEncodingsAreSharedAndOthersFreed)
     Cardinal Page;
     const TEncoding* Attendu;
   } standards[] = {
-    {0, TEncoding::Default()},           {1200, TEncoding::Unicode()}, {1201, TEncoding::BigEndianUnicode()},
-    {20127, TEncoding::ASCII()},         {65000, TEncoding::UTF7()},   {65001, TEncoding::UTF8()},
+    {0, TEncoding::Default()},   {1200, TEncoding::Unicode()}, {1201, TEncoding::BigEndianUnicode()},
+    {20127, TEncoding::ASCII()}, {65000, TEncoding::UTF7()},   {65001, TEncoding::UTF8()},
   };
   for (const auto& s : standards)
   {

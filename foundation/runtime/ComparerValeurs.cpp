@@ -8,8 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace
-{
+namespace {
 template <class T>
 Boolean Comparer(T a, T b, Integer& r)
 {

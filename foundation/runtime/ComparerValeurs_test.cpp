@@ -8,8 +8,7 @@
 #include <functional>
 #include <limits>
 
-namespace
-{
+namespace {
 struct TCasChaine
 {
   const char* Nom;

@@ -9,8 +9,7 @@
 
 XI_DECLARER_RS(RS_DateHeureIncorrecte, u"Date et heure incorrectes");
 
-namespace
-{
+namespace {
 constexpr Int64 MillisecondesParJour = 86400000;
 // 0001-01-01 and 9999-12-31 as day numbers of TDateTime.
 constexpr Int64 PremierJour = -693593;
@@ -62,8 +61,8 @@ TDateTime Now()
                         static_cast<Word>(ms < 0 ? ms + 1000 : ms));
 }
 
-void DecodeDateTime(TDateTime valeur, Word& annee, Word& mois, Word& jour, Word& heure, Word& minute,
-                    Word& seconde, Word& milliseconde)
+void DecodeDateTime(TDateTime valeur, Word& annee, Word& mois, Word& jour, Word& heure, Word& minute, Word& seconde,
+                    Word& milliseconde)
 {
   if (!std::isfinite(valeur) || valeur >= static_cast<double>(DernierJour + 1))
     throw EConvertError(RS_DateHeureIncorrecte);
@@ -96,19 +95,18 @@ void DecodeDateTime(TDateTime valeur, Word& annee, Word& mois, Word& jour, Word&
   jour = static_cast<Word>(j);
 }
 
-TDateTime EncodeDateTime(Word annee, Word mois, Word jour, Word heure, Word minute, Word seconde,
-                         Word milliseconde)
+TDateTime EncodeDateTime(Word annee, Word mois, Word jour, Word heure, Word minute, Word seconde, Word milliseconde)
 {
   static constexpr unsigned JoursDuMois[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (annee < 1 || annee > 9999 || mois < 1 || mois > 12 || jour < 1 || heure > 23 || minute > 59 ||
-      seconde > 59 || milliseconde > 999)
+  if (annee < 1 || annee > 9999 || mois < 1 || mois > 12 || jour < 1 || heure > 23 || minute > 59 || seconde > 59 ||
+      milliseconde > 999)
     throw EConvertError(RS_DateHeureIncorrecte);
   const unsigned maxJour = JoursDuMois[mois - 1] + (mois == 2 && EstBissextile(annee) ? 1 : 0);
   if (jour > maxJour)
     throw EConvertError(RS_DateHeureIncorrecte);
   const double jours = static_cast<double>(JoursDepuisEpoque(annee, mois, jour) - OrigineDateTime);
-  const double fraction =
-    static_cast<double>(((heure * 60 + minute) * 60 + seconde) * 1000 + milliseconde) / MillisecondesParJour;
+  const double fraction = static_cast<double>(((heure * 60 + minute) * 60 + seconde) * 1000 + milliseconde) /
+                          MillisecondesParJour;
   // Before the origin the fraction still counts forward from midnight.
   return jours >= 0 ? jours + fraction : jours - fraction;
 }

@@ -7,8 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 struct TParties
 {
   Word A, M, J, H, N, S, Ms;
@@ -32,13 +31,13 @@ TEST(DateHeure, DaysCountFromTheLastDaysOf1899)
   } cas[] = {
     {0.0, {1899, 12, 30, 0, 0, 0, 0}},
     {2.5, {1900, 1, 1, 12, 0, 0, 0}},
-    {-1.25, {1899, 12, 29, 6, 0, 0, 0}},   // the fraction counts forward even before the origin
+    {-1.25, {1899, 12, 29, 6, 0, 0, 0}}, // the fraction counts forward even before the origin
     {45358.0, {2024, 3, 7, 0, 0, 0, 0}},
     {45350.0, {2024, 2, 28, 0, 0, 0, 0}},
     {45351.0, {2024, 2, 29, 0, 0, 0, 0}},
     {1.0 - 1e-10, {1899, 12, 31, 0, 0, 0, 0}}, // rounds up to the next midnight
     {-693593.0, {1, 1, 1, 0, 0, 0, 0}},
-    {-693594.5, {0, 0, 0, 12, 0, 0, 0}},       // before year 1
+    {-693594.5, {0, 0, 0, 12, 0, 0, 0}}, // before year 1
     {2958465.5, {9999, 12, 31, 12, 0, 0, 0}},
   };
   for (const auto& c : cas)
@@ -80,12 +79,12 @@ TEST(DateHeure, DayOfWeekCountsFromSunday)
     Integer Jour;
   };
   const Cas cas[] = {
-      {0.0, 7},                                        // 30/12/1899, a Saturday
-      {0.75, 7},                                       // the time of day does not count
-      {1.0, 1},                                        // 31/12/1899, a Sunday
-      {-1.0, 6},                                       // 29/12/1899, a Friday
-      {EncodeDateTime(2026, 12, 16, 0, 0, 0, 0), 4},   // a Wednesday
-      {EncodeDateTime(2000, 2, 29, 0, 0, 0, 0), 3},    // a Tuesday
+    {0.0, 7},                                      // 30/12/1899, a Saturday
+    {0.75, 7},                                     // the time of day does not count
+    {1.0, 1},                                      // 31/12/1899, a Sunday
+    {-1.0, 6},                                     // 29/12/1899, a Friday
+    {EncodeDateTime(2026, 12, 16, 0, 0, 0, 0), 4}, // a Wednesday
+    {EncodeDateTime(2000, 2, 29, 0, 0, 0, 0), 3},  // a Tuesday
   };
   for (const Cas& c : cas)
     EXPECT_EQ(DayOfWeek(c.Date), c.Jour) << c.Date;

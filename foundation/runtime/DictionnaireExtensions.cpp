@@ -128,8 +128,7 @@ String TDictionnaireExtensions::FormatterExtensions() const
 
 // --- TSingletonDictionnaireExtensions ---
 
-namespace
-{
+namespace {
 // Registration may come from any thread, so the one dictionary is guarded;
 // references are released only after the lock is let go, since an
 // implementation's destruction may come back here.

@@ -6,8 +6,7 @@
 
 #include <thread>
 
-namespace
-{
+namespace {
 struct IEssaiA : virtual IInterface
 {
   static constexpr TGUID IID = "{3F1D6A20-5B7C-4E21-9A0B-6C2D1E4F5A01}"_guid;
@@ -208,8 +207,9 @@ TEST_F(SingletonDictionnaireExtensions, AnswersOnlyOnTheMainThread)
 {
   TSingletonDictionnaireExtensions::AjouterExtension(IEssaiA::IID, Nouvelle(Creer<TExtensionA>(&morts, 7)));
   // Registration is allowed from any thread.
-  std::thread([&] { TSingletonDictionnaireExtensions::AjouterExtension(GuidC, Nouvelle(Creer<TExtensionB>(&morts))); })
-    .join();
+  std::thread([&] {
+    TSingletonDictionnaireExtensions::AjouterExtension(GuidC, Nouvelle(Creer<TExtensionB>(&morts)));
+  }).join();
 
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IEssaiA::IID));
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(GuidC));

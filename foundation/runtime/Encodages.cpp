@@ -11,8 +11,7 @@
 
 XI_DECLARER_RS(RS_PageDeCodesNonPriseEnCharge, u"Page de codes non prise en charge : ");
 
-namespace
-{
+namespace {
 class TEncodageUTF8 : public TEncoding
 {
   XI_DECLARER_CLASSE(TEncodageUTF8, TEncoding)
@@ -60,10 +59,7 @@ class TEncodageUTF16 : public TEncoding
       r += u'\uFFFD'; // a lone final byte is not a character
     return r;
   }
-  TBytes GetPreamble() const override
-  {
-    return FGrandBoutiste ? TBytes{0xFE, 0xFF} : TBytes{0xFF, 0xFE};
-  }
+  TBytes GetPreamble() const override { return FGrandBoutiste ? TBytes{0xFE, 0xFF} : TBytes{0xFF, 0xFE}; }
   Cardinal CodePage() const override { return FGrandBoutiste ? 1201 : 1200; }
 
 private:
@@ -193,7 +189,8 @@ const TEncoding* TEncoding::ASCII()
 
 const TEncoding* TEncoding::Default()
 {
-  static const TEncodageConvertisseur instance(PageDeCodesAnsi, TEncodageConvertisseur::NomPourPageDeCodes(PageDeCodesAnsi));
+  static const TEncodageConvertisseur instance(PageDeCodesAnsi,
+                                               TEncodageConvertisseur::NomPourPageDeCodes(PageDeCodesAnsi));
   return &instance;
 }
 

@@ -22,12 +22,12 @@ class TEncoding : public TObject
   virtual TBytes GetPreamble() const { return {}; }
   virtual Cardinal CodePage() const = 0;
 
-  static const TEncoding* ASCII();             // 20127
-  static const TEncoding* Default();           // the system's ANSI code page
-  static const TEncoding* Unicode();           // 1200, UTF-16 little-endian
-  static const TEncoding* BigEndianUnicode();  // 1201
-  static const TEncoding* UTF7();              // 65000
-  static const TEncoding* UTF8();              // 65001
+  static const TEncoding* ASCII();            // 20127
+  static const TEncoding* Default();          // the system's ANSI code page
+  static const TEncoding* Unicode();          // 1200, UTF-16 little-endian
+  static const TEncoding* BigEndianUnicode(); // 1201
+  static const TEncoding* UTF7();             // 65000
+  static const TEncoding* UTF8();             // 65001
   static bool IsStandardEncoding(const TEncoding* encodage);
 
   // A new encoding for a code page; EConvertError when the system has no

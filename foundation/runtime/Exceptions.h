@@ -36,10 +36,10 @@ private:
 };
 
 // Declares an exception class that takes its parent's constructors.
-#define XI_DECLARER_EXCEPTION(NomClasse, ClasseParente)                                                                   \
+#define XI_DECLARER_EXCEPTION(NomClasse, ClasseParente)                                                                \
   class NomClasse : public ClasseParente                                                                               \
   {                                                                                                                    \
-    XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                          \
+    XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                       \
     using ClasseParente::ClasseParente;                                                                                \
   }
 

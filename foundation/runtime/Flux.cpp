@@ -15,8 +15,7 @@
 XI_DECLARER_RS(RS_PositionFluxIncorrecte, u"Position de flux incorrecte");
 XI_DECLARER_RS(RS_TailleFluxNonModifiable, u"La taille de ce flux ne peut pas être modifiée");
 
-namespace
-{
+namespace {
 // Copies go through a buffer of bounded size.
 constexpr Int64 TailleMorceau = 1 << 20;
 

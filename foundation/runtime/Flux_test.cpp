@@ -7,8 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 std::vector<Byte> Contenu(TMemoryStream& flux)
 {
   return std::vector<Byte>(flux.Memory(), flux.Memory() + flux.GetSize());

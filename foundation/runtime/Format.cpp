@@ -13,13 +13,11 @@ XI_CONSTINIT_REGLAGES TFormatSettings FormatSettings{};
 
 TVarRec::TVarRec(const TVarRec& autre)
   : FGenre(autre.FGenre), FEntier(autre.FEntier), FFlottant(autre.FFlottant), FChargee(autre.FChargee),
-    FChaine(autre.FPossede ? StringView(FChargee) : autre.FChaine), FPointeur(autre.FPointeur),
-    FPossede(autre.FPossede)
+    FChaine(autre.FPossede ? StringView(FChargee) : autre.FChaine), FPointeur(autre.FPointeur), FPossede(autre.FPossede)
 {
 }
 
-namespace
-{
+namespace {
 // Thrown inside the formatter only; the public entry turns it into the
 // EConvertError that names the whole format.
 struct TFormatIncorrect
@@ -130,8 +128,9 @@ void Arrondir(TDecimal& d, Integer nombre)
 
 Char ChiffreA(const TDecimal& d, Integer i)
 {
-  return i >= 0 && i < static_cast<Integer>(d.Chiffres.size()) ? static_cast<Char>(d.Chiffres[static_cast<std::size_t>(i)])
-                                                                  : u'0';
+  return i >= 0 && i < static_cast<Integer>(d.Chiffres.size())
+           ? static_cast<Char>(d.Chiffres[static_cast<std::size_t>(i)])
+           : u'0';
 }
 
 bool AjouterNonFini(String& s, Double v)
@@ -408,7 +407,7 @@ private:
         absolu = static_cast<UInt64>(a.Entier());
       else if (type == u'u')
         absolu = a.Genre() == TVarRec::TGenre::Integer ? static_cast<Cardinal>(a.Entier())
-                                                        : static_cast<UInt64>(a.Entier());
+                                                       : static_cast<UInt64>(a.Entier());
       else
       {
         negatif = a.Entier() < 0;
@@ -429,7 +428,7 @@ private:
       if (!EstEntier(a))
         throw TFormatIncorrect{};
       const UInt64 v = a.Genre() == TVarRec::TGenre::Integer ? static_cast<Cardinal>(a.Entier())
-                                                              : static_cast<UInt64>(a.Entier());
+                                                             : static_cast<UInt64>(a.Entier());
       AjouterHexa(s, v, precision);
       break;
     }

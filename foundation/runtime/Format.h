@@ -53,13 +53,12 @@ public:
   };
 
   template <typename T>
-  static constexpr bool EstCaractere =
-    std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
-    std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+  static constexpr bool EstCaractere = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> ||
+                                       std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
+                                       std::is_same_v<T, char32_t>;
 
   template <std::integral T>
-    requires(!std::is_same_v<T, bool> && !EstCaractere<T>)
-  TVarRec(T valeur)
+  requires(!std::is_same_v<T, bool> && !EstCaractere<T>) TVarRec(T valeur)
   {
     if constexpr (std::is_signed_v<T>)
     {

@@ -7,13 +7,12 @@
 #include <cfloat>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <type_traits>
-#include <limits>
 #include <vector>
 
-namespace
-{
+namespace {
 struct TCas
 {
   String Format;
@@ -341,8 +340,25 @@ TEST(ConversionEntiers, StrToIntReadsTheWholeText)
   }
 
   const char16_t* const invalides[] = {
-    u"", u" ", u"-", u"+", u"$", u"0x", u"12abc", u"42 ", u"4 2", u"1.5", u"1,5", u"2147483648", u"-2147483649",
-    u"99999999999999999999", u"$100000000", u"FF", u"--1", u"\u0661\u0662", u"1\u00A0000",
+    u"",
+    u" ",
+    u"-",
+    u"+",
+    u"$",
+    u"0x",
+    u"12abc",
+    u"42 ",
+    u"4 2",
+    u"1.5",
+    u"1,5",
+    u"2147483648",
+    u"-2147483649",
+    u"99999999999999999999",
+    u"$100000000",
+    u"FF",
+    u"--1",
+    u"\u0661\u0662",
+    u"1\u00A0000",
   };
   for (const char16_t* t : invalides)
   {

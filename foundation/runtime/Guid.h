@@ -36,8 +36,7 @@ struct TGUID
 // EOSError when the system gives none.
 void OctetsAleatoires(void* tampon, std::size_t nombre);
 
-namespace guid_detail
-{
+namespace guid_detail {
 constexpr int ValeurHexa(char c)
 {
   if (c >= '0' && c <= '9')

@@ -100,8 +100,7 @@ TGUID TListeMetaInfo::GetGuidMetaInfo(const Intf<IMetaInfo>& metaInfo)
 
 // --- TSingletonMetaInfo ---
 
-namespace
-{
+namespace {
 // Constant-initialised: usable from any thread at any time, even before the
 // program's own initialisation has run.
 constinit TypeSectionCritique SectionRegistre;
@@ -175,7 +174,9 @@ void TSingletonMetaInfo::Finaliser()
 
 // --- TCustomInstanciateur ---
 
-TCustomInstanciateur::TCustomInstanciateur(TClass classe) : TObjetInterfacable(true), FClasse(classe) {}
+TCustomInstanciateur::TCustomInstanciateur(TClass classe) : TObjetInterfacable(true), FClasse(classe)
+{
+}
 
 Intf<IInterface> TCustomInstanciateur::InstancierInterface()
 {
@@ -183,8 +184,8 @@ Intf<IInterface> TCustomInstanciateur::InstancierInterface()
   if (!objet)
     return {};
   void* base = nullptr;
-  if (auto* interface = dynamic_cast<IInterface*>(objet); interface &&
-                                                           interface->QueryInterface(IInterface::IID, &base) == S_OK)
+  if (auto* interface = dynamic_cast<IInterface*>(objet);
+      interface && interface->QueryInterface(IInterface::IID, &base) == S_OK)
     return Intf<IInterface>::Adopter(static_cast<IInterface*>(base));
   // Nobody else knows the new object: it would be lost.
   Liberer(objet);

@@ -13,8 +13,7 @@
 
 // The registry is process-wide: each test uses names and GUIDs of its own.
 
-namespace
-{
+namespace {
 class TResultat : public TObject
 {
   XI_DECLARER_CLASSE(TResultat, TObject)
@@ -214,7 +213,8 @@ TEST(SingletonMetaInfo, GivenGuidIsStableAndFindsTheClassMetaInfo)
   EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"NOM_IGNORE_T"));
 
   // Another class gets another GUID.
-  EXPECT_NE(TSingletonMetaInfo::GetGuidMetaInfo(TSingletonMetaInfo::GetMetaInfoClasse(&TAutreAvecGuid::InfoClasse)), guid);
+  EXPECT_NE(TSingletonMetaInfo::GetGuidMetaInfo(TSingletonMetaInfo::GetMetaInfoClasse(&TAutreAvecGuid::InfoClasse)),
+            guid);
   EXPECT_THROW(TSingletonMetaInfo::GetGuidMetaInfo(nullptr), EArgumentException);
 }
 
@@ -283,7 +283,7 @@ TEST(SingletonMetaInfo, FinalisationFreesTheRegistryAndALaterUseMakesANewOne)
   {
     Intf<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfo(guid, u"FINAL_T");
     ASSERT_TRUE(m->AjouterExtension(IInstanciateur::IID, Intf<IAvecConteneur>(Creer<TInstanciateurTest>(
-                                                             TypeProduction::Rien, &produits, &instanciateurs))));
+                                                           TypeProduction::Rien, &produits, &instanciateurs))));
   }
   Intf<IMetaInfoClasse> tenue = TSingletonMetaInfo::GetMetaInfoClasse(&TFinaliseeTest::InfoClasse);
   EXPECT_GE(TClasseFinalisable::NombreClassesEnregistrees(), 1u);
@@ -329,8 +329,7 @@ TEST(SingletonMetaInfo, TheLockIsReenteredByItsHolderAndExcludesOtherThreads)
   EXPECT_TRUE(fait);
 }
 
-namespace
-{
+namespace {
 constexpr int NombreFils = 4;
 constexpr TInfoClasse ClassesFils[NombreFils] = {
   {"TFilsUn", &TResultat::InfoClasse},

@@ -4,8 +4,7 @@
 #include "foundation/runtime/ThreadPrincipal.h"
 #include "foundation/runtime/Traces.h"
 
-namespace
-{
+namespace {
 void TracerModule(const TypeModule& module, bool initialisation)
 {
   TraceurParDefaut()->TracerChaine(String(initialisation ? u"Initialisation du module " : u"Finalisation du module ") +

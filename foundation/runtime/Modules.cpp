@@ -1,7 +1,6 @@
 #include "foundation/runtime/Modules.h"
 
-namespace
-{
+namespace {
 std::vector<const TypeModule*>& Initialises()
 {
   static std::vector<const TypeModule*> liste;

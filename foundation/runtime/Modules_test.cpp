@@ -5,19 +5,33 @@
 #include <stdexcept>
 #include <string>
 
-namespace
-{
+namespace {
 std::string journal;
-void InitA() { journal += "+A"; }
-void FinA() { journal += "-A"; }
-void InitB() { journal += "+B"; }
+void InitA()
+{
+  journal += "+A";
+}
+void FinA()
+{
+  journal += "-A";
+}
+void InitB()
+{
+  journal += "+B";
+}
 void FinB()
 {
   journal += "-B";
   throw std::runtime_error("fails at shutdown");
 }
-void InitEchec() { throw std::runtime_error("cannot start"); }
-void FinEchec() { journal += "-Echec"; }
+void InitEchec()
+{
+  throw std::runtime_error("cannot start");
+}
+void FinEchec()
+{
+  journal += "-Echec";
+}
 
 constexpr TypeModule ModuleA{"A", &InitA, &FinA};
 constexpr TypeModule ModuleB{"B", &InitB, &FinB};

@@ -31,11 +31,14 @@ using TClass = const TInfoClasse*;
 
 // Placed first in a class body: names the class and its parent. Leaves the
 // access at public.
-#define XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                      \
+#define XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                   \
 public:                                                                                                                \
   using inherited = ClasseParente;                                                                                     \
   static constexpr TInfoClasse InfoClasse{#NomClasse, &ClasseParente::InfoClasse};                                     \
-  TClass ClassType() const override { return &InfoClasse; }                                                           \
+  TClass ClassType() const override                                                                                    \
+  {                                                                                                                    \
+    return &InfoClasse;                                                                                                \
+  }                                                                                                                    \
                                                                                                                        \
 public:
 

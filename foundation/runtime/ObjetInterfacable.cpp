@@ -6,13 +6,14 @@
 #include <climits>
 #include <mutex>
 
-TObjetInterfacable::TObjetInterfacable(Boolean libererSurZero) : FLibererSurZero(libererSurZero) {}
+TObjetInterfacable::TObjetInterfacable(Boolean libererSurZero) : FLibererSurZero(libererSurZero)
+{
+}
 
 TObjetInterfacable::~TObjetInterfacable()
 {
   XI_ASSERT(FSignature == SignatureVivant, "interfaced object destroyed twice");
-  XI_ASSERT(FCompteurReferences == 0 || !FConstruit,
-            "interfaced object destroyed while counted references remain");
+  XI_ASSERT(FCompteurReferences == 0 || !FConstruit, "interfaced object destroyed while counted references remain");
   for (TemoinDestruction* t = FTemoins; t; t = t->Precedent)
     t->Detruit = true;
   FConteneur = nullptr;
@@ -203,8 +204,7 @@ Boolean TObjetInterfacableExtensible::TrouverInterface(const TGUID& iid, void** 
 
 // --- TClasseFinalisable ---
 
-namespace
-{
+namespace {
 std::vector<TypeClasseFinalisable>& ListeFinalisation()
 {
   static std::vector<TypeClasseFinalisable> liste;

@@ -109,8 +109,8 @@ private:
   struct TExtension
   {
     TGUID Iid;
-    void* Interface;            // the extension's interface for Iid
-    IAvecConteneur* Extension;  // the same object, for its lifetime
+    void* Interface;           // the extension's interface for Iid
+    IAvecConteneur* Extension; // the same object, for its lifetime
   };
   // Few per object, so a vector; made on the first registration.
   std::unique_ptr<std::vector<TExtension>> FExtensions;

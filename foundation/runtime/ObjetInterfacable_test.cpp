@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 struct ITest : virtual IInterface
 {
   static constexpr TGUID IID = "{6B2D1C34-0A55-4E7B-9E35-2F7C8D9A0B11}"_guid;
@@ -263,13 +262,18 @@ TEST(ObjetInterfacableExtensible, ExtensionReferencesAreCountedOnTheHost)
   EXPECT_EQ(morts, 2);
 }
 
-namespace
-{
+namespace {
 std::vector<std::string> ordre;
 int relances = 0;
 
-void FinaliserA() { ordre.push_back("A"); }
-void FinaliserB() { ordre.push_back("B"); }
+void FinaliserA()
+{
+  ordre.push_back("A");
+}
+void FinaliserB()
+{
+  ordre.push_back("B");
+}
 void FinaliserQuiEchoue()
 {
   ordre.push_back("Echec");

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 using Chemin = std::vector<String>;
 
 class TPublisherEssai : public TPublisherStd
@@ -325,8 +324,7 @@ TEST_F(Fixture, PruningWaitsForTheOutermostDeliveryAndSurvivesAThrowingSubscribe
 
   EXPECT_THROW(P->Notifier({u"MONO", u"ON"}, nullptr), EAbort);
   EXPECT_EQ(Qui(), (std::vector<std::string>{"dehors", "dedans", "leveur"}));
-  EXPECT_EQ(Enfants(P->Racine()), std::vector<String>{u"MONO"})
-    << "pruned although the delivery ended by an exception";
+  EXPECT_EQ(Enfants(P->Racine()), std::vector<String>{u"MONO"}) << "pruned although the delivery ended by an exception";
 
   // The publisher knows no delivery runs any more: pruning is at once.
   P->Desabonner({u"MONO"}, leveur.Cb());
@@ -505,7 +503,6 @@ TEST(PublisherStd, DecodersReadWhatIsThereAndDefaultTheRest)
   const Chemin parametre{u"ApresModification", u"Couleur"};
   EXPECT_EQ(TPublisherStd::OpEtParametre(parametre, texte), cNotifApresModification);
   EXPECT_EQ(texte, u"Couleur");
-  EXPECT_EQ(TPublisherStd::OpEtParametre(std::span<const String>(parametre).first(1), texte),
-            cNotifApresModification);
+  EXPECT_EQ(TPublisherStd::OpEtParametre(std::span<const String>(parametre).first(1), texte), cNotifApresModification);
   EXPECT_EQ(texte, u"");
 }

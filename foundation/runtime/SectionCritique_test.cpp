@@ -9,8 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 // A platform section whose making and deleting are counted, and that notes
 // any making over a live one.
 struct TSectionComptee
@@ -21,10 +20,7 @@ struct TSectionComptee
   static inline std::atomic<int> Chevauchements{0};
   static inline std::atomic<bool> Lente{false};
 
-  static void Remettre()
-  {
-    Constructions = Destructions = Vivantes = Chevauchements = 0;
-  }
+  static void Remettre() { Constructions = Destructions = Vivantes = Chevauchements = 0; }
 
   TSectionComptee()
   {
@@ -91,8 +87,7 @@ TEST(TypeSectionCritique, LeaveAfterAFinalisationRequestDeletesAndALaterEnterRei
   section.Entrer(); // re-entered by the same thread
   section.Finaliser();
   section.Finaliser(); // a second request changes nothing
-  EXPECT_EQ(section.Etat.load(),
-            TypeSectionTest::FinalisationDemandee | TypeSectionTest::Initialisee | 2u);
+  EXPECT_EQ(section.Etat.load(), TypeSectionTest::FinalisationDemandee | TypeSectionTest::Initialisee | 2u);
   section.Sortir();
   EXPECT_EQ(TSectionComptee::Destructions, 0); // still one inside
   section.Sortir();
@@ -101,8 +96,7 @@ TEST(TypeSectionCritique, LeaveAfterAFinalisationRequestDeletesAndALaterEnterRei
 
   section.Entrer();
   EXPECT_EQ(TSectionComptee::Constructions, 2);
-  EXPECT_EQ(section.Etat.load(),
-            TypeSectionTest::FinalisationDemandee | TypeSectionTest::Initialisee | 1u);
+  EXPECT_EQ(section.Etat.load(), TypeSectionTest::FinalisationDemandee | TypeSectionTest::Initialisee | 1u);
   section.Sortir();
   EXPECT_EQ(TSectionComptee::Destructions, 2);
   EXPECT_EQ(TSectionComptee::Chevauchements, 0);

@@ -33,8 +33,7 @@ const Intf<IInterface>& TListeInterfaces::Items(Integer index) const
 
 // --- TStockageParThread ---
 
-namespace
-{
+namespace {
 // Lives as long as its thread; marks the witness when the thread ends.
 struct TDetenteurTemoin
 {
@@ -205,8 +204,7 @@ Boolean TServiceBrovane::Executer()
 
 // --- TServiceInterfaces ---
 
-namespace
-{
+namespace {
 TStockageDonnees* StockageOuDefaut(TStockageDonnees* stockage)
 {
   return stockage ? stockage : Creer<TStockageInterfaces>();
@@ -251,8 +249,7 @@ Boolean TServiceInterfaces::Enlever(const Intf<IInterface>& interface)
 
 // --- TServicesApplication ---
 
-namespace
-{
+namespace {
 constexpr std::size_t NombreGenres = 2;
 constexpr std::size_t NombrePriorites = 3;
 

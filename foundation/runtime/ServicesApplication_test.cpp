@@ -7,8 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 using TJournal = std::vector<std::string>;
 
 // A service that logs its runs and does what the test asks.
@@ -16,8 +15,7 @@ class TServiceEssai : public TServiceBrovane
 {
   XI_DECLARER_CLASSE(TServiceEssai, TServiceBrovane)
   TServiceEssai(std::string nom, TJournal* journal, Boolean resultat = true)
-    : TServiceBrovane(AsciiVersChaine(nom), nullptr), FNomEssai(std::move(nom)), FJournal(journal),
-      FResultat(resultat)
+    : TServiceBrovane(AsciiVersChaine(nom), nullptr), FNomEssai(std::move(nom)), FJournal(journal), FResultat(resultat)
   {
   }
 
@@ -135,8 +133,8 @@ protected:
 TEST_F(ServicesApplication, InvoquerRunsTheActiveServicesByPriorityThenRegistration)
 {
   using S = TServicesApplication;
-  auto p2a = Service("p2a"), p1faux = Service("p1faux", false), p1inactif = Service("p1inactif"),
-       p3 = Service("p3"), p2b = Service("p2b"), idle = Service("idle");
+  auto p2a = Service("p2a"), p1faux = Service("p1faux", false), p1inactif = Service("p1inactif"), p3 = Service("p3"),
+       p2b = Service("p2b"), idle = Service("idle");
   EXPECT_TRUE(S::Ajouter(p2a, S::S_Defaut, true, S::PS_2));
   EXPECT_TRUE(S::Ajouter(p1faux, S::S_Defaut, true, S::PS_1));
   EXPECT_TRUE(S::Ajouter(p1inactif, S::S_Defaut, false, S::PS_1));
@@ -228,8 +226,8 @@ TEST_F(ServicesApplication, TheErrorOfARunGoesToEverySubscribedHandler)
   TJournal recus;
   Intf<IInterface> erreur = NouveauTemoin(&morts);
   objet->SurErreurService().Ajouter([&](const Intf<IInterface>& e) { recus.push_back(e == erreur ? "1" : "1?"); });
-  const Cardinal deux =
-    objet->SurErreurService().Ajouter([&](const Intf<IInterface>& e) { recus.push_back(e == erreur ? "2" : "2?"); });
+  const Cardinal deux = objet->SurErreurService().Ajouter(
+    [&](const Intf<IInterface>& e) { recus.push_back(e == erreur ? "2" : "2?"); });
   objet->SurErreurService().Ajouter([&](const Intf<IInterface>& e) { recus.push_back(e == erreur ? "3" : "3?"); });
 
   EXPECT_TRUE(service->Executer()); // no error: nobody is told

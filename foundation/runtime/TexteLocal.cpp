@@ -14,8 +14,7 @@
 
 XI_DECLARER_RS(RS_OptionsComparaisonInconnues, u"Options de comparaison de textes inconnues");
 
-namespace
-{
+namespace {
 constexpr const char* LocaleUtilisateur = "fr_FR";
 
 using TConversionCasse = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);

@@ -8,8 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 // Expected results of A against B in each mode, as the French collation
 // orders them. Word sort (the default) lets hyphens and apostrophes weigh
 // only between otherwise equal texts; string sort orders them as symbols,
@@ -22,7 +21,7 @@ struct TCasComparaison
   Integer SansCasse;
   Integer SansAccents;
   Integer SansAccentNiCasse;
-  Integer TriChaines;         // string sort, case counts
+  Integer TriChaines; // string sort, case counts
   Integer TriChainesSansCasse;
 };
 
@@ -32,8 +31,8 @@ const TCasComparaison CasComparaison[] = {
   {u"é", u"è", -1, -1, 0, 0, -1, -1},
   {u"è", u"ê", -1, -1, 0, 0, -1, -1},
   {u"cote", u"côte", -1, -1, 0, 0, -1, -1},
-  {u"côte", u"coté", 1, 1, 0, 0, 1, 1},  // accents weigh from the left
-  {u"e\u0301", u"é", 0, 0, 0, 0, 0, 0},  // decomposed accent
+  {u"côte", u"coté", 1, 1, 0, 0, 1, 1}, // accents weigh from the left
+  {u"e\u0301", u"é", 0, 0, 0, 0, 0, 0}, // decomposed accent
   // case
   {u"e", u"E", -1, 0, -1, 0, -1, 0},
   {u"É", u"é", 1, 0, 1, 0, 1, 0},
@@ -124,10 +123,10 @@ TEST(TexteLocal, AsciiKeepsPlainLettersOfAccentedOnesAndMarksTheRest)
     const char* Ascii;
   } cas[] = {
     {u"Élève à l'école", "Eleve a l'ecole"},
-    {u"e\u0301te\u0301", "ete"},          // decomposed accents go too
-    {u"œuvre, Æ, ß", "?uvre, ?, ?"},       // no single plain letter
-    {u"\uFF21\u00A0\u00B2", "A 2"},         // full-width A, no-break space, superscript
-    {u"x\U0001F600y", "x?y"},               // one character, one mark
+    {u"e\u0301te\u0301", "ete"},     // decomposed accents go too
+    {u"œuvre, Æ, ß", "?uvre, ?, ?"}, // no single plain letter
+    {u"\uFF21\u00A0\u00B2", "A 2"},  // full-width A, no-break space, superscript
+    {u"x\U0001F600y", "x?y"},        // one character, one mark
     {u"", ""},
   };
   for (const auto& c : cas)

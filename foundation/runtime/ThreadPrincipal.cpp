@@ -5,8 +5,7 @@
 #include <atomic>
 #include <thread>
 
-namespace
-{
+namespace {
 // Made on first use; holds the default identifier, which no running thread
 // has, until the main thread is recorded.
 std::atomic<std::thread::id>& IdThreadPrincipal()

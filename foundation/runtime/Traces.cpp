@@ -3,8 +3,7 @@
 #include <limits>
 #include <mutex>
 
-namespace
-{
+namespace {
 constexpr char MarqueUtf8[] = "\xEF\xBB\xBF";
 constexpr std::size_t LongueurMarqueUtf8 = 3;
 
@@ -261,8 +260,7 @@ String TCustomTracable::Tracer(Boolean complet, TCustomTraceur* traceur)
 
 // --- The default tracer ---
 
-namespace
-{
+namespace {
 std::mutex mutexTraceurParDefaut;
 TCustomTraceur* traceurParDefaut = nullptr;
 

@@ -21,8 +21,9 @@ using TTraceChangeEvent = std::function<void(TCustomTraceur* ASender, const Stri
 // Where a tracer takes the time of its time stamps.
 using THorlogeTrace = TDateTime (*)();
 
-XI_DECLARER_RS(RS_TraceTronquee,
-            u"Trace tronquée : le fichier de trace n'a pu être ouvert, les lignes suivantes ne sont pas conservées.");
+XI_DECLARER_RS(
+  RS_TraceTronquee,
+  u"Trace tronquée : le fichier de trace n'a pu être ouvert, les lignes suivantes ne sont pas conservées.");
 
 class TCustomTraceur : public TObject
 {

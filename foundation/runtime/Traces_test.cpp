@@ -7,8 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace
-{
+namespace {
 TDateTime HorlogeFixe()
 {
   return EncodeDateTime(2024, 3, 7, 9, 5, 3, 999);
@@ -213,7 +212,8 @@ TEST_F(TracesFichier, FileHeldByAnotherTracerIsLeftAlone)
   auto second = CreerPossede<TCustomTraceur>(NomFichier(chemin));
   EXPECT_TRUE(second->Stream()->InheritsFrom(&TMemoryStream::InfoClasse));
   second->TracerChaine(u"b");
-  EXPECT_EQ(LireFichier(chemin), "\xEF\xBB\xBF" "a\r\n");
+  EXPECT_EQ(LireFichier(chemin), "\xEF\xBB\xBF"
+                                 "a\r\n");
 }
 
 TEST_F(TracesFichier, UnopenableFileKeepsABoundedTraceInMemory)
@@ -235,7 +235,8 @@ TEST_F(TracesFichier, UnopenableFileKeepsABoundedTraceInMemory)
   t->Effacer();
   EXPECT_EQ(t->LignesPerdues(), 0);
   EXPECT_EQ(t->TracerChaine(u"encore"), u"encore\r\n");
-  EXPECT_EQ(Contenu(*t), "\xEF\xBB\xBF" "encore\r\n");
+  EXPECT_EQ(Contenu(*t), "\xEF\xBB\xBF"
+                         "encore\r\n");
 }
 
 TEST(Traces, ReplacingTheStreamFreesTheOldOne)
@@ -246,7 +247,8 @@ TEST(Traces, ReplacingTheStreamFreesTheOldOne)
   t->SetStream(nouveau); // the sanitiser reports the old stream if it leaks
   EXPECT_EQ(t->Stream(), nouveau);
   t->TracerChaine(u"b");
-  EXPECT_EQ(Contenu(*t), "\xEF\xBB\xBF" "b\r\n");
+  EXPECT_EQ(Contenu(*t), "\xEF\xBB\xBF"
+                         "b\r\n");
   t->Effacer();
   EXPECT_EQ(t->Stream()->GetSize(), 0);
 }

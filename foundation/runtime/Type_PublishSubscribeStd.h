@@ -17,7 +17,7 @@ enum TypeOperation : Byte
 };
 
 // Segment text of each operation, in the order of the values.
-inline constexpr const Char* cTexteOperation[] = {u"NotifGenerique",    u"AvantCreation",    u"ApresCreation",
+inline constexpr const Char* cTexteOperation[] = {u"NotifGenerique",    u"AvantCreation",     u"ApresCreation",
                                                   u"AvantModification", u"ApresModification", u"AvantSuppression",
                                                   u"ApresSuppression"};
 

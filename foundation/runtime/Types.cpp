@@ -12,8 +12,8 @@ String Utf8VersChaine(std::string_view utf8)
   int32_t longueur = 0;
   UErrorCode erreur = U_ZERO_ERROR;
   // Invalid sequences become U+FFFD rather than cutting the text short.
-  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &longueur,
-                       utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &erreur);
+  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &longueur, utf8.data(),
+                       static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &erreur);
   if (U_FAILURE(erreur))
     throw std::runtime_error("UTF-8 conversion failed");
   out.resize(static_cast<std::size_t>(longueur));
@@ -29,8 +29,8 @@ std::string ChaineVersUtf8(StringView texte)
   UErrorCode erreur = U_ZERO_ERROR;
   // Lone surrogates become U+FFFD: a String may hold any code units.
   u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &longueur,
-                     reinterpret_cast<const UChar*>(texte.data()), static_cast<int32_t>(texte.size()), 0xFFFD,
-                     nullptr, &erreur);
+                     reinterpret_cast<const UChar*>(texte.data()), static_cast<int32_t>(texte.size()), 0xFFFD, nullptr,
+                     &erreur);
   if (U_FAILURE(erreur))
     throw std::runtime_error("UTF-16 conversion failed");
   out.resize(static_cast<std::size_t>(longueur));

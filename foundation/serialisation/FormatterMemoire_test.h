@@ -18,7 +18,7 @@ class TFormatterMemoire : public TCustomFormatter
   // The names of the operations that ran, in order.
   std::vector<std::string> Journal;
 
-#define XI_PAIRE_MEMOIRE(Nom, T)                                                                                          \
+#define XI_PAIRE_MEMOIRE(Nom, T)                                                                                       \
   Integer Ecrire##Nom(T v) override                                                                                    \
   {                                                                                                                    \
     Journal.push_back(#Nom);                                                                                           \
@@ -75,10 +75,22 @@ class TFormatterMemoire : public TCustomFormatter
     v += s;
     return 4 + n * 2;
   }
-  Integer OuvrirBlocEcriture(StringView) override { return 0; }
-  Integer OuvrirBlocLecture(StringView) override { return 0; }
-  Integer FermerBlocEcriture() override { return 0; }
-  Integer FermerBlocLecture() override { return 0; }
+  Integer OuvrirBlocEcriture(StringView) override
+  {
+    return 0;
+  }
+  Integer OuvrirBlocLecture(StringView) override
+  {
+    return 0;
+  }
+  Integer FermerBlocEcriture() override
+  {
+    return 0;
+  }
+  Integer FermerBlocLecture() override
+  {
+    return 0;
+  }
 
   void Rembobiner()
   {
@@ -86,8 +98,14 @@ class TFormatterMemoire : public TCustomFormatter
     Journal.clear();
   }
 
-  Intf<IFormatterTypesSimples> TypesSimples() { return Intf<IFormatterTypesSimples>(this); }
-  Intf<IFormatter> CommeIFormatter() { return CommeFormatter(); }
+  Intf<IFormatterTypesSimples> TypesSimples()
+  {
+    return Intf<IFormatterTypesSimples>(this);
+  }
+  Intf<IFormatter> CommeIFormatter()
+  {
+    return CommeFormatter();
+  }
 
 private:
   Integer Ecrire(const void* tampon, Integer nombre)
@@ -95,5 +113,8 @@ private:
     FFlux->WriteBuffer(tampon, nombre);
     return nombre;
   }
-  Integer Lire(void* tampon, Integer nombre) { return FFlux->Read(tampon, nombre) == nombre ? nombre : -1; }
+  Integer Lire(void* tampon, Integer nombre)
+  {
+    return FFlux->Read(tampon, nombre) == nombre ? nombre : -1;
+  }
 };

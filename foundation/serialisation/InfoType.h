@@ -89,7 +89,7 @@ struct TTypeInfo
   {
     return Ordinal == TypeOrdinal::otSByte || Ordinal == TypeOrdinal::otUByte   ? 1
            : Ordinal == TypeOrdinal::otSWord || Ordinal == TypeOrdinal::otUWord ? 2
-                                                                                  : 4;
+                                                                                : 4;
   }
 };
 
@@ -252,10 +252,10 @@ constexpr const TTypeInfo* TypeInfo()
 
 // The 80-bit real (its value is held as a Double), the date-time, and the
 // float kinds that formatters leave aside.
-inline constexpr TTypeInfo InfoTypeExtended{TypeGenre::tkFloat, "Extended", TypeOrdinal::otSLong, 0, 0,
+inline constexpr TTypeInfo InfoTypeExtended{TypeGenre::tkFloat,      "Extended", TypeOrdinal::otSLong, 0, 0,
                                             TypeFlottant::ftExtended};
-inline constexpr TTypeInfo InfoTypeTDateTime{TypeGenre::tkFloat, "TDateTime", TypeOrdinal::otSLong, 0, 0,
+inline constexpr TTypeInfo InfoTypeTDateTime{TypeGenre::tkFloat,    "TDateTime", TypeOrdinal::otSLong, 0, 0,
                                              TypeFlottant::ftDouble};
-inline constexpr TTypeInfo InfoTypeCurrency{TypeGenre::tkFloat, "Currency", TypeOrdinal::otSLong, 0, 0,
+inline constexpr TTypeInfo InfoTypeCurrency{TypeGenre::tkFloat,  "Currency", TypeOrdinal::otSLong, 0, 0,
                                             TypeFlottant::ftCurr};
 inline constexpr TTypeInfo InfoTypeComp{TypeGenre::tkFloat, "Comp", TypeOrdinal::otSLong, 0, 0, TypeFlottant::ftComp};

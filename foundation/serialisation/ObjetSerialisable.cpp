@@ -2,7 +2,8 @@
 
 // --- TInstanciateurObjetSerialisable ---
 
-TInstanciateurObjetSerialisable::TInstanciateurObjetSerialisable(TClass classe, TypeConstructeurSerialisable constructeur)
+TInstanciateurObjetSerialisable::TInstanciateurObjetSerialisable(TClass classe,
+                                                                 TypeConstructeurSerialisable constructeur)
   : TCustomInstanciateur(classe), FConstructeur(constructeur)
 {
 }
@@ -19,21 +20,26 @@ Boolean TInstanciateurObjetSerialisable::TrouverInterface(const TGUID& iid, void
 
 // --- TObjetSerialisable ---
 
-TObjetSerialisable::TObjetSerialisable(Boolean libererSurZero) : TObjetInterfacable(libererSurZero) {}
+TObjetSerialisable::TObjetSerialisable(Boolean libererSurZero) : TObjetInterfacable(libererSurZero)
+{
+}
 
-void TObjetSerialisable::Serialiser(const Intf<IFormatter>&, TypeClasseFormatSerialisation) {}
+void TObjetSerialisable::Serialiser(const Intf<IFormatter>&, TypeClasseFormatSerialisation)
+{
+}
 
-void TObjetSerialisable::Deserialiser(const Intf<IFormatter>&, TypeClasseFormatSerialisation) {}
+void TObjetSerialisable::Deserialiser(const Intf<IFormatter>&, TypeClasseFormatSerialisation)
+{
+}
 
 void TObjetSerialisable::DeclarerExtensions(TClass classe, TypeConstructeurSerialisable constructeur,
                                             const Intf<IMetaInfoClasse>& metaInfo)
 {
   Intf<IInterfaceExtensible> extensible(metaInfo);
-  extensible->AjouterExtension(
-    IInstanciateur::IID, Intf<IAvecConteneur>(Creer<TInstanciateurObjetSerialisable>(classe, constructeur)));
-  extensible->AjouterExtension(
-    IInstanciateurObjetSerialisable::IID,
-    Intf<IAvecConteneur>(Creer<TInstanciateurObjetSerialisable>(classe, constructeur)));
+  extensible->AjouterExtension(IInstanciateur::IID,
+                               Intf<IAvecConteneur>(Creer<TInstanciateurObjetSerialisable>(classe, constructeur)));
+  extensible->AjouterExtension(IInstanciateurObjetSerialisable::IID,
+                               Intf<IAvecConteneur>(Creer<TInstanciateurObjetSerialisable>(classe, constructeur)));
 }
 
 Intf<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfoClasseDe(TClass classe,

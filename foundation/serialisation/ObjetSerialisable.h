@@ -37,8 +37,8 @@ constexpr TypeConstructeurSerialisable ConstructeurSerialisable()
 // XI_DECLARER_CLASSE: also gives the class its virtual constructor, so that its
 // meta-information gets a factory that makes this class (a descendant
 // declared with the plain macro gets none rather than its parent's).
-#define XI_DECLARER_CLASSE_SERIALISABLE(NomClasse, ClasseParente)                                                         \
-  XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                            \
+#define XI_DECLARER_CLASSE_SERIALISABLE(NomClasse, ClasseParente)                                                      \
+  XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                         \
   TypeConstructionSerialisable ConstructionVirtuelle() const override                                                  \
   {                                                                                                                    \
     return {&InfoClasse, ConstructeurSerialisable<NomClasse>()};                                                       \
@@ -69,9 +69,7 @@ private:
   TypeConstructeurSerialisable FConstructeur;
 };
 
-class TObjetSerialisable : public TObjetInterfacable,
-                           public virtual IFSComplet,
-                           public virtual IAvecMetaInfoClasse
+class TObjetSerialisable : public TObjetInterfacable, public virtual IFSComplet, public virtual IAvecMetaInfoClasse
 {
   XI_DECLARER_CLASSE(TObjetSerialisable, TObjetInterfacable)
 

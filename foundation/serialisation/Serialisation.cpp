@@ -1,13 +1,12 @@
 #include "foundation/serialisation/Serialisation.h"
 
-#include "foundation/serialisation/FluxSerialisable.h"
 #include "foundation/runtime/Format.h"
+#include "foundation/serialisation/FluxSerialisable.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
 
 #include <cstring>
 
-namespace
-{
+namespace {
 String NomClasseDe(IInterface* objet)
 {
   if (auto* instance = dynamic_cast<TObject*>(objet))
@@ -160,9 +159,7 @@ void InitialiserSerialisation()
 
 TCustomFormatter::TCustomFormatter(const TEncoding* encodage, Boolean exceptionsSurErreur, TStream* flux,
                                    Boolean proprietaireFlux)
-  : TObjetInterfacable(false),
-    FProprietaireFlux(proprietaireFlux || !flux),
-    FExceptionsSurErreur(exceptionsSurErreur),
+  : TObjetInterfacable(false), FProprietaireFlux(proprietaireFlux || !flux), FExceptionsSurErreur(exceptionsSurErreur),
     FFlux(flux ? flux : Creer<TMemoryStream>()),
     // Strings cannot be written without an encoding: UTF-8 is the one the
     // program uses everywhere.

@@ -6,16 +6,16 @@
 #pragma once
 
 #include "foundation/runtime/ChaineRessource.h"
-#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Encodages.h"
+#include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Flux.h"
 #include "foundation/runtime/Guid.h"
-#include "foundation/serialisation/InfoType.h"
 #include "foundation/runtime/Interface.h"
 #include "foundation/runtime/MetaInfo.h"
 #include "foundation/runtime/Modules.h"
 #include "foundation/runtime/Objet.h"
 #include "foundation/runtime/ObjetInterfacable.h"
+#include "foundation/serialisation/InfoType.h"
 
 struct IFormatter;
 struct TInfoFormatSerialisation;
@@ -25,16 +25,18 @@ using TypeClasseFormatSerialisation = const TInfoFormatSerialisation*;
 
 XI_DECLARER_RS(RS_MetaInfoIncompletes_S, u"Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.");
 XI_DECLARER_RS(RS_FabriqueAbsente_S,
-            u"Les objets de la classe \"%s\" ne peuvent pas être lus : aucune fabrique n'est déclarée pour elle.");
-XI_DECLARER_RS(RS_ObjetSansMetaInfo_S, u"L'objet de classe \"%s\" ne peut pas être écrit : il n'a pas de méta-informations.");
+               u"Les objets de la classe \"%s\" ne peuvent pas être lus : aucune fabrique n'est déclarée pour elle.");
+XI_DECLARER_RS(RS_ObjetSansMetaInfo_S,
+               u"L'objet de classe \"%s\" ne peut pas être écrit : il n'a pas de méta-informations.");
 XI_DECLARER_RS(RS_ObjetSansInterface_S, u"L'objet de classe \"%s\" ne peut pas être lu : il n'offre pas d'interface.");
 XI_DECLARER_RS(RS_InstanceNonPossedee_S,
-            u"L'objet de classe \"%s\" se libère sur sa dernière référence : il se lit par LireObjet.");
+               u"L'objet de classe \"%s\" se libère sur sa dernière référence : il se lit par LireObjet.");
 XI_DECLARER_RS(RS_FormatSerialisationAbsent, u"Format de sérialisation absent");
 XI_DECLARER_RS(RS_NombreOctetsNegatif, u"Nombre d'octets négatif");
 XI_DECLARER_RS(RS_EcritureTypeInconnu_S_S, u"%s.Write () ne sait pas écrire une donnée de type %s");
 XI_DECLARER_RS(RS_LectureTypeInconnu_S_S, u"%s.Read () ne sait pas lire une donnée de type %s");
-XI_DECLARER_RS(RS_TypeElementsInconnu_S, u"Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution");
+XI_DECLARER_RS(RS_TypeElementsInconnu_S,
+               u"Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution");
 
 // Whatever an object being written or read may need to know of its
 // surroundings; set by the caller, only kept and handed back by formatters.

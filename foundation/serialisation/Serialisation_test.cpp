@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // A formatter that writes each value's memory image and notes which of its
 // operations ran: shows what the base formatter forwards to.
 class TFormatterJournal : public TCustomFormatter
@@ -80,10 +79,22 @@ class TFormatterJournal : public TCustomFormatter
     v += s;
     return 4 + n * 2;
   }
-  Integer OuvrirBlocEcriture(StringView) override { return 0; }
-  Integer OuvrirBlocLecture(StringView) override { return 0; }
-  Integer FermerBlocEcriture() override { return 0; }
-  Integer FermerBlocLecture() override { return 0; }
+  Integer OuvrirBlocEcriture(StringView) override
+  {
+    return 0;
+  }
+  Integer OuvrirBlocLecture(StringView) override
+  {
+    return 0;
+  }
+  Integer FermerBlocEcriture() override
+  {
+    return 0;
+  }
+  Integer FermerBlocLecture() override
+  {
+    return 0;
+  }
 
   void Rembobiner()
   {
@@ -94,22 +105,14 @@ class TFormatterJournal : public TCustomFormatter
 
 // Offers every content interface, each writing its own marker, and notes the
 // format it was called with.
-class TObjetFormats : public TObjetSerialisable,
-                      public virtual IFSTraceInfoInvocation,
-                      public virtual IFSElements
+class TObjetFormats : public TObjetSerialisable, public virtual IFSTraceInfoInvocation, public virtual IFSElements
 {
   XI_DECLARER_CLASSE_SERIALISABLE(TObjetFormats, TObjetSerialisable)
 
   explicit TObjetFormats(Boolean libererSurZero) : TObjetSerialisable(libererSurZero) {}
 
-  void Serialiser(const Intf<IFormatter>& f, TypeClasseFormatSerialisation format) override
-  {
-    Noter(f, format, 1);
-  }
-  void Deserialiser(const Intf<IFormatter>& f, TypeClasseFormatSerialisation format) override
-  {
-    Relire(f, format);
-  }
+  void Serialiser(const Intf<IFormatter>& f, TypeClasseFormatSerialisation format) override { Noter(f, format, 1); }
+  void Deserialiser(const Intf<IFormatter>& f, TypeClasseFormatSerialisation format) override { Relire(f, format); }
   void SerialiserTraceInfoInvocation(const Intf<IFormatter>& f, TypeClasseFormatSerialisation format) override
   {
     Noter(f, format, 2);
@@ -219,12 +222,12 @@ TEST(Serialisation, TypedValuesGoToTheOperationOfTheirKind)
   const String chaine = u"ab";
   const TClass classe = nullptr;
   const std::vector<std::pair<Cas, const void*>> cas = {
-    {{TypeInfo<ShortInt>(), "ShortInt", 1}, &si},   {{TypeInfo<Byte>(), "Byte", 1}, &b},
-    {{TypeInfo<SmallInt>(), "SmallInt", 2}, &sm},   {{TypeInfo<Word>(), "Word", 2}, &w},
-    {{TypeInfo<Integer>(), "LongInt", 4}, &i},      {{TypeInfo<Cardinal>(), "LongWord", 4}, &c},
-    {{TypeInfo<Single>(), "Single", 4}, &s},        {{TypeInfo<Double>(), "Double", 8}, &d},
-    {{&InfoTypeExtended, "Extended", 8}, &d},       {{TypeInfo<Int64>(), "Int64", 8}, &l},
-    {{TypeInfo<String>(), "String", 8}, &chaine},   {{TypeInfo<TClass>(), "String", 10}, &classe},
+    {{TypeInfo<ShortInt>(), "ShortInt", 1}, &si}, {{TypeInfo<Byte>(), "Byte", 1}, &b},
+    {{TypeInfo<SmallInt>(), "SmallInt", 2}, &sm}, {{TypeInfo<Word>(), "Word", 2}, &w},
+    {{TypeInfo<Integer>(), "LongInt", 4}, &i},    {{TypeInfo<Cardinal>(), "LongWord", 4}, &c},
+    {{TypeInfo<Single>(), "Single", 4}, &s},      {{TypeInfo<Double>(), "Double", 8}, &d},
+    {{&InfoTypeExtended, "Extended", 8}, &d},     {{TypeInfo<Int64>(), "Int64", 8}, &l},
+    {{TypeInfo<String>(), "String", 8}, &chaine}, {{TypeInfo<TClass>(), "String", 10}, &classe},
   };
   for (const auto& [attendu, valeur] : cas)
   {
@@ -239,7 +242,7 @@ TEST(Serialisation, TypedValuesGoToTheOperationOfTheirKind)
     alignas(8) Byte relu[64] = {};
     String chaineRelue = u"restes";
     TClass classeRelue = &TObject::InfoClasse;
-    void* cible = attendu.Type == TypeInfo<String>() ? static_cast<void*>(&chaineRelue)
+    void* cible = attendu.Type == TypeInfo<String>()   ? static_cast<void*>(&chaineRelue)
                   : attendu.Type == TypeInfo<TClass>() ? static_cast<void*>(&classeRelue)
                                                        : relu;
     EXPECT_EQ(f->LireValeur(cible, attendu.Type), attendu.Octets);

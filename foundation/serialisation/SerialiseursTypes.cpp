@@ -41,8 +41,7 @@ void ChaineVersShortString(StringView texte, ShortString& valeur)
 
 // --- Serialisers ---
 
-namespace
-{
+namespace {
 using TypeFormatter = Intf<IFormatterTypesSimples>;
 
 // One value of type T through the formatter pair Ecrire/Lire.
@@ -172,8 +171,7 @@ Integer TBaseSerialiseur::SerialiserGUID(TypeModeSerialisation m, void* c, const
 
 // --- Comparers ---
 
-namespace
-{
+namespace {
 template <class T>
 Integer ComparerValeursDe(const void* a, const void* b)
 {
@@ -306,8 +304,7 @@ Integer TBaseComparer::ComparerTObject(const void* a, const void* b)
 
 // --- Declared attributes ---
 
-namespace
-{
+namespace {
 // Holds only addresses of constant declarations, so it outlives the caches:
 // a type declared once stays declared when the caches are rebuilt.
 std::unordered_map<const TTypeInfo*, TAttributsType>& Attributs()
@@ -343,8 +340,7 @@ const TAttributsType* GetAttributsType(const TTypeInfo* AInfos)
 
 // --- Caches ---
 
-namespace
-{
+namespace {
 // A real the 64-bit float serialisers and comparers can take as it is.
 Boolean EstReel64(const TTypeInfo* infos, Integer taille)
 {

@@ -22,10 +22,10 @@
 
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Guid.h"
-#include "foundation/serialisation/InfoType.h"
 #include "foundation/runtime/ObjetInterfacable.h"
-#include "foundation/serialisation/Serialisation.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/serialisation/Serialisation.h"
 
 #include <cstddef>
 #include <unordered_map>
@@ -117,8 +117,7 @@ class TBaseSerialiseur : public TClasseNonInstanciable
   static Integer SerialiserString(TypeModeSerialisation AMode, void* AContenu, const TypeFormatter& AFormatter);
   // A ShortString goes as a string; a longer text read back keeps its first
   // 255 characters.
-  static Integer SerialiserShortString(TypeModeSerialisation AMode, void* AContenu,
-                                       const TypeFormatter& AFormatter);
+  static Integer SerialiserShortString(TypeModeSerialisation AMode, void* AContenu, const TypeFormatter& AFormatter);
   static Integer SerialiserTClass(TypeModeSerialisation AMode, void* AContenu, const TypeFormatter& AFormatter);
   static Integer SerialiserGUID(TypeModeSerialisation AMode, void* AContenu, const TypeFormatter& AFormatter);
 };
@@ -259,7 +258,7 @@ struct TAttributsType
 };
 
 XI_DECLARER_RS(RS_AttributsTypeTardifs_S,
-            u"Les attributs du type %s sont déclarés après que ses services ont été demandés");
+               u"Les attributs du type %s sont déclarés après que ses services ont été demandés");
 XI_DECLARER_RS(RS_AttributsTypeContradictoires_S, u"Les attributs du type %s sont déclarés deux fois différemment");
 
 // Records the attributes of a type; answers its description. Declaring the
@@ -278,9 +277,14 @@ struct TDeclarationType
 };
 
 template <class T>
-concept TypeAvecDeclaration = requires {
-  { &TDeclarationType<T>::Info } -> std::convertible_to<const TTypeInfo*>;
-  { TDeclarationType<T>::Attributs } -> std::convertible_to<TAttributsType>;
+concept TypeAvecDeclaration = requires
+{
+  {
+    &TDeclarationType<T>::Info
+    } -> std::convertible_to<const TTypeInfo*>;
+  {
+    TDeclarationType<T>::Attributs
+    } -> std::convertible_to<TAttributsType>;
 };
 
 // The description of a value type, its declarations recorded on first use.
@@ -289,8 +293,8 @@ const TTypeInfo* InfoTypeDe()
 {
   if constexpr (TypeAvecDeclaration<T>)
   {
-    static const TTypeInfo* const info =
-      DeclarerAttributsType(&TDeclarationType<T>::Info, TDeclarationType<T>::Attributs);
+    static const TTypeInfo* const info = DeclarerAttributsType(&TDeclarationType<T>::Info,
+                                                               TDeclarationType<T>::Attributs);
     return info;
   }
   else

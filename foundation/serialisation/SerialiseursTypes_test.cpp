@@ -1,15 +1,14 @@
 #include "foundation/serialisation/SerialiseursTypes.h"
 
-#include "foundation/serialisation/FormatterMemoire_test.h"
 #include "foundation/runtime/Objet.h"
+#include "foundation/serialisation/FormatterMemoire_test.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 // A 32-bit integer type that names its own comparer and text form: the kind
 // rule would give it ComparerInteger.
 struct TypeNumeroInverse
@@ -49,8 +48,7 @@ struct TDeclarationType<TypeNumeroInverse>
   static constexpr TAttributsType Attributs{nullptr, &AttributComparateur, &AttributStringRepr};
 };
 
-namespace
-{
+namespace {
 struct CasRegistre
 {
   const char* Nom;
@@ -174,8 +172,7 @@ TEST(SerialiseursTypes, TheCachesAreRebuiltWithTheirRegistrationsAfterFinalisati
   EXPECT_EQ(GetComparateurType(InfoTypeDe<TypeNumeroInverse>(), 4), &ComparerInverse);
 }
 
-namespace
-{
+namespace {
 struct CasComparaison
 {
   const char* Nom;
@@ -277,8 +274,7 @@ TEST(SerialiseursTypes, ShortStringsHoldTheAnsiCodePageAndAtMost255Characters)
   EXPECT_EQ(s.Longueur, 255);
 }
 
-namespace
-{
+namespace {
 // Writes the value with the serialiser, reads it back into `lu`.
 template <class T>
 Integer AllerRetour(TSerialiseur_ serialiseur, T valeur, T& lu)
@@ -331,8 +327,8 @@ TEST(SerialiseursTypes, EachSerialiserUsesTheFormatterPairOfItsType)
     const char* Operation;
   };
   // The pairs that forward to their twins show as the twin.
-  const Cas cas[] = {{&S::SerialiserInteger, "LongInt"},  {&S::SerialiserCardinal, "LongWord"},
-                     {&S::SerialiserReal, "Double"},      {&S::SerialiserExtended, "Extended"},
+  const Cas cas[] = {{&S::SerialiserInteger, "LongInt"},     {&S::SerialiserCardinal, "LongWord"},
+                     {&S::SerialiserReal, "Double"},         {&S::SerialiserExtended, "Extended"},
                      {&S::SerialiserTDateTime, "TDateTime"}, {&S::SerialiserTClass, "String"}};
   for (const Cas& c : cas)
   {

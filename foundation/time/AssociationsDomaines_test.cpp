@@ -4,8 +4,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 using VC = std::vector<Cardinal>;
 
 template <class TIterateur>

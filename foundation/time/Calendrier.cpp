@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 // Day numbers count days since 1899-12-30, as the whole part of a TDateTime.
 // 0001-01-01 and 9999-12-31 bound the dates the program knows.
 constexpr Int64 JourMin = -693593;

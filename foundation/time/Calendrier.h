@@ -8,9 +8,9 @@
 #pragma once
 
 #include "foundation/runtime/ChaineRessource.h"
-#include "foundation/time/Domaine.h"
 #include "foundation/runtime/ObjetInterfacable.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/time/Domaine.h"
 
 #include <array>
 

@@ -9,8 +9,7 @@
 #include <limits>
 #include <string>
 
-namespace
-{
+namespace {
 // Computed apart from the unit under test, by the standard civil calendar.
 TDateTime Jour(int annee, unsigned mois, unsigned jour)
 {

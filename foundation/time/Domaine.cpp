@@ -1,12 +1,11 @@
 #include "foundation/time/Domaine.h"
 
-#include "foundation/time/Calendrier.h"
 #include "foundation/runtime/Format.h"
+#include "foundation/time/Calendrier.h"
 
 #include <bit>
 
-namespace
-{
+namespace {
 // Weeks debut to fin, both within 1 to 52 and debut <= fin.
 UInt64 Plage(Cardinal debut, Cardinal fin)
 {

@@ -7,11 +7,11 @@
 #pragma once
 
 #include "foundation/containers/Arithmetique.h"
-#include "foundation/runtime/ChaineRessource.h"
 #include "foundation/containers/EnsembleBits.h"
+#include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/Exceptions.h"
-#include "foundation/serialisation/SerialiseursTypes.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/serialisation/SerialiseursTypes.h"
 
 #include <array>
 #include <cstddef>

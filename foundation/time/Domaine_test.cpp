@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 TypeDomaine Semaines(std::initializer_list<Cardinal> semaines)
 {
   TypeDomaine d;

@@ -30,8 +30,7 @@ Integer TypeDuree::ComparerAvec(Double duree) const
   return FValeur < duree ? -1 : 1;
 }
 
-namespace
-{
+namespace {
 // The general number form with a full stop, whatever the user's settings:
 // the debugging text must read the same on every machine.
 String ReelAvecPoint(Double valeur)

@@ -8,8 +8,7 @@
 #include <limits>
 #include <string>
 
-namespace
-{
+namespace {
 std::string U8(const String& s)
 {
   return ChaineVersUtf8(s);
@@ -26,9 +25,8 @@ TEST(Duree, ComparisonIsTolerantAndPutsNaNAfter)
     Integer Attendu;
   };
   const Cas cas[] = {
-    {1.0, 1.0 + 1e-13, 0}, {1.0 + 1e-13, 1.0, 0}, {0.0, 1e-12, 0},       {0.0, 2e-12, -1},
-    {2.0, 1.0, 1},         {-1.0, 1.0, -1},       {HUGE_VAL, HUGE_VAL, 0}, {NaN, 1.0, 1},
-    {1.0, NaN, 1},         {NaN, NaN, 1},
+    {1.0, 1.0 + 1e-13, 0}, {1.0 + 1e-13, 1.0, 0},   {0.0, 1e-12, 0}, {0.0, 2e-12, -1}, {2.0, 1.0, 1},
+    {-1.0, 1.0, -1},       {HUGE_VAL, HUGE_VAL, 0}, {NaN, 1.0, 1},   {1.0, NaN, 1},    {NaN, NaN, 1},
   };
   for (const Cas& c : cas)
   {

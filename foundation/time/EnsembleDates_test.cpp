@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 using TDates = TypeEnsembleDateTime::TDynArray;
 
 TypeEnsembleDateTime Dates(std::initializer_list<TDateTime> valeurs)

@@ -7,8 +7,7 @@
 template class TSequencePartagee<TypeIntervalDateTime, TOrdreElements<TypeIntervalDateTime>>;
 template class TypeListe<TypeIntervalDateTime, TOrdreElements<TypeIntervalDateTime>, false>;
 
-namespace
-{
+namespace {
 // The whole day of a date-time.
 TDateTime Jour(TDateTime date)
 {

@@ -8,8 +8,8 @@
 // equal.
 #pragma once
 
-#include "foundation/time/IntervalDateTime.h"
 #include "foundation/containers/Listes.h"
+#include "foundation/time/IntervalDateTime.h"
 
 using TypeListeIntervalDatetime = TypeListe<TypeIntervalDateTime, TOrdreElements<TypeIntervalDateTime>, false>;
 

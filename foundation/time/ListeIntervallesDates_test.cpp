@@ -12,8 +12,7 @@ static void PrintTo(const TypeIntervalDateTime& i, std::ostream* os)
   *os << '[' << i.DateDebut << ".." << i.DateFin << ']';
 }
 
-namespace
-{
+namespace {
 using TIntervalles = TIntervalDatetimeDynArray;
 
 TypeIntervalDateTime I(TDateTime debut, TDateTime fin)
@@ -76,7 +75,10 @@ TEST(ListeIntervallesDates, IntersectionAndDifferenceOverATableOfCases)
     {"B spans two of A", {I(1, 3), I(6, 10)}, {I(2, 8)}, {I(2, 3), I(6, 8)}, {I(1, 1), I(9, 10)}},
     {"same ends", {I(1, 5), I(7, 9)}, {I(1, 5), I(8, 9)}, {I(1, 5), I(8, 9)}, {I(7, 7)}},
     {"B around A", {I(5, 6)}, {I(1, 2), I(8, 9)}, {}, {I(5, 6)}},
-    {"unsorted, overlapping inputs", {I(4, 8), I(1, 5)}, {I(6, 7), I(3, 3)}, {I(3, 3), I(6, 7)},
+    {"unsorted, overlapping inputs",
+     {I(4, 8), I(1, 5)},
+     {I(6, 7), I(3, 3)},
+     {I(3, 3), I(6, 7)},
      {I(1, 2), I(4, 5), I(8, 8)}},
     {"times of day in B", {I(1, 10)}, {I(4.5, 6.25)}, {I(4.5, 6.25)}, {I(1, 3), I(7, 10)}},
   };

@@ -1,18 +1,17 @@
 #include "foundation/time/MethodesDomaine.h"
 
-#include "foundation/time/Calendrier.h"
 #include "foundation/runtime/Chaine.h"
 #include "foundation/runtime/DateHeure.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/TexteLocal.h"
+#include "foundation/time/Calendrier.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
-namespace
-{
+namespace {
 constexpr Cardinal SemaineMaxListe = 53;
 
 TypeDomaine Intervalle(Cardinal ADebut, Cardinal AFin)
@@ -185,16 +184,14 @@ TDateTime JourEntier(TDateTime ADate)
   return std::trunc(ADate);
 }
 
-TDateTime DateDebut(Cardinal ASemaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin,
-                    Cardinal AIndJourSemDeb)
+TDateTime DateDebut(Cardinal ASemaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin, Cardinal AIndJourSemDeb)
 {
   const TDateTime debut = JourEntier(ADateDebutPremiereSemaine) + 7.0 * (static_cast<Double>(ASemaine) - 1) +
                           static_cast<Double>(AIndJourSemDeb);
   return std::max(debut, JourEntier(ADateMin));
 }
 
-TDateTime DateFin(Cardinal ASemaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMax,
-                  Cardinal AIndJourSemFin)
+TDateTime DateFin(Cardinal ASemaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMax, Cardinal AIndJourSemFin)
 {
   const TDateTime fin = JourEntier(ADateDebutPremiereSemaine) + 7.0 * (static_cast<Double>(ASemaine) - 1) +
                         static_cast<Double>(AIndJourSemFin);
@@ -484,16 +481,15 @@ TypeDomaine TMethodesDomaine::CreerDepuisStrDomaine(StringView AValeur, Boolean 
   if (numeros.Count() == 0)
     return domaine;
   const Integer anneePremiere = Decoder(APremiereDate).Annee;
-  const Cardinal semainePremiere =
-    static_cast<Cardinal>(TMethodesCalendrier::NumeroSemaine(APremiereDate, APremiereDate, true));
+  const Cardinal semainePremiere = static_cast<Cardinal>(
+    TMethodesCalendrier::NumeroSemaine(APremiereDate, APremiereDate, true));
   for (Cardinal n : numeros)
   {
     // Calendar weeks below the first date's lie in the next calendar year.
     const Integer annee = n < semainePremiere ? anneePremiere + 1 : anneePremiere;
     if (n < 1 || n > NombreSemainesCalendaires(annee))
       continue;
-    const Integer semaine =
-      TMethodesCalendrier::NumeroSemaine(LundiSemaineCalendaire(annee, n), APremiereDate, false);
+    const Integer semaine = TMethodesCalendrier::NumeroSemaine(LundiSemaineCalendaire(annee, n), APremiereDate, false);
     if (semaine >= 1 && semaine <= static_cast<Integer>(NombreSemainesAnnee))
       domaine.AjouterSemaine(static_cast<Cardinal>(semaine));
   }
@@ -574,9 +570,9 @@ String TMethodesDomaine::ToStrSemaineDomaine(const TypeDomaine& ADomaine, TDateT
   return texte;
 }
 
-String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
-                                   TDateTime ADateMin, TDateTime ADateMax, Cardinal AIndJourSemDeb,
-                                   Cardinal AIndJourSemFin, StringView AFormatDate)
+String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin,
+                                   TDateTime ADateMax, Cardinal AIndJourSemDeb, Cardinal AIndJourSemFin,
+                                   StringView AFormatDate)
 {
   const TypeDomaine semaines = Semaines(ADomaine);
   if (semaines.EstVide())
@@ -626,8 +622,8 @@ String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateD
   Boolean anneeFacultative = false;
   TypeLettresDate lettres = LireMotifDate(motif, anneeFacultative);
 
-  const TDateTime debut =
-    DateDebut(PremiereSemaineDomaine(semaines), ADateDebutPremiereSemaine, ADateMin, AIndJourSemDeb);
+  const TDateTime debut = DateDebut(PremiereSemaineDomaine(semaines), ADateDebutPremiereSemaine, ADateMin,
+                                    AIndJourSemDeb);
   if (unique)
     return Rogner(premierMot + EcrireDate(debut, lettres));
 
@@ -666,8 +662,8 @@ String TMethodesDomaine::ToStrDatePremiereSemaine(const TypeDomaine& ADomaine, T
   }
   Boolean anneeFacultative = false;
   const TypeLettresDate lettres = LireMotifDate(motif, anneeFacultative);
-  const TDateTime debut =
-    DateDebut(PremiereSemaineDomaine(semaines), ADateDebutPremiereSemaine, ADateMin, AIndJourSemDeb);
+  const TDateTime debut = DateDebut(PremiereSemaineDomaine(semaines), ADateDebutPremiereSemaine, ADateMin,
+                                    AIndJourSemDeb);
   return Rogner(premierMot + EcrireDate(debut, lettres));
 }
 
@@ -690,8 +686,7 @@ String TMethodesDomaine::ToStrDatesAvecSeparateur(const TypeDomaine& ADomaine, T
   {
     if (!texte.empty())
       texte += separateur;
-    texte += ToStrDate(run, ADateDebutPremiereSemaine, ADateMin, ADateMax, AIndJourSemDeb, AIndJourSemFin,
-                       AFormatDate);
+    texte += ToStrDate(run, ADateDebutPremiereSemaine, ADateMin, ADateMax, AIndJourSemDeb, AIndJourSemFin, AFormatDate);
   }
   return texte;
 }

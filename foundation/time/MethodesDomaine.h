@@ -5,11 +5,11 @@
 // ("semaine 3 - 7", "[1..3,7]").
 #pragma once
 
-#include "foundation/runtime/ChaineRessource.h"
-#include "foundation/time/Domaine.h"
 #include "foundation/containers/Listes.h"
+#include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/ObjetInterfacable.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/time/Domaine.h"
 
 #include <span>
 
@@ -65,8 +65,7 @@ class TMethodesDomaine : public TClasseNonInstanciable
   // At the start of the domain, a series of at least two single weeks two
   // weeks apart: its first and last week and true. Otherwise the first run
   // and false (0, 0 and false for an empty domain).
-  static void EstEnQuinzaine(const TypeDomaine& ADomaine, Cardinal& ADebut, Cardinal& AFin,
-                             Boolean& AEstEnQuinzaine);
+  static void EstEnQuinzaine(const TypeDomaine& ADomaine, Cardinal& ADebut, Cardinal& AFin, Boolean& AEstEnQuinzaine);
 
   // The school week of ADate alone, or with AOnRemplit the weeks 1 to it
   // (1 to the week before without ADateComprise). A date before week 1 gives
@@ -104,8 +103,7 @@ class TMethodesDomaine : public TClasseNonInstanciable
                                     Boolean AAvecSemainesCalendaires);
   // The domain's span as one date or a range of dates; "?" when empty.
   static String ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin,
-                          TDateTime ADateMax, Cardinal AIndJourSemDeb, Cardinal AIndJourSemFin,
-                          StringView AFormatDate);
+                          TDateTime ADateMax, Cardinal AIndJourSemDeb, Cardinal AIndJourSemFin, StringView AFormatDate);
   // The day AIndJourSemDeb of the first week; "?" when empty.
   static String ToStrDatePremiereSemaine(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
                                          TDateTime ADateMin, Cardinal AIndJourSemDeb, StringView AFormatDate);

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // Computed apart from the unit under test, by the standard civil calendar.
 TDateTime Jour(int annee, unsigned mois, unsigned jour)
 {
@@ -99,8 +98,7 @@ TEST(MethodesDomaine, DateRenderingsOfWeeksAndRanges)
   for (const Cas& c : cas)
   {
     SCOPED_TRACE(Utf8(c.Domaine) + " " + Utf8(c.Motif));
-    EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDate(D(c.Domaine), Rentree2012, c.Min, c.Max, c.JourDeb, c.JourFin,
-                                               c.Motif)),
+    EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDate(D(c.Domaine), Rentree2012, c.Min, c.Max, c.JourDeb, c.JourFin, c.Motif)),
               c.Attendu);
   }
   EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDate(DomaineVide, Rentree2012, min, max, 0, 6, u"duau dd mmmm yyyy")), "?");
@@ -116,8 +114,7 @@ TEST(MethodesDomaine, UnionsAreRenderedRunByRun)
     const char* Attendu;
   };
   const Cas cas[] = {
-    {u"[3..5,9]", u"duau dd mmmm yyyy", u"",
-     "du 17 septembre au 07 octobre 2012 du 29 octobre au 04 novembre 2012"},
+    {u"[3..5,9]", u"duau dd mmmm yyyy", u"", "du 17 septembre au 07 octobre 2012 du 29 octobre au 04 novembre 2012"},
     {u"[3..5,9]", u"duau dd mmmm yyyy", u"et",
      "du 17 septembre au 07 octobre 2012 et du 29 octobre au 04 novembre 2012"},
     {u"[1,17..18,52]", u"tiret dd mm", u";", "03/09 - 09/09 ; 24/12 - 06/01 ; 26/08 - 01/09"},
@@ -134,9 +131,9 @@ TEST(MethodesDomaine, UnionsAreRenderedRunByRun)
   EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDates(D(u"[3,5..6]"), Rentree2012, Rentree2012, FinAnnee2012, 0, 6,
                                               u"duau dd mm yyyy")),
             "du 17/09/2012 au 23/09/2012 du 01/10/2012 au 14/10/2012");
-  EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDates(DomaineVide, Rentree2012, Rentree2012, FinAnnee2012, 0, 6,
-                                              u"duau dd mm yyyy")),
-            "");
+  EXPECT_EQ(
+    Utf8(TMethodesDomaine::ToStrDates(DomaineVide, Rentree2012, Rentree2012, FinAnnee2012, 0, 6, u"duau dd mm yyyy")),
+    "");
 }
 
 TEST(MethodesDomaine, DateOfTheFirstWeek)
@@ -192,9 +189,8 @@ TEST(MethodesDomaine, WeekNumberRenderings)
     EXPECT_EQ(Utf8(TMethodesDomaine::ToStrSemaineDomaine(domaine, Rentree2012, c.Calendaire)), c.Semaines);
     EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDomaine(domaine, c.Calendaire, Rentree2012)), c.Crochets);
     // The bracketed form reads back to the same weeks.
-    EXPECT_EQ(Texte(TMethodesDomaine::CreerDepuisStrDomaine(TMethodesDomaine::ToStrDomaine(domaine, c.Calendaire,
-                                                                                             Rentree2012),
-                                                            c.Calendaire, Rentree2012)),
+    EXPECT_EQ(Texte(TMethodesDomaine::CreerDepuisStrDomaine(
+                TMethodesDomaine::ToStrDomaine(domaine, c.Calendaire, Rentree2012), c.Calendaire, Rentree2012)),
               Utf8(c.Domaine));
   }
   EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDomaine(DomaineVide, true, Rentree2012)), "[]");
@@ -288,9 +284,9 @@ TEST(MethodesDomaine, RunsAndFortnightlySequences)
     bool EnQuinzaine;
   };
   const Cas cas[] = {
-    {u"[1,3,5,9]", 1, 5, true}, {u"[1,3..4]", 1, 1, false}, {u"[2..4]", 2, 4, false}, {u"[6]", 6, 6, false},
-    {u"[]", 0, 0, false},       {u"[1,3]", 1, 3, true},     {u"[2,4,6..7]", 2, 4, true}, {u"[1,4]", 1, 1, false},
-    {u"[48,50,52]", 48, 52, true},
+    {u"[1,3,5,9]", 1, 5, true},  {u"[1,3..4]", 1, 1, false}, {u"[2..4]", 2, 4, false},
+    {u"[6]", 6, 6, false},       {u"[]", 0, 0, false},       {u"[1,3]", 1, 3, true},
+    {u"[2,4,6..7]", 2, 4, true}, {u"[1,4]", 1, 1, false},    {u"[48,50,52]", 48, 52, true},
   };
   for (const Cas& c : cas)
   {
@@ -385,8 +381,8 @@ TEST(MethodesDomaine, RanksFirstWeeksRemovalAndToggling)
     const char* Attendu;
   };
   const Premieres premieres[] = {
-    {u"[2,5,7,9]", 2, "[2,5]"}, {u"[2,5,7,9]", 10, "[2,5,7,9]"}, {u"[2,5,7,9]", 0, "[]"},
-    {u"[2,5,7,9]", -1, "[]"},   {u"[]", 3, "[]"},                {u"[1..52]", 3, "[1..3]"},
+    {u"[2,5,7,9]", 2, "[2,5]"}, {u"[2,5,7,9]", 10, "[2,5,7,9]"}, {u"[2,5,7,9]", 0, "[]"}, {u"[2,5,7,9]", -1, "[]"},
+    {u"[]", 3, "[]"},           {u"[1..52]", 3, "[1..3]"},
   };
   for (const Premieres& p : premieres)
   {

@@ -2,8 +2,8 @@
 // out, one record per article, and the list that gathers them.
 #pragma once
 
-#include "foundation/time/Domaine.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/time/Domaine.h"
 
 #include <vector>
 

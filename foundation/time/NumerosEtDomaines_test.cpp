@@ -7,8 +7,8 @@
 TEST(NumerosEtDomaines, LeTamponCroitDeDixPuisDeCent)
 {
   // (records added, buffer length afterwards)
-  const std::pair<Integer, std::size_t> cas[] = {{1, 10},   {10, 10},   {11, 20}, {30, 30},
-                                                  {31, 130}, {130, 130}, {131, 230}};
+  const std::pair<Integer, std::size_t> cas[] = {{1, 10},   {10, 10},   {11, 20},  {30, 30},
+                                                 {31, 130}, {130, 130}, {131, 230}};
   TypeListeNumerosEtDomaines liste;
   Integer ajoutes = 0;
   for (const auto& [nombre, longueur] : cas)

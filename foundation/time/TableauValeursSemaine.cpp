@@ -2,8 +2,7 @@
 
 #include <limits>
 
-namespace
-{
+namespace {
 // The weeks 1 to 52 of the domain, ascending.
 template <class F>
 void PourChaqueSemaine(const TypeDomaine& ADomaine, F AFaire)
@@ -149,8 +148,7 @@ void TFixedArrayOfTypeValeur::Initialiser(Integer AValeurInitiale, const TypeDom
     FValeurs[s].Val = ADomaineFiltre.Contient(s) ? AValeurInitiale : 0;
 }
 
-void TFixedArrayOfTypeValeur::Initialiser(SmallInt AValeurMot1, SmallInt AValeurMot2,
-                                          const TypeDomaine& ADomaineFiltre)
+void TFixedArrayOfTypeValeur::Initialiser(SmallInt AValeurMot1, SmallInt AValeurMot2, const TypeDomaine& ADomaineFiltre)
 {
   for (Cardinal s = 1; s <= NombreSemainesAnnee; ++s)
     FValeurs[s] = ADomaineFiltre.Contient(s) ? TypeValeur::DepuisMots({AValeurMot1, AValeurMot2}) : TypeValeur{};

@@ -10,10 +10,10 @@
 #pragma once
 
 #include "foundation/containers/Arithmetique.h"
-#include "foundation/time/Domaine.h"
 #include "foundation/containers/LongSet.h"
 #include "foundation/runtime/Objet.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/time/Domaine.h"
 
 #include <type_traits>
 

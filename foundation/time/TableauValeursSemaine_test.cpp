@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 TypeDomaine Lu(StringView texte)
 {
   TypeDomaine d;
@@ -241,11 +240,11 @@ TEST_F(TableauValeursSemaine, TakingAwayWordsStopsAtAnExhaustedFirstWord)
     TypeValeur2Mots Apres;
     Boolean Resultat;
   };
-  for (const Cas& c : {Cas{{1, 4}, 1, 1, {0, 4}, false}, Cas{{3, 1}, 1, 1, {2, 0}, false},
-                       Cas{{3, 4}, 1, 1, {2, 3}, true}, Cas{{0, 4}, 1, 1, {0, 3}, true},
-                       Cas{{-1, 0}, 1, 1, {-1, 0}, true},
-                       // Past 32767: stops at the 16-bit +∞, Deux untouched by any carry.
-                       Cas{{32000, 2}, -1000, 0, {32767, 2}, true}})
+  for (const Cas& c :
+       {Cas{{1, 4}, 1, 1, {0, 4}, false}, Cas{{3, 1}, 1, 1, {2, 0}, false}, Cas{{3, 4}, 1, 1, {2, 3}, true},
+        Cas{{0, 4}, 1, 1, {0, 3}, true}, Cas{{-1, 0}, 1, 1, {-1, 0}, true},
+        // Past 32767: stops at the 16-bit +∞, Deux untouched by any carry.
+        Cas{{32000, 2}, -1000, 0, {32767, 2}, true}})
   {
     SCOPED_TRACE(testing::Message() << c.Avant.Un << "," << c.Avant.Deux);
     FTab->SetValeur2MotsHebdomadaire(5, c.Avant);

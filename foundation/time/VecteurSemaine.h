@@ -8,9 +8,9 @@
 // shorter than the list it is combined into raise ERangeError.
 #pragma once
 
-#include "foundation/time/Domaine.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Objet.h"
+#include "foundation/time/Domaine.h"
 
 #include <limits>
 #include <span>

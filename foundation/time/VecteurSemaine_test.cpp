@@ -5,8 +5,7 @@
 #include <array>
 #include <string>
 
-namespace
-{
+namespace {
 TypeDomaine Lu(StringView texte)
 {
   TypeDomaine d;

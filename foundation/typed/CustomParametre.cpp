@@ -44,8 +44,7 @@ void TCustomParametre::SerialiserElements(const Intf<IFormatter>& AFormateur, Ty
   EcrireValeur(AFormateur, AFormat);
 }
 
-void TCustomParametre::DeserialiserElements(const Intf<IFormatter>& AFormateur,
-                                            TypeClasseFormatSerialisation AFormat)
+void TCustomParametre::DeserialiserElements(const Intf<IFormatter>& AFormateur, TypeClasseFormatSerialisation AFormat)
 {
   LireValeur(AFormateur, AFormat);
 }
@@ -121,8 +120,7 @@ Intf<IMetaInfoClasse> TCustomParametre::DeclarerMetaInfoClasseParametre(const Ty
   Intf<IInterfaceExtensible> extensible(classe);
   if (AClasse.Constructeur && !classe.Query<IInstanciateurParametre>())
   {
-    extensible->AjouterExtension(IInstanciateur::IID,
-                                 Intf<IAvecConteneur>(::Creer<TInstanciateurParametre>(AClasse)));
+    extensible->AjouterExtension(IInstanciateur::IID, Intf<IAvecConteneur>(::Creer<TInstanciateurParametre>(AClasse)));
     extensible->AjouterExtension(IInstanciateurParametre::IID,
                                  Intf<IAvecConteneur>(::Creer<TInstanciateurParametre>(AClasse)));
   }

@@ -13,12 +13,12 @@
 
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/Exceptions.h"
-#include "foundation/typed/MethodesTypes.h"
 #include "foundation/runtime/MetaInfo.h"
 #include "foundation/runtime/Modules.h"
+#include "foundation/runtime/Traces.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "foundation/serialisation/Serialisation.h"
-#include "foundation/runtime/Traces.h"
+#include "foundation/typed/MethodesTypes.h"
 
 #include <concepts>
 #include <type_traits>
@@ -81,7 +81,7 @@ protected:
 };
 
 XI_DECLARER_RS(RS_ParametreDeClasseIncorrecte_S_S_S,
-            u"Transtypage de classe incorrect : le paramètre \"%s\" est de classe %s et non %s");
+               u"Transtypage de classe incorrect : le paramètre \"%s\" est de classe %s et non %s");
 
 // A parameter class's virtual constructor: a new parameter named nom with
 // the zero value of its type; avecLiberationAuto is the reference-counting
@@ -185,7 +185,7 @@ P* ParametreComme(TCustomParametre* AParametre)
 
 // The parameter of value type T whose typed steps are D's.
 template <class T, DescripteurValeur D>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 class TParametre : public TCustomParametre
 {
 public:
@@ -272,24 +272,30 @@ TCustomParametre* ConstruireParametre(const String& ANom, Boolean AAvecLiberatio
 
 // Placed first in the body of a parameter class in place of XI_DECLARER_CLASSE:
 // gives the class its class-level operations and its DeclarerMetaInfoClasse.
-#define XI_DECLARER_CLASSE_PARAMETRE(NomClasse, ClasseParente)                                                            \
-  XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                            \
+#define XI_DECLARER_CLASSE_PARAMETRE(NomClasse, ClasseParente)                                                         \
+  XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                         \
   static TypeClasseParametre InfoParametre()                                                                           \
   {                                                                                                                    \
     return {&InfoClasse, &ConstruireParametre<NomClasse>, &NomClasse::DeclarerMetaInfoValeur};                         \
   }                                                                                                                    \
-  TypeClasseParametre ClasseParametre() const override { return InfoParametre(); }                                    \
-  static Intf<IMetaInfoClasse> DeclarerMetaInfoClasse() { return DeclarerMetaInfoClasseParametre(InfoParametre()); }  \
+  TypeClasseParametre ClasseParametre() const override                                                                 \
+  {                                                                                                                    \
+    return InfoParametre();                                                                                            \
+  }                                                                                                                    \
+  static Intf<IMetaInfoClasse> DeclarerMetaInfoClasse()                                                                \
+  {                                                                                                                    \
+    return DeclarerMetaInfoClasseParametre(InfoParametre());                                                           \
+  }                                                                                                                    \
                                                                                                                        \
 public:
 
 // A member of the family: the parameter of one value type, with nothing of
 // its own but its name.
-#define XI_DECLARER_PARAMETRE(NomClasse, TypeValeur_, Descripteur_)                                                       \
+#define XI_DECLARER_PARAMETRE(NomClasse, TypeValeur_, Descripteur_)                                                    \
   class NomClasse : public TParametre<TypeValeur_, Descripteur_>                                                       \
   {                                                                                                                    \
     using TParametreBase_ = TParametre<TypeValeur_, Descripteur_>;                                                     \
-    XI_DECLARER_CLASSE_PARAMETRE(NomClasse, TParametreBase_)                                                              \
+    XI_DECLARER_CLASSE_PARAMETRE(NomClasse, TParametreBase_)                                                           \
     using TParametreBase_::TParametreBase_;                                                                            \
   }
 

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::string U8(const String& s)
 {
   return ChaineVersUtf8(s);
@@ -53,38 +52,37 @@ struct TCasParametre
 template <class P>
 TCasParametre Cas(typename P::TypeValeur valeur, std::string operationValeur)
 {
-  return {P::InfoClasse.Nom, [=] {
-            using D = typename P::Descripteur;
-            Intf<ICustomParametre> p(Creer<P>(u"Nom", valeur));
-            EXPECT_TRUE(p->GetObjet()->LibererSurZero());
-            EXPECT_EQ(U8(p->GetNom()), "Nom");
-            EXPECT_EQ(D::Comparer(ParametreComme<P>(p->GetObjet())->GetValeur(), valeur, 0, nullptr), 0);
-            p->GetObjet()->SetLiberer(true);
-            p->GetObjet()->SetReserve(-3);
+  return {
+    P::InfoClasse.Nom, [=] {
+      using D = typename P::Descripteur;
+      Intf<ICustomParametre> p(Creer<P>(u"Nom", valeur));
+      EXPECT_TRUE(p->GetObjet()->LibererSurZero());
+      EXPECT_EQ(U8(p->GetNom()), "Nom");
+      EXPECT_EQ(D::Comparer(ParametreComme<P>(p->GetObjet())->GetValeur(), valeur, 0, nullptr), 0);
+      p->GetObjet()->SetLiberer(true);
+      p->GetObjet()->SetReserve(-3);
 
-            Possede<TFormatterMemoire> f = CreerPossede<TFormatterMemoire>();
-            f->CommeIFormatter()->EcrireObjet(p, &TFSComplet::InfoFormat);
-            EXPECT_EQ(f->Journal, (std::vector<std::string>{"String", "Bool", "String", "Bool", "LongInt",
-                                                            operationValeur}));
-            f->Rembobiner();
-            Intf<ICustomParametre> relu =
-              f->CommeIFormatter()->LireObjet(&TFSComplet::InfoFormat).Query<ICustomParametre>();
-            ASSERT_TRUE(relu);
-            EXPECT_EQ(relu->GetObjet()->ClassType(), &P::InfoClasse);
-            EXPECT_EQ(U8(relu->GetNom()), "Nom");
-            EXPECT_TRUE(relu->GetObjet()->GetLiberer());
-            EXPECT_EQ(relu->GetObjet()->GetReserve(), -3);
-            EXPECT_EQ(D::Comparer(ParametreComme<P>(relu->GetObjet())->GetValeur(), valeur, 0, nullptr), 0);
+      Possede<TFormatterMemoire> f = CreerPossede<TFormatterMemoire>();
+      f->CommeIFormatter()->EcrireObjet(p, &TFSComplet::InfoFormat);
+      EXPECT_EQ(f->Journal, (std::vector<std::string>{"String", "Bool", "String", "Bool", "LongInt", operationValeur}));
+      f->Rembobiner();
+      Intf<ICustomParametre> relu = f->CommeIFormatter()->LireObjet(&TFSComplet::InfoFormat).Query<ICustomParametre>();
+      ASSERT_TRUE(relu);
+      EXPECT_EQ(relu->GetObjet()->ClassType(), &P::InfoClasse);
+      EXPECT_EQ(U8(relu->GetNom()), "Nom");
+      EXPECT_TRUE(relu->GetObjet()->GetLiberer());
+      EXPECT_EQ(relu->GetObjet()->GetReserve(), -3);
+      EXPECT_EQ(D::Comparer(ParametreComme<P>(relu->GetObjet())->GetValeur(), valeur, 0, nullptr), 0);
 
-            Possede<TFormatterMemoire> elements = CreerPossede<TFormatterMemoire>();
-            elements->CommeIFormatter()->EcrireObjet(p, &TFSElements::InfoFormat);
-            EXPECT_EQ(elements->Journal, (std::vector<std::string>{"String", operationValeur}));
-            elements->Rembobiner();
-            Intf<IInterface> valeurSeule = elements->CommeIFormatter()->LireObjet(&TFSElements::InfoFormat);
-            EXPECT_EQ(D::Comparer(ParametreComme<P>(valeurSeule.Query<ICustomParametre>()->GetObjet())->GetValeur(),
-                                  valeur, 0, nullptr),
-                      0);
-          }};
+      Possede<TFormatterMemoire> elements = CreerPossede<TFormatterMemoire>();
+      elements->CommeIFormatter()->EcrireObjet(p, &TFSElements::InfoFormat);
+      EXPECT_EQ(elements->Journal, (std::vector<std::string>{"String", operationValeur}));
+      elements->Rembobiner();
+      Intf<IInterface> valeurSeule = elements->CommeIFormatter()->LireObjet(&TFSElements::InfoFormat);
+      EXPECT_EQ(D::Comparer(ParametreComme<P>(valeurSeule.Query<ICustomParametre>()->GetObjet())->GetValeur(), valeur,
+                            0, nullptr),
+                0);
+    }};
 }
 } // namespace
 
@@ -121,11 +119,11 @@ TEST_F(Parametres, ATypeNameLeadsToItsParameterClassAndFactory)
     TClass Classe;
   };
   const Cas cas[] = {
-    {u"Boolean", &TParametreBooleen::InfoClasse},   {u"LongWord", &TParametreCardinal::InfoClasse},
-    {u"TDateTime", &TParametreDateTime::InfoClasse}, {u"typedomaine", &TParametreDomaine::InfoClasse},
-    {u"INT64", &TParametreInt64::InfoClasse},       {u"LongInt", &TParametreInteger::InfoClasse},
-    {u"Double", &TParametreReal::InfoClasse},       {u"string", &TParametreString::InfoClasse},
-    {u"TObject", &TParametreObject::InfoClasse},    {u"TypeDuree", &TParametreDuree::InfoClasse},
+    {u"Boolean", &TParametreBooleen::InfoClasse},      {u"LongWord", &TParametreCardinal::InfoClasse},
+    {u"TDateTime", &TParametreDateTime::InfoClasse},   {u"typedomaine", &TParametreDomaine::InfoClasse},
+    {u"INT64", &TParametreInt64::InfoClasse},          {u"LongInt", &TParametreInteger::InfoClasse},
+    {u"Double", &TParametreReal::InfoClasse},          {u"string", &TParametreString::InfoClasse},
+    {u"TObject", &TParametreObject::InfoClasse},       {u"TypeDuree", &TParametreDuree::InfoClasse},
     {u"IInterface", &TParametreInterface::InfoClasse}, {u"Single", &TParametreSingle::InfoClasse},
   };
   for (const Cas& c : cas)

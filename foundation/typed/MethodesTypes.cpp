@@ -8,8 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace
-{
+namespace {
 TypeResultatComparaison SelonMode(Integer r, Integer mode)
 {
   return static_cast<TypeResultatComparaison>(mode == 1 ? -r : r);
@@ -142,8 +141,8 @@ Intf<IMetaInfo> TMethodesCardinal::DeclarerMetaInfo()
                                          {u"LONGWORD", u"LONGCARD", u"UINT32"});
 }
 
-TypeResultatComparaison TMethodesCardinal::Comparer(const Cardinal& AValeur1, const Cardinal& AValeur2,
-                                                    Integer AMode, TObject*)
+TypeResultatComparaison TMethodesCardinal::Comparer(const Cardinal& AValeur1, const Cardinal& AValeur2, Integer AMode,
+                                                    TObject*)
 {
   return SelonMode(ComparerOrdre(AValeur1, AValeur2), AMode);
 }
@@ -178,8 +177,8 @@ Boolean TMethodesDateTime::EstValeurNulle(const TDateTime& AValeur)
   return std::isnan(AValeur);
 }
 
-TypeResultatComparaison TMethodesDateTime::Comparer(const TDateTime& AValeur1, const TDateTime& AValeur2,
-                                                    Integer AMode, TObject*)
+TypeResultatComparaison TMethodesDateTime::Comparer(const TDateTime& AValeur1, const TDateTime& AValeur2, Integer AMode,
+                                                    TObject*)
 {
   return SelonMode(ComparerReels(AValeur1, AValeur2, 1e-12), AMode);
 }
@@ -209,8 +208,7 @@ Intf<IMetaInfo> TMethodesInt64::DeclarerMetaInfo()
   return TSingletonMetaInfo::GetMetaInfo("{D15B85B0-D6DE-4430-BC7C-300B6B69116C}"_guid, u"INT64");
 }
 
-TypeResultatComparaison TMethodesInt64::Comparer(const Int64& AValeur1, const Int64& AValeur2, Integer AMode,
-                                                 TObject*)
+TypeResultatComparaison TMethodesInt64::Comparer(const Int64& AValeur1, const Int64& AValeur2, Integer AMode, TObject*)
 {
   return SelonMode(ComparerOrdre(AValeur1, AValeur2), AMode);
 }
@@ -220,8 +218,7 @@ String TMethodesInt64::Tracer(const Int64& AValeur, Boolean, TCustomTraceur* ATr
   return TracerDonnee(ATraceur, u"INT64", IntToStr(AValeur));
 }
 
-void TMethodesInt64::Serialiser(const Int64& AValeur, const Intf<IFormatter>& AFormateur,
-                                TypeClasseFormatSerialisation)
+void TMethodesInt64::Serialiser(const Int64& AValeur, const Intf<IFormatter>& AFormateur, TypeClasseFormatSerialisation)
 {
   AFormateur->EcrireInt64(AValeur);
 }
@@ -314,8 +311,7 @@ Boolean TMethodesReal::EstValeurNulle(const Double& AValeur)
   return std::isnan(AValeur);
 }
 
-TypeResultatComparaison TMethodesReal::Comparer(const Double& AValeur1, const Double& AValeur2, Integer AMode,
-                                                TObject*)
+TypeResultatComparaison TMethodesReal::Comparer(const Double& AValeur1, const Double& AValeur2, Integer AMode, TObject*)
 {
   return SelonMode(ComparerReels(AValeur1, AValeur2, 1e-12), AMode);
 }
@@ -325,8 +321,7 @@ String TMethodesReal::Tracer(const Double& AValeur, Boolean, TCustomTraceur* ATr
   return TracerDonnee(ATraceur, u"REAL", FloatToStr(AValeur));
 }
 
-void TMethodesReal::Serialiser(const Double& AValeur, const Intf<IFormatter>& AFormateur,
-                               TypeClasseFormatSerialisation)
+void TMethodesReal::Serialiser(const Double& AValeur, const Intf<IFormatter>& AFormateur, TypeClasseFormatSerialisation)
 {
   AFormateur->EcrireDouble(AValeur);
 }
@@ -446,8 +441,8 @@ Intf<IMetaInfo> TMethodesInterface::DeclarerMetaInfo()
   return TSingletonMetaInfo::GetMetaInfo(IInterface::IID, u"IINTERFACE");
 }
 
-TypeResultatComparaison TMethodesInterface::Comparer(const Intf<IInterface>& AValeur1,
-                                                     const Intf<IInterface>& AValeur2, Integer AMode, TObject*)
+TypeResultatComparaison TMethodesInterface::Comparer(const Intf<IInterface>& AValeur1, const Intf<IInterface>& AValeur2,
+                                                     Integer AMode, TObject*)
 {
   return ComparerAdresses(AValeur1.Get(), AValeur2.Get(), AMode);
 }
@@ -455,8 +450,7 @@ TypeResultatComparaison TMethodesInterface::Comparer(const Intf<IInterface>& AVa
 String TMethodesInterface::Tracer(const Intf<IInterface>& AValeur, Boolean AComplet, TCustomTraceur* ATraceur)
 {
   Intf<ITracable> tracable = AValeur.Query<ITracable>();
-  return TracerReference(ATraceur, u"IINTERFACE", AValeur.Get(), tracable.Get(), AComplet,
-                         u"Interface non traçable");
+  return TracerReference(ATraceur, u"IINTERFACE", AValeur.Get(), tracable.Get(), AComplet, u"Interface non traçable");
 }
 
 void TMethodesInterface::Serialiser(const Intf<IInterface>& AValeur, const Intf<IFormatter>& AFormateur,

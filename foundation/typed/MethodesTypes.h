@@ -13,14 +13,14 @@
 // one fails to build rather than fail when called.
 #pragma once
 
-#include "foundation/time/Domaine.h"
-#include "foundation/time/Duree.h"
 #include "foundation/runtime/Interface.h"
 #include "foundation/runtime/MetaInfo.h"
 #include "foundation/runtime/ObjetInterfacable.h"
-#include "foundation/serialisation/Serialisation.h"
 #include "foundation/runtime/Traces.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/serialisation/Serialisation.h"
+#include "foundation/time/Domaine.h"
+#include "foundation/time/Duree.h"
 
 #include <concepts>
 
@@ -84,8 +84,8 @@ class TCustomMethodes : public TClasseNonInstanciable
 // Placed first in a descriptor's body: its class, its class reference and
 // its DeclarerMetaInfo, which gives the value type's meta-information,
 // registered on the first call.
-#define XI_DECLARER_METHODES(NomClasse, ClasseParente)                                                                    \
-  XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                            \
+#define XI_DECLARER_METHODES(NomClasse, ClasseParente)                                                                 \
+  XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                         \
   static Intf<IMetaInfo> DeclarerMetaInfo();                                                                           \
   static constexpr TInfoMethodes InfoMethodes{&InfoClasse, &NomClasse::DeclarerMetaInfo};                              \
                                                                                                                        \
@@ -93,7 +93,7 @@ public:
 
 // The four operations every descriptor gives for its value type (its
 // TypeValeur); the descriptors of other units are declared with it too.
-#define XI_OPERATIONS_METHODES                                                                                            \
+#define XI_OPERATIONS_METHODES                                                                                         \
   static TypeResultatComparaison Comparer(const TypeValeur& AValeur1, const TypeValeur& AValeur2, Integer AMode,       \
                                           TObject* AParam);                                                            \
   static String Tracer(const TypeValeur& AValeur, Boolean AComplet, TCustomTraceur* ATraceur);                         \
@@ -117,15 +117,28 @@ public:
 // What a typed family needs of its descriptor.
 template <class D>
 concept DescripteurValeur = requires(typename D::TypeValeur& v, const typename D::TypeValeur& c,
-                                     const Intf<IFormatter>& f, TypeClasseFormatSerialisation format) {
+                                     const Intf<IFormatter>& f, TypeClasseFormatSerialisation format)
+{
   D::Vider(v, true);
-  { D::EstValeurNulle(c) } -> std::same_as<Boolean>;
-  { D::Comparer(c, c, 0, nullptr) } -> std::same_as<TypeResultatComparaison>;
-  { D::Tracer(c, true, nullptr) } -> std::same_as<String>;
+  {
+    D::EstValeurNulle(c)
+    } -> std::same_as<Boolean>;
+  {
+    D::Comparer(c, c, 0, nullptr)
+    } -> std::same_as<TypeResultatComparaison>;
+  {
+    D::Tracer(c, true, nullptr)
+    } -> std::same_as<String>;
   D::Serialiser(c, f, format);
-  { D::Deserialiser(f, format) } -> std::same_as<typename D::TypeValeur>;
-  { D::DeclarerMetaInfo() } -> std::same_as<Intf<IMetaInfo>>;
-  { D::InfoMethodes } -> std::convertible_to<TInfoMethodes>;
+  {
+    D::Deserialiser(f, format)
+    } -> std::same_as<typename D::TypeValeur>;
+  {
+    D::DeclarerMetaInfo()
+    } -> std::same_as<Intf<IMetaInfo>>;
+  {
+    D::InfoMethodes
+    } -> std::convertible_to<TInfoMethodes>;
 };
 
 // "BOOLEAN": False before True; traced as TRUE or FALSE.
@@ -230,4 +243,3 @@ class TMethodesSingle : public TMethodes<Single>
   static Boolean EstValeurNulle(const Single& AValeur);
   XI_OPERATIONS_METHODES
 };
-

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::string U8(const String& s)
 {
   return ChaineVersUtf8(s);
@@ -167,25 +166,17 @@ TEST(MethodesTypes, ComparisonsFollowEachTypesOrderAndTheMode)
     {"réel près de zéro", [] { return TMethodesReal::Comparer(0.0, 1e-12, 0, nullptr); }, 0},
     {"réel NaN premier", [] { return TMethodesReal::Comparer(NaN, 1.0, 0, nullptr); }, -1},
     {"réel NaN second", [] { return TMethodesReal::Comparer(1.0, NaN, 0, nullptr); }, -1},
-    {"réel infini égal à lui-même",
-     [] { return TMethodesReal::Comparer(HUGE_VAL, HUGE_VAL, 0, nullptr); },
-     0},
+    {"réel infini égal à lui-même", [] { return TMethodesReal::Comparer(HUGE_VAL, HUGE_VAL, 0, nullptr); }, 0},
     {"date", [] { return TMethodesDateTime::Comparer(45000.5, 45000.25, 0, nullptr); }, 1},
     {"date mode 1", [] { return TMethodesDateTime::Comparer(45000.5, 45000.25, 1, nullptr); }, -1},
     {"simple dans la tolérance", [] { return TMethodesSingle::Comparer(1.0f, 1.00005f, 0, nullptr); }, 0},
     {"simple hors tolérance", [] { return TMethodesSingle::Comparer(1.0f, 1.001f, 0, nullptr); }, -1},
-    {"durée mode 0",
-     [] { return TMethodesDuree::Comparer(TypeDuree(1.0), TypeDuree(2.0), 0, nullptr); },
-     -1},
-    {"durée mode 1 ignoré",
-     [] { return TMethodesDuree::Comparer(TypeDuree(1.0), TypeDuree(2.0), 1, nullptr); },
-     -1},
+    {"durée mode 0", [] { return TMethodesDuree::Comparer(TypeDuree(1.0), TypeDuree(2.0), 0, nullptr); }, -1},
+    {"durée mode 1 ignoré", [] { return TMethodesDuree::Comparer(TypeDuree(1.0), TypeDuree(2.0), 1, nullptr); }, -1},
     {"domaine [52] avant [1..51]",
-     [] { return TMethodes<TypeDomaine>::Comparer(Domaine(u"[52]"), Domaine(u"[1..51]"), 0, nullptr); },
-     -1},
+     [] { return TMethodes<TypeDomaine>::Comparer(Domaine(u"[52]"), Domaine(u"[1..51]"), 0, nullptr); }, -1},
     {"domaine mode 1",
-     [] { return TMethodes<TypeDomaine>::Comparer(Domaine(u"[52]"), Domaine(u"[1..51]"), 1, nullptr); },
-     1},
+     [] { return TMethodes<TypeDomaine>::Comparer(Domaine(u"[52]"), Domaine(u"[1..51]"), 1, nullptr); }, 1},
     {"objet comparable", [&] { return TMethodesObject::Comparer(&deux, &un, 0, nullptr); }, 1},
     {"objet comparable mode 1", [&] { return TMethodesObject::Comparer(&deux, &un, 1, nullptr); }, -1},
     {"seul le second est comparable", [&] { return TMethodesObject::Comparer(nullptr, &un, 0, nullptr); }, -1},
@@ -193,13 +184,12 @@ TEST(MethodesTypes, ComparisonsFollowEachTypesOrderAndTheMode)
     {"nil avant un objet", [&] { return TMethodesObject::Comparer(nullptr, &a, 0, nullptr); }, -1},
     {"interfaces par adresse",
      [&] {
-       return TMethodesInterface::Comparer(Intf<IInterface>(a.InterfaceDeBase()),
-                                           Intf<IInterface>(a.InterfaceDeBase()), 0, nullptr);
+       return TMethodesInterface::Comparer(Intf<IInterface>(a.InterfaceDeBase()), Intf<IInterface>(a.InterfaceDeBase()),
+                                           0, nullptr);
      },
      0},
     {"interface nil en mode 1",
-     [&] { return TMethodesInterface::Comparer(nullptr, Intf<IInterface>(a.InterfaceDeBase()), 1, nullptr); },
-     1},
+     [&] { return TMethodesInterface::Comparer(nullptr, Intf<IInterface>(a.InterfaceDeBase()), 1, nullptr); }, 1},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(c.Calcul(), c.Attendu) << c.Nom;
@@ -267,8 +257,7 @@ TEST(MethodesTypes, EmptyingAnObjectFreesItOnlyWhenAsked)
   EXPECT_EQ(TObjetEssai::Destructions, 1);
 }
 
-namespace
-{
+namespace {
 // One round trip: the value written by its descriptor is read back equal,
 // with the formatter operation its type is written with, and traces as the
 // keyword and the value text.
@@ -308,8 +297,7 @@ TEST(MethodesTypes, ValuesTravelAndTraceAsTheirTypeSays)
     AllerRetour<TMethodesDateTime>("minuit", std::trunc(date), u"TDateTime", u"07/03/2024", "TDateTime"),
     AllerRetour<TMethodesDateTime>("date nulle", NaN, u"TDateTime", u"NAN", "TDateTime"),
     AllerRetour<TMethodesInt64>("int64", INT64_MIN, u"INT64", u"-9223372036854775808", "Int64"),
-    AllerRetour<TMethodes<TypeDomaine>>("domaine", Domaine(u"[1..3,7,52]"), u"TypeDomaine", u"[1..3,7,52]",
-                                        "Int64"),
+    AllerRetour<TMethodes<TypeDomaine>>("domaine", Domaine(u"[1..3,7,52]"), u"TypeDomaine", u"[1..3,7,52]", "Int64"),
     AllerRetour<TMethodesInteger>("entier", -42, u"INTEGER", u"-42", "LongInt"),
     AllerRetour<TMethodesReal>("réel", 1.5, u"REAL", u"1,5", "Double"),
     AllerRetour<TMethodesReal>("réel à 15 chiffres", 1.0 / 3, u"REAL", u"0,333333333333333", "Double"),
@@ -365,11 +353,11 @@ TEST(MethodesTypes, ReferencesTraceTheirAddressAndTheirOwnTrace)
   EXPECT_EQ(U8(TMethodesObject::Tracer(muet.get(), false, &t)),
             U8(TraceDonnee(u"TOBJECT", adresse) + Ligne(u"Objet non traçable")));
   Intf<IInterface> interfaceMuette(muet->InterfaceDeBase());
-  EXPECT_EQ(U8(TMethodesInterface::Tracer(interfaceMuette, false, &t)),
-            U8(TraceDonnee(u"IINTERFACE",
-                           u"$" + IntToHex(static_cast<UInt64>(reinterpret_cast<std::uintptr_t>(interfaceMuette.Get())),
-                                           8)) +
-               Ligne(u"Interface non traçable")));
+  EXPECT_EQ(
+    U8(TMethodesInterface::Tracer(interfaceMuette, false, &t)),
+    U8(TraceDonnee(u"IINTERFACE",
+                   u"$" + IntToHex(static_cast<UInt64>(reinterpret_cast<std::uintptr_t>(interfaceMuette.Get())), 8)) +
+       Ligne(u"Interface non traçable")));
 
   Possede<TTracableEssai> tracable = CreerPossede<TTracableEssai>();
   const String propre = tracable->Tracer(true, &t);

@@ -3,9 +3,9 @@
 // is emptied, replaced or the parameter destroyed.
 #pragma once
 
+#include "foundation/runtime/Modules.h"
 #include "foundation/typed/CustomParametre.h"
 #include "foundation/typed/MethodesTypes.h"
-#include "foundation/runtime/Modules.h"
 
 XI_DECLARER_PARAMETRE(TParametreObject, TObject*, TMethodesObject);
 

@@ -25,7 +25,9 @@ struct TDetenteurParamComparaison
 
 // --- TCustomArray ---
 
-TCustomArray::TCustomArray(Integer AIncrement) : TObjetSerialisable(false), FIncrementTaille(AIncrement) {}
+TCustomArray::TCustomArray(Integer AIncrement) : TObjetSerialisable(false), FIncrementTaille(AIncrement)
+{
+}
 
 TCustomArray::~TCustomArray() = default;
 
@@ -327,8 +329,7 @@ Intf<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(const TypeClasse
   if (AClasse.Constructeur && !classe.Query<IInstanciateurArray>())
   {
     extensible->AjouterExtension(IInstanciateur::IID, Intf<IAvecConteneur>(::Creer<TInstanciateurArray>(AClasse)));
-    extensible->AjouterExtension(IInstanciateurArray::IID,
-                                 Intf<IAvecConteneur>(::Creer<TInstanciateurArray>(AClasse)));
+    extensible->AjouterExtension(IInstanciateurArray::IID, Intf<IAvecConteneur>(::Creer<TInstanciateurArray>(AClasse)));
   }
   if (classe.Query<IAvecMetaInfoTypeElements>() || !AClasse.DeclarerMetaInfoTypeElements)
     return classe;
@@ -336,8 +337,8 @@ Intf<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(const TypeClasse
   extensible->AjouterExtension(IAvecMetaInfoTypeElements::IID,
                                Intf<IAvecConteneur>(::Creer<TAvecMetaInfoTypeElements>(type, classe.Get())));
   if (type && !type.Query<IAvecClasseArray>())
-    Intf<IInterfaceExtensible>(type)->AjouterExtension(
-      IAvecClasseArray::IID, Intf<IAvecConteneur>(::Creer<TAvecClasseArray>(classe.Get())));
+    Intf<IInterfaceExtensible>(type)->AjouterExtension(IAvecClasseArray::IID,
+                                                       Intf<IAvecConteneur>(::Creer<TAvecClasseArray>(classe.Get())));
   return classe;
 }
 

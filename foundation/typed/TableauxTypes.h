@@ -15,16 +15,16 @@
 #pragma once
 
 #include "foundation/runtime/ChaineRessource.h"
-#include "foundation/typed/CustomParametre.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/MetaInfo.h"
-#include "foundation/typed/MethodesTypes.h"
 #include "foundation/runtime/Modules.h"
-#include "foundation/serialisation/ObjetSerialisable.h"
-#include "foundation/typed/ParametreObject.h"
-#include "foundation/serialisation/Serialisation.h"
 #include "foundation/runtime/TableauxDynamiques.h"
 #include "foundation/runtime/Traces.h"
+#include "foundation/serialisation/ObjetSerialisable.h"
+#include "foundation/serialisation/Serialisation.h"
+#include "foundation/typed/CustomParametre.h"
+#include "foundation/typed/MethodesTypes.h"
+#include "foundation/typed/ParametreObject.h"
 
 #include <algorithm>
 #include <concepts>
@@ -79,8 +79,8 @@ protected:
 
 XI_DECLARER_RS(RS_TableauIncoherent_D_D, u"Tableau illisible : %0:d éléments pour une taille de %1:d");
 XI_DECLARER_RS(RS_ObjetsDejaPossedes,
-            u"Les objets d'un tableau qui les possède ne peuvent pas être ajoutés à un autre tableau qui les "
-            u"posséderait aussi");
+               u"Les objets d'un tableau qui les possède ne peuvent pas être ajoutés à un autre tableau qui les "
+               u"posséderait aussi");
 
 // An array class's virtual constructor: a new empty array.
 using TypeConstructeurArray = TCustomArray* (*)(Integer ATaille, Integer AIncrement);
@@ -142,8 +142,8 @@ class TCustomArray : public TObjetSerialisable, public virtual ITracable
   virtual void InsererParametre(TCustomParametre* AParametre, Integer AIndice) = 0;
   virtual Integer AjouterParametre(TCustomParametre* AParametre) = 0;
   virtual Integer EnleverParametre(TCustomParametre* AParametre, Integer ANombre) = 0;
-  virtual Boolean RechercherParametre(TCustomParametre* AParametre, Integer AMode, TObject* AParam,
-                                      Integer& APosition, Integer ADebut, Boolean AEnAvant) = 0;
+  virtual Boolean RechercherParametre(TCustomParametre* AParametre, Integer AMode, TObject* AParam, Integer& APosition,
+                                      Integer ADebut, Boolean AEnAvant) = 0;
 
   // The class-level operations of the instance's class.
   virtual TypeClasseArray ClasseArray() const = 0;
@@ -241,24 +241,30 @@ TCustomArray* ConstruireArray(Integer ATaille, Integer AIncrement)
 
 // Placed first in the body of an array class in place of XI_DECLARER_CLASSE:
 // gives the class its class-level operations and its DeclarerMetaInfoClasse.
-#define XI_DECLARER_CLASSE_ARRAY(NomClasse, ClasseParente)                                                                \
-  XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                            \
+#define XI_DECLARER_CLASSE_ARRAY(NomClasse, ClasseParente)                                                             \
+  XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                         \
   static TypeClasseArray InfoArray()                                                                                   \
   {                                                                                                                    \
-    return {&InfoClasse, &ConstruireArray<NomClasse>, &NomClasse::DeclarerMetaInfoTypeElements};                      \
+    return {&InfoClasse, &ConstruireArray<NomClasse>, &NomClasse::DeclarerMetaInfoTypeElements};                       \
   }                                                                                                                    \
-  TypeClasseArray ClasseArray() const override { return InfoArray(); }                                                \
-  static Intf<IMetaInfoClasse> DeclarerMetaInfoClasse() { return DeclarerMetaInfoClasseArray(InfoArray()); }          \
+  TypeClasseArray ClasseArray() const override                                                                         \
+  {                                                                                                                    \
+    return InfoArray();                                                                                                \
+  }                                                                                                                    \
+  static Intf<IMetaInfoClasse> DeclarerMetaInfoClasse()                                                                \
+  {                                                                                                                    \
+    return DeclarerMetaInfoClasseArray(InfoArray());                                                                   \
+  }                                                                                                                    \
                                                                                                                        \
 public:
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 class TArrayClasse;
 
 // Walks an array from its first element; the array is not owned.
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 class TArrayIterateur : public TObject
 {
 public:
@@ -285,7 +291,7 @@ using TArrayTableauNatif = std::unique_ptr<T[]>;
 
 // The array of T, whose typed steps are D's and whose parameter class is P.
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 class TArrayClasse : public TCustomArray
 {
 public:
@@ -304,8 +310,7 @@ public:
   Integer GetTaille() const override { return FTaille; }
   void SetTaille(Integer N) override;
   void LibererElement(Integer AIndice) override;
-  TypeResultatComparaison ComparerElements(Integer AIndice1, Integer AIndice2, Integer AMode,
-                                           TObject* AParam) override;
+  TypeResultatComparaison ComparerElements(Integer AIndice1, Integer AIndice2, Integer AMode, TObject* AParam) override;
   String TracerElement(Integer AIndice, Boolean AComplet, TCustomTraceur* ATraceur) override;
   void SerialiserElement(Integer AIndice, const Intf<IFormatter>& AFormateur,
                          TypeClasseFormatSerialisation AFormat) override;
@@ -444,21 +449,21 @@ private:
 // --- TArrayClasse ---
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-TArrayClasse<T, D, P>::TArrayClasse(Integer ATaille, Integer AIncrement) : TCustomArray(AIncrement)
+requires std::same_as<T, typename D::TypeValeur> TArrayClasse<T, D, P>::TArrayClasse(Integer ATaille,
+                                                                                     Integer AIncrement)
+  : TCustomArray(AIncrement)
 {
   SetTaille(ATaille);
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-TArrayClasse<T, D, P>::~TArrayClasse()
+requires std::same_as<T, typename D::TypeValeur> TArrayClasse<T, D, P>::~TArrayClasse()
 {
   Vider();
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::SetNombreElements(Integer N)
 {
   if (N < 0 || N > FTaille)
@@ -469,7 +474,7 @@ void TArrayClasse<T, D, P>::SetNombreElements(Integer N)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::SetTaille(Integer N)
 {
   if (N < FNombreElements || N == FTaille)
@@ -482,7 +487,7 @@ void TArrayClasse<T, D, P>::SetTaille(Integer N)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::LibererElement(Integer AIndice)
 {
   VerifierIndice(AIndice);
@@ -490,9 +495,8 @@ void TArrayClasse<T, D, P>::LibererElement(Integer AIndice)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-TypeResultatComparaison TArrayClasse<T, D, P>::ComparerElements(Integer AIndice1, Integer AIndice2, Integer AMode,
-                                                                TObject* AParam)
+requires std::same_as<T, typename D::TypeValeur> TypeResultatComparaison
+TArrayClasse<T, D, P>::ComparerElements(Integer AIndice1, Integer AIndice2, Integer AMode, TObject* AParam)
 {
   VerifierIndice(AIndice1);
   VerifierIndice(AIndice2);
@@ -500,15 +504,15 @@ TypeResultatComparaison TArrayClasse<T, D, P>::ComparerElements(Integer AIndice1
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-String TArrayClasse<T, D, P>::TracerElement(Integer AIndice, Boolean AComplet, TCustomTraceur* ATraceur)
+requires std::same_as<T, typename D::TypeValeur>
+  String TArrayClasse<T, D, P>::TracerElement(Integer AIndice, Boolean AComplet, TCustomTraceur* ATraceur)
 {
   VerifierIndice(AIndice);
   return D::Tracer(FStockage[AIndice], AComplet, ATraceur);
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::SerialiserElement(Integer AIndice, const Intf<IFormatter>& AFormateur,
                                               TypeClasseFormatSerialisation AFormat)
 {
@@ -517,7 +521,7 @@ void TArrayClasse<T, D, P>::SerialiserElement(Integer AIndice, const Intf<IForma
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::DeserialiserElement(Integer AIndice, const Intf<IFormatter>& AFormateur,
                                                 TypeClasseFormatSerialisation AFormat)
 {
@@ -528,7 +532,7 @@ void TArrayClasse<T, D, P>::DeserialiserElement(Integer AIndice, const Intf<IFor
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::Supprimer(Integer AIndice)
 {
   if (DansBornes(AIndice))
@@ -536,14 +540,14 @@ void TArrayClasse<T, D, P>::Supprimer(Integer AIndice)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Boolean TArrayClasse<T, D, P>::EstNul(Integer AIndice) const
+requires std::same_as<T, typename D::TypeValeur> Boolean TArrayClasse<T, D, P>::EstNul(Integer AIndice)
+const
 {
   return !DansBornes(AIndice) || D::EstValeurNulle(FStockage[AIndice]);
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::Assign(TCustomArray* ASource)
 {
   if (ASource == this)
@@ -562,7 +566,7 @@ void TArrayClasse<T, D, P>::Assign(TCustomArray* ASource)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::AjouterTout(TCustomArray* ASource)
 {
   TArrayClasse* source = CommeMemeType(ASource);
@@ -582,7 +586,7 @@ void TArrayClasse<T, D, P>::AjouterTout(TCustomArray* ASource)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::EnleverTout(TCustomArray* ASource)
 {
   TArrayClasse* source = CommeMemeType(ASource);
@@ -595,7 +599,7 @@ void TArrayClasse<T, D, P>::EnleverTout(TCustomArray* ASource)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::Echanger(Integer AIndice1, Integer AIndice2)
 {
   VerifierIndice(AIndice1);
@@ -605,7 +609,7 @@ void TArrayClasse<T, D, P>::Echanger(Integer AIndice1, Integer AIndice2)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::Deplacer(Integer ADe, Integer AVers)
 {
   if (ADe == AVers)
@@ -623,57 +627,57 @@ void TArrayClasse<T, D, P>::Deplacer(Integer ADe, Integer AVers)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::GetElementParametre(Integer AIndice, TCustomParametre* AParametre)
 {
   CommeParametre(AParametre)->SetValeur(GetElement(AIndice));
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::SetElementParametre(Integer AIndice, TCustomParametre* AParametre)
 {
   SetElement(AIndice, CommeParametre(AParametre)->GetValeur());
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::InsererParametre(TCustomParametre* AParametre, Integer AIndice)
 {
   Inserer(CommeParametre(AParametre)->GetValeur(), AIndice);
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Integer TArrayClasse<T, D, P>::AjouterParametre(TCustomParametre* AParametre)
+requires std::same_as<T, typename D::TypeValeur>
+  Integer TArrayClasse<T, D, P>::AjouterParametre(TCustomParametre* AParametre)
 {
   return Ajouter(CommeParametre(AParametre)->GetValeur());
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Integer TArrayClasse<T, D, P>::EnleverParametre(TCustomParametre* AParametre, Integer ANombre)
+requires std::same_as<T, typename D::TypeValeur>
+  Integer TArrayClasse<T, D, P>::EnleverParametre(TCustomParametre* AParametre, Integer ANombre)
 {
   return Enlever(CommeParametre(AParametre)->GetValeur(), ANombre);
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Boolean TArrayClasse<T, D, P>::RechercherParametre(TCustomParametre* AParametre, Integer AMode, TObject* AParam,
-                                                   Integer& APosition, Integer ADebut, Boolean AEnAvant)
+requires std::same_as<T, typename D::TypeValeur>
+  Boolean TArrayClasse<T, D, P>::RechercherParametre(TCustomParametre* AParametre, Integer AMode, TObject* AParam,
+                                                     Integer& APosition, Integer ADebut, Boolean AEnAvant)
 {
   return Rechercher(CommeParametre(AParametre)->GetValeur(), AMode, AParam, APosition, ADebut, AEnAvant);
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-T TArrayClasse<T, D, P>::GetElement(Integer AIndice) const
+requires std::same_as<T, typename D::TypeValeur> T TArrayClasse<T, D, P>::GetElement(Integer AIndice)
+const
 {
   return DansBornes(AIndice) ? FStockage[AIndice] : ValeurVide();
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::SetElement(Integer AIndice, const T& AValeur)
 {
   if (FToujoursTrie || !DansBornes(AIndice))
@@ -685,7 +689,7 @@ void TArrayClasse<T, D, P>::SetElement(Integer AIndice, const T& AValeur)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::Inserer(const T& AValeur, Integer AIndice)
 {
   if (FToujoursTrie || AIndice < 0 || AIndice > FNombreElements)
@@ -695,8 +699,7 @@ void TArrayClasse<T, D, P>::Inserer(const T& AValeur, Integer AIndice)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Integer TArrayClasse<T, D, P>::Ajouter(const T& AValeur)
+requires std::same_as<T, typename D::TypeValeur> Integer TArrayClasse<T, D, P>::Ajouter(const T& AValeur)
 {
   if (!FToujoursTrie)
   {
@@ -712,16 +715,16 @@ Integer TArrayClasse<T, D, P>::Ajouter(const T& AValeur)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Integer TArrayClasse<T, D, P>::Enlever(const T& AValeur, Integer ANombre)
+requires std::same_as<T, typename D::TypeValeur> Integer TArrayClasse<T, D, P>::Enlever(const T& AValeur,
+                                                                                        Integer ANombre)
 {
   TElementsRetires retires{this, {}};
   return EnleverEtRetenir(AValeur, ANombre, retires);
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Integer TArrayClasse<T, D, P>::EnleverEtRetenir(const T& AValeur, Integer ANombre, TElementsRetires& ARetires)
+requires std::same_as<T, typename D::TypeValeur>
+  Integer TArrayClasse<T, D, P>::EnleverEtRetenir(const T& AValeur, Integer ANombre, TElementsRetires& ARetires)
 {
   // Each occurrence is searched again from the start.
   Integer enleves = 0;
@@ -739,24 +742,22 @@ Integer TArrayClasse<T, D, P>::EnleverEtRetenir(const T& AValeur, Integer ANombr
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Boolean TArrayClasse<T, D, P>::Enlever(const T& AValeur)
+requires std::same_as<T, typename D::TypeValeur> Boolean TArrayClasse<T, D, P>::Enlever(const T& AValeur)
 {
   return Enlever(AValeur, -1) > 0;
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Boolean TArrayClasse<T, D, P>::Contient(const T& AValeur)
+requires std::same_as<T, typename D::TypeValeur> Boolean TArrayClasse<T, D, P>::Contient(const T& AValeur)
 {
   Integer position = 0;
   return Rechercher(AValeur, position, 0, true);
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Boolean TArrayClasse<T, D, P>::Rechercher(const T& AValeur, Integer AMode, TObject* AParam, Integer& APosition,
-                                          Integer ADebut, Boolean AEnAvant)
+requires std::same_as<T, typename D::TypeValeur>
+  Boolean TArrayClasse<T, D, P>::Rechercher(const T& AValeur, Integer AMode, TObject* AParam, Integer& APosition,
+                                            Integer ADebut, Boolean AEnAvant)
 {
   APosition = ADebut;
   if (ADebut < 0 || ADebut >= FNombreElements)
@@ -825,21 +826,21 @@ Boolean TArrayClasse<T, D, P>::Rechercher(const T& AValeur, Integer AMode, TObje
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Boolean TArrayClasse<T, D, P>::Rechercher(const T& AValeur, Integer& APosition, Integer ADebut, Boolean AEnAvant)
+requires std::same_as<T, typename D::TypeValeur>
+  Boolean TArrayClasse<T, D, P>::Rechercher(const T& AValeur, Integer& APosition, Integer ADebut, Boolean AEnAvant)
 {
   return Rechercher(AValeur, FModeComparaison, FParamComparaison, APosition, ADebut, AEnAvant);
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::ToDynArray(std::vector<T>& ADestination) const
 {
   ADestination.assign(FStockage.get(), FStockage.get() + FNombreElements);
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::AjouterTableau(TTableauOuvert<T> AValeurs)
 {
   for (const T& v : AValeurs)
@@ -847,8 +848,8 @@ void TArrayClasse<T, D, P>::AjouterTableau(TTableauOuvert<T> AValeurs)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-TArrayClasse<T, D, P>* TArrayClasse<T, D, P>::CommeMemeType(TCustomArray* ASource)
+requires std::same_as<T, typename D::TypeValeur> TArrayClasse<T, D, P>
+*TArrayClasse<T, D, P>::CommeMemeType(TCustomArray* ASource)
 {
   auto* source = dynamic_cast<TArrayClasse*>(ASource);
   if (!source)
@@ -857,8 +858,7 @@ TArrayClasse<T, D, P>* TArrayClasse<T, D, P>::CommeMemeType(TCustomArray* ASourc
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-P* TArrayClasse<T, D, P>::CommeParametre(TCustomParametre* AParametre)
+requires std::same_as<T, typename D::TypeValeur> P* TArrayClasse<T, D, P>::CommeParametre(TCustomParametre* AParametre)
 {
   if (!AParametre)
     TCustomParametre::LeverClasseIncorrecte(nullptr, &P::InfoClasse);
@@ -866,15 +866,15 @@ P* TArrayClasse<T, D, P>::CommeParametre(TCustomParametre* AParametre)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-Boolean TArrayClasse<T, D, P>::ContientDesObjets() const
+requires std::same_as<T, typename D::TypeValeur> Boolean TArrayClasse<T, D, P>::ContientDesObjets()
+const
 {
   return std::any_of(FStockage.get(), FStockage.get() + FNombreElements,
                      [](const T& v) { return !D::EstValeurNulle(v); });
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::Agrandir()
 {
   if (FNombreElements < FTaille)
@@ -888,7 +888,7 @@ void TArrayClasse<T, D, P>::Agrandir()
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::InsererA(Integer AIndice, T AValeur)
 {
   Agrandir();
@@ -900,7 +900,7 @@ void TArrayClasse<T, D, P>::InsererA(Integer AIndice, T AValeur)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
+requires std::same_as<T, typename D::TypeValeur>
 void TArrayClasse<T, D, P>::SupprimerA(Integer AIndice)
 {
   LibererElement(AIndice);
@@ -908,8 +908,7 @@ void TArrayClasse<T, D, P>::SupprimerA(Integer AIndice)
 }
 
 template <class T, DescripteurValeur D, class P>
-  requires std::same_as<T, typename D::TypeValeur>
-T TArrayClasse<T, D, P>::Extraire(Integer AIndice)
+requires std::same_as<T, typename D::TypeValeur> T TArrayClasse<T, D, P>::Extraire(Integer AIndice)
 {
   T* debut = FStockage.get();
   T element = std::move(debut[AIndice]);
@@ -933,11 +932,11 @@ extern template class TArrayClasse<TDateTime, TMethodesDateTime, TParametreDateT
 
 // --- The members of the family ---
 
-#define XI_DECLARER_ARRAY(NomClasse, TypeElement_, Descripteur_, Parametre_)                                              \
+#define XI_DECLARER_ARRAY(NomClasse, TypeElement_, Descripteur_, Parametre_)                                           \
   class NomClasse : public TArrayClasse<TypeElement_, Descripteur_, Parametre_>                                        \
   {                                                                                                                    \
     using TArrayBase_ = TArrayClasse<TypeElement_, Descripteur_, Parametre_>;                                          \
-    XI_DECLARER_CLASSE_ARRAY(NomClasse, TArrayBase_)                                                                      \
+    XI_DECLARER_CLASSE_ARRAY(NomClasse, TArrayBase_)                                                                   \
     using TArrayBase_::TArrayBase_;                                                                                    \
   }
 

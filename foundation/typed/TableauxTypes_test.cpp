@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::string U8(const String& s)
 {
   return ChaineVersUtf8(s);
@@ -213,8 +212,8 @@ TEST_F(TableauxTypes, SearchesBisectWhenSortedAndScanOtherwise)
     Integer Position;
   };
   const TCas sorted[] = {
-    {20, 0, true, true, 1},   {25, 0, true, false, 3},  {40, 0, true, false, 4}, {20, 2, true, true, 2},
-    {20, 3, false, true, 2},  {5, 3, false, false, -1}, {25, 3, false, false, 2}, {20, 1, false, true, 1},
+    {20, 0, true, true, 1},    {25, 0, true, false, 3},  {40, 0, true, false, 4},  {20, 2, true, true, 2},
+    {20, 3, false, true, 2},   {5, 3, false, false, -1}, {25, 3, false, false, 2}, {20, 1, false, true, 1},
     {20, -1, true, false, -1}, {20, 4, false, false, 4},
   };
   for (const TCas& c : sorted)

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <limits>
 
-namespace
-{
+namespace {
 // Copies go in pieces, so that a large stream never needs one large buffer.
 constexpr Integer TailleMorceau = 64 * 1024;
 
@@ -699,8 +698,8 @@ TBinaryFormatterWithSize::TBinaryFormatterWithSize(TStream* flux, Boolean propri
 {
 }
 
-TBinaryFormatterWithSize::TBinaryFormatterWithSize(const TEncoding* encodage, Boolean exceptionsSurErreur, TStream* flux,
-                                                   Boolean proprietaireFlux)
+TBinaryFormatterWithSize::TBinaryFormatterWithSize(const TEncoding* encodage, Boolean exceptionsSurErreur,
+                                                   TStream* flux, Boolean proprietaireFlux)
   : TBinaryFormatter(encodage, exceptionsSurErreur, flux, proprietaireFlux)
 {
 }

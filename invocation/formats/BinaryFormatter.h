@@ -99,7 +99,8 @@ class TBinaryFormatterWithSize : public TBinaryFormatter
   XI_DECLARER_CLASSE(TBinaryFormatterWithSize, TBinaryFormatter)
 
   explicit TBinaryFormatterWithSize(TStream* flux = nullptr, Boolean proprietaireFlux = false);
-  TBinaryFormatterWithSize(const TEncoding* encodage, Boolean exceptionsSurErreur, TStream* flux, Boolean proprietaireFlux);
+  TBinaryFormatterWithSize(const TEncoding* encodage, Boolean exceptionsSurErreur, TStream* flux,
+                           Boolean proprietaireFlux);
 
   // The formatter's stream outside elements, else the open element's.
   TStream* GetFlux() override;

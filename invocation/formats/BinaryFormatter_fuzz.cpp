@@ -12,8 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace
-{
+namespace {
 void LibererLu(TObject* objet)
 {
   if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet))

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::string Hex(TStream* flux)
 {
   static const char* chiffres = "0123456789ABCDEF";
@@ -141,8 +140,8 @@ TEST_F(BinaryFormatter, ByteImagesOfEveryKindOfValue)
   static constexpr TTypeInfo ensemble3a12 = InfoTypeEnsemble("TypeEnsemble3A12", &element3a12);
   static constexpr TTypeInfo element0a255{TypeGenre::tkInteger, "Byte", TypeOrdinal::otUByte, 0, 255};
   static constexpr TTypeInfo ensemble0a255 = InfoTypeEnsemble("TypeEnsembleOctets", &element0a255);
-  static constexpr TTypeInfo tableauEntiers =
-    InfoTypeTableauDynamique<std::vector<Integer>>("TArrayOfInteger", TypeInfo<Integer>());
+  static constexpr TTypeInfo tableauEntiers = InfoTypeTableauDynamique<std::vector<Integer>>("TArrayOfInteger",
+                                                                                             TypeInfo<Integer>());
   const Byte element3[2] = {0x08, 0x00};
   const Byte elements3et12[2] = {0x08, 0x10};
   Byte extremes[32] = {};
@@ -213,8 +212,7 @@ TEST_F(BinaryFormatter, ByteImagesOfEveryKindOfValue)
     {"no class", true, [](auto& f) { f.EcrireClasse(nullptr); }, "03000000 4E494C"},
     {"enumeration", true, [&](auto& f) { f.Write(&bleu, &InfoTypeCouleurEssai); }, "04000000 02000000"},
     {"set 3..12 of 3", true, [&](auto& f) { f.Write(element3, &ensemble3a12); }, "02000000 0800"},
-    {"one Integer", true, [&](auto& f) { f.Write(&unEntier, &tableauEntiers); },
-     "04000000 01000000 04000000 07000000"},
+    {"one Integer", true, [&](auto& f) { f.Write(&unEntier, &tableauEntiers); }, "04000000 01000000 04000000 07000000"},
     {"element", true,
      [](auto& f) {
        f.DebutElement(u"x");
@@ -243,8 +241,8 @@ TEST_F(BinaryFormatter, ByteImagesOfEveryKindOfValue)
   for (const Cas& c : cas)
   {
     SCOPED_TRACE(std::string(c.Valeur) + (c.AvecTaille ? " (sized)" : ""));
-    Possede<TBinaryFormatter> f =
-      c.AvecTaille ? Possede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>()) : CreerPossede<TBinaryFormatter>();
+    Possede<TBinaryFormatter> f = c.AvecTaille ? Possede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>())
+                                               : CreerPossede<TBinaryFormatter>();
     c.Ecrire(*f);
     EXPECT_EQ(Hex(f->GetFlux()), SansEspaces(c.Hex));
   }
@@ -255,11 +253,11 @@ TEST_F(BinaryFormatter, EverySimpleTypeComesBackAsWritten)
   for (Boolean avecTaille : {false, true})
   {
     SCOPED_TRACE(avecTaille ? "sized" : "plain");
-    Possede<TBinaryFormatter> f =
-      avecTaille ? Possede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>()) : CreerPossede<TBinaryFormatter>();
+    Possede<TBinaryFormatter> f = avecTaille ? Possede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>())
+                                             : CreerPossede<TBinaryFormatter>();
     const Double nan = std::numeric_limits<Double>::quiet_NaN();
     const Double inf = std::numeric_limits<Double>::infinity();
-    const std::vector<Double> reels = {0.0,     -0.0, 1.0 / 3, -1e308, std::numeric_limits<Double>::denorm_min(),
+    const std::vector<Double> reels = {0.0,      -0.0, 1.0 / 3, -1e308, std::numeric_limits<Double>::denorm_min(),
                                        2.2e-308, inf,  -inf,    nan};
     f->EcrireBool(true);
     f->EcrireBool(false);
@@ -515,8 +513,7 @@ TEST_F(BinaryFormatter, ASerialisableStreamKeepsItsBytesAndPosition)
   auto f = CreerPossede<TBinaryFormatter>();
   f->EcrireInstance(flux.get(), &TFSComplet::InfoFormat);
   EXPECT_EQ(flux->GetPosition(), 4);
-  EXPECT_EQ(Hex(f->GetFlux()),
-            Nom(u"TFLUXSERIALISABLE") + "0A000000" + "30313233343536373839" + "0400000000000000");
+  EXPECT_EQ(Hex(f->GetFlux()), Nom(u"TFLUXSERIALISABLE") + "0A000000" + "30313233343536373839" + "0400000000000000");
 
   auto l = Relecteur(*f);
   TObject* lu = l->LireInstance(&TFSComplet::InfoFormat);
@@ -623,8 +620,8 @@ TEST_F(BinaryFormatter, ObjectNamesThatCannotBeReadRaise)
     }
     catch (const Exception& e)
     {
-      EXPECT_EQ(e.Message(), u"Les méta-informations de nom \"" + Utf8VersChaine(nom) +
-                               u"\" sont incomplètes ou manquantes.");
+      EXPECT_EQ(e.Message(),
+                u"Les méta-informations de nom \"" + Utf8VersChaine(nom) + u"\" sont incomplètes ou manquantes.");
     }
     // Nothing of the content was consumed.
     EXPECT_EQ(l->GetFlux()->Restant(), 4);
@@ -725,7 +722,12 @@ TEST_F(BinaryFormatter, CountsThatTheStreamCannotHoldAreReadErrors)
        return f.LireGUID(g);
      },
      "0011223344"},
-    {"class name too long", [](auto& f) { TClass c; return f.LireTClass(c); }, "40000000 41"},
+    {"class name too long",
+     [](auto& f) {
+       TClass c;
+       return f.LireTClass(c);
+     },
+     "40000000 41"},
   };
   for (const Cas& c : cas)
   {
@@ -786,8 +788,8 @@ TEST_F(BinaryFormatter, EveryTruncationOfAValidImageRaisesAndLosesNothing)
   for (Boolean avecTaille : {false, true})
   {
     SCOPED_TRACE(avecTaille ? "sized" : "plain");
-    Possede<TBinaryFormatter> f =
-      avecTaille ? Possede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>()) : CreerPossede<TBinaryFormatter>();
+    Possede<TBinaryFormatter> f = avecTaille ? Possede<TBinaryFormatter>(Creer<TBinaryFormatterWithSize>())
+                                             : CreerPossede<TBinaryFormatter>();
     Possede<TEssaiNoeud> noeud(CreerNoeud());
     f->EcrireInstance(noeud.get(), &TFSComplet::InfoFormat);
     auto* memoire = dynamic_cast<TMemoryStream*>(f->GetFlux());

@@ -16,12 +16,11 @@ enum class TypeCouleurEssai : Byte
   Bleu
 };
 
-inline constexpr TTypeInfo InfoTypeCouleurEssai =
-  InfoTypeEnumeration<TypeCouleurEssai>("TypeCouleurEssai", 0, 2);
-inline constexpr TTypeInfo InfoTypeEnsembleCouleursEssai =
-  InfoTypeEnsemble("TypeEnsembleCouleursEssai", &InfoTypeCouleurEssai);
-inline constexpr TTypeInfo InfoTypeTableauChainesEssai =
-  InfoTypeTableauDynamique<std::vector<String>>("TArrayOfString", TypeInfo<String>());
+inline constexpr TTypeInfo InfoTypeCouleurEssai = InfoTypeEnumeration<TypeCouleurEssai>("TypeCouleurEssai", 0, 2);
+inline constexpr TTypeInfo InfoTypeEnsembleCouleursEssai = InfoTypeEnsemble("TypeEnsembleCouleursEssai",
+                                                                            &InfoTypeCouleurEssai);
+inline constexpr TTypeInfo InfoTypeTableauChainesEssai = InfoTypeTableauDynamique<std::vector<String>>(
+  "TArrayOfString", TypeInfo<String>());
 
 class TEssaiPoint : public TObjetSerialisable
 {

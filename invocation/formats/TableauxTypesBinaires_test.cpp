@@ -9,8 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace
-{
+namespace {
 class TableauxTypesBinaires : public ::testing::Test
 {
 protected:
@@ -123,14 +122,14 @@ TEST_F(TableauxTypesBinaires, EachKindOfArrayComesBackWithItsOptionsAndElements)
     Cas<TArrayOfReal>({3.25, -1e300}, [](TArrayOfReal& t) { t.Trier(0, nullptr); }),
     Cas<TArrayOfSingle>({1.5f, -0.25f}),
     Cas<TArrayOfDateTime>({45000.75, 0}),
-    Cas<TArrayOfInterface>({Parametre(8), nullptr}, {},
-                           [](const Intf<IInterface>& a, const Intf<IInterface>& b) {
-                             return ValeurParametre(a) == ValeurParametre(b);
-                           }),
-    Cas<TArrayOfObject>({Point(1), Point(2)}, [](TArrayOfObject& t) { t.SetLibererElements(true); },
-                        [](TObject* const& a, TObject* const& b) {
-                          return static_cast<TEssaiPoint*>(a)->X == static_cast<TEssaiPoint*>(b)->X;
-                        }),
+    Cas<TArrayOfInterface>(
+      {Parametre(8), nullptr}, {},
+      [](const Intf<IInterface>& a, const Intf<IInterface>& b) { return ValeurParametre(a) == ValeurParametre(b); }),
+    Cas<TArrayOfObject>(
+      {Point(1), Point(2)}, [](TArrayOfObject& t) { t.SetLibererElements(true); },
+      [](TObject* const& a, TObject* const& b) {
+        return static_cast<TEssaiPoint*>(a)->X == static_cast<TEssaiPoint*>(b)->X;
+      }),
   };
   for (const TCasTableau& c : cas)
   {

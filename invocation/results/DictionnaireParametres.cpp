@@ -5,8 +5,7 @@
 #include "invocation/results/NetResultat.h"
 #include "invocation/results/Resultat.h"
 
-namespace
-{
+namespace {
 void VerifierParametre(const String& nom, const Intf<ICustomParametre>& parametre)
 {
   if (!parametre)

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "foundation/runtime/ChaineRessource.h"
-#include "foundation/typed/CustomParametre.h"
-#include "foundation/time/Domaine.h"
 #include "foundation/runtime/Objet.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/time/Domaine.h"
+#include "foundation/typed/CustomParametre.h"
 
 #include <unordered_map>
 

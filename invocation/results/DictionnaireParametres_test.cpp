@@ -8,8 +8,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 std::string U8(const String& s)
 {
   return ChaineVersUtf8(s);

@@ -1,7 +1,7 @@
 #include "invocation/results/ModulesResultats.h"
 
-#include "foundation/runtime/MetaInfo.h"
 #include "foundation/containers/ModulesConteneurs.h"
+#include "foundation/runtime/MetaInfo.h"
 #include "foundation/runtime/ModuleFondation.h"
 #include "foundation/serialisation/ModulesSerialisation.h"
 #include "foundation/typed/ModulesValeursTypees.h"
@@ -13,8 +13,8 @@
 TEST(ModulesResultats, TheLowerLayersStartAndStopInOrder)
 {
   size_t nombre = 0;
-  for (auto liste : {ModulesExecution(), ModulesSerialisation(), ModulesConteneurs(), ModulesValeursTypees(),
-                     ModulesResultats()})
+  for (auto liste :
+       {ModulesExecution(), ModulesSerialisation(), ModulesConteneurs(), ModulesValeursTypees(), ModulesResultats()})
   {
     InitialiserModules(liste);
     nombre += liste.size();

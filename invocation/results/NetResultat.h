@@ -10,21 +10,21 @@ XI_DECLARER_RS(NetResultat_RS_CreationImpossible, u"Cet article existe déjà");
 XI_DECLARER_RS(NetResultat_RS_ModificationImpossible, u"Modification impossible");
 XI_DECLARER_RS(NetResultat_RS_SuppressionImpossible, u"Suppression impossible");
 XI_DECLARER_RS(NetResultat_RS_TraitementSurArticleParDefaut,
-            u"Le traitement n'est pas autorisé sur un article par défaut");
+               u"Le traitement n'est pas autorisé sur un article par défaut");
 XI_DECLARER_RS(NetResultat_RS_AnnulationTraitementAvecErreur, u"Erreur sur traitement comptabilisée dans les Echecs");
 XI_DECLARER_RS(NetResultat_RS_AnnulationTraitementSansErreur, u"Erreur sur traitement comptabilisée dans les Succes");
 XI_DECLARER_RS(NetResultat_RS_DroitsInsuffisants, u"Droits insuffisants");
 XI_DECLARER_RS(NetResultat_RS_SuppressionElementImpossible, u"Erreur(s) lors de la suppression d'un article");
 XI_DECLARER_RS(NetResultat_RS_ModificationElementParDefautImpossible, u"C'est un article par défaut !!");
 XI_DECLARER_RS(NetResultat_RS_LettreOriginaleInexistante,
-            u"Le modèle original de la lettre type est introuvable sur le disque.");
+               u"Le modèle original de la lettre type est introuvable sur le disque.");
 XI_DECLARER_RS(NetResultat_RS_RepertoireLettresOriginalesInexistant,
-            u"Le répertoire contenant les lettres types originales n'existe pas.");
+               u"Le répertoire contenant les lettres types originales n'existe pas.");
 XI_DECLARER_RS(NetResultat_RS_LoginDejaUtilise, u"Cet identifiant est déjà utilisé !");
 XI_DECLARER_RS(NetResultat_RS_ErreurFichierPhoto, u"Erreur lors de la manipulation d'un fichier photo");
 XI_DECLARER_RS(NetResultat_RS_ContexteIncorrect, u"Contexte d'appel incorrect");
 XI_DECLARER_RS(NetResultat_RS_CourrierModeleOriginalInexistant,
-            u"Le modèle original de la lettre type n'existe pas sur le disque.");
+               u"Le modèle original de la lettre type n'existe pas sur le disque.");
 XI_DECLARER_RS(NetResultat_RS_ErreurFichierCourrier, u"Erreur lors de la manipulation d'un fichier courrier");
 XI_DECLARER_RS(NetResultat_RS_ErreurLogiqueMetier, u"Erreur logique metier");
 XI_DECLARER_RS(NetResultat_RS_InfosIndex_S_S, u": %s (%s)");
@@ -180,10 +180,10 @@ protected:
 };
 
 // The errors of the base layer that only give a fixed text.
-#define XI_DECLARER_RESULTAT_BASE_TEXTE(NomClasse)                                                                        \
+#define XI_DECLARER_RESULTAT_BASE_TEXTE(NomClasse)                                                                     \
   class NomClasse : public TResultatBase                                                                               \
   {                                                                                                                    \
-    XI_DECLARER_CLASSE_SERIALISABLE(NomClasse, TResultatBase)                                                             \
+    XI_DECLARER_CLASSE_SERIALISABLE(NomClasse, TResultatBase)                                                          \
     NomClasse() = default;                                                                                             \
     String GetMessage() override;                                                                                      \
   }

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::string U8(const String& s)
 {
   return ChaineVersUtf8(s);
@@ -72,57 +71,52 @@ struct CasResultat
 const std::vector<CasResultat>& TousLesCas()
 {
   static const std::vector<CasResultat> cas = {
-      {"TResultatBaseArticleInexistant", [] { return Nouveau<TResultatBaseArticleInexistant>(); },
-       "Article Inexistant", true, false, Leve::Resultat},
-      {"TResultatBaseCreationImpossible", [] { return Nouveau<TResultatBaseCreationImpossible>(); },
-       "Cet article existe déjà", true, false, Leve::Resultat},
-      {"TResultatBaseModificationImpossible", [] { return Nouveau<TResultatBaseModificationImpossible>(); },
-       "Modification impossible", true, false, Leve::Resultat},
-      {"TResultatBaseSuppressionImpossible", [] { return Nouveau<TResultatBaseSuppressionImpossible>(); },
-       "Suppression impossible", true, false, Leve::Resultat},
-      {"TResultatBaseArticleParDefaut", [] { return Nouveau<TResultatBaseArticleParDefaut>(); },
-       "Le traitement n'est pas autorisé sur un article par défaut", true, false, Leve::Resultat},
-      {"TResultatBaseAnnulationTraitementAvecErreur",
-       [] { return Nouveau<TResultatBaseAnnulationTraitementAvecErreur>(); },
-       "Erreur sur traitement comptabilisée dans les Echecs", true, true, Leve::Annulation},
-      {"TResultatBaseAnnulationTraitementSansErreur",
-       [] { return Nouveau<TResultatBaseAnnulationTraitementSansErreur>(); },
-       "Erreur sur traitement comptabilisée dans les Succes", false, true, Leve::Annulation},
-      {"TResultatBaseDroitsInsuffisants", [] { return Nouveau<TResultatBaseDroitsInsuffisants>(); },
-       "Droits insuffisants", true, true, Leve::Annulation},
-      {"TResultatBaseSuppressionElementImpossible",
-       [] { return Nouveau<TResultatBaseSuppressionElementImpossible>(); },
-       "Erreur(s) lors de la suppression d'un article", true, false, Leve::Resultat},
-      {"TResultatBaseModificationElementImpossible",
-       [] { return Nouveau<TResultatBaseModificationElementImpossible>(); }, "Modification impossible", true, false,
-       Leve::Resultat},
-      {"TResultatBaseModificationElementParDefautImpossible",
-       [] { return Nouveau<TResultatBaseModificationElementParDefautImpossible>(); },
-       "C'est un article par défaut !!", true, false, Leve::Resultat},
-      {"TResultatLettreOriginaleInexistante", [] { return Nouveau<TResultatLettreOriginaleInexistante>(); },
-       "Le modèle original de la lettre type est introuvable sur le disque.", true, false, Leve::Resultat},
-      {"TResultatRepertoireLettresOriginalesInexistant",
-       [] { return Nouveau<TResultatRepertoireLettresOriginalesInexistant>(); },
-       "Le répertoire contenant les lettres types originales n'existe pas.", true, false, Leve::Resultat},
-      {"TResultatBaseLoginDejaUtilise", [] { return Nouveau<TResultatBaseLoginDejaUtilise>(); },
-       "Cet identifiant est déjà utilisé !", true, false, Leve::Resultat},
-      {"TResultatErreurFichierPhoto", [] { return Nouveau<TResultatErreurFichierPhoto>(); },
-       "Erreur lors de la manipulation d'un fichier photo", false, false, Leve::Resultat},
-      {"TResultatBaseContexteIncorrect", [] { return Nouveau<TResultatBaseContexteIncorrect>(); },
-       "Contexte d'appel incorrect", true, false, Leve::Resultat},
-      {"TResultatCourrierModeleOriginalInexistant",
-       [] { return Nouveau<TResultatCourrierModeleOriginalInexistant>(); },
-       "Le modèle original de la lettre type n'existe pas sur le disque.", true, false, Leve::Resultat},
-      {"TResultatErreurFichierCourrier", [] { return Nouveau<TResultatErreurFichierCourrier>(); },
-       "Erreur lors de la manipulation d'un fichier courrier", true, false, Leve::Resultat},
-      {"TResultatErreurLogiqueMetier", [] { return Nouveau<TResultatErreurLogiqueMetier>(); },
-       "Erreur logique metier", true, false, Leve::Resultat},
-      {"TResultat", [] { return Nouveau<TResultat>(); }, "", false, false, Leve::Resultat},
-      {"TErreur", [] { return Nouveau<TErreur>(u"texte"); }, "texte", true, false, Leve::Resultat},
-      {"TErreurAnnulation", [] { return Nouveau<TErreurAnnulation>(u"stop"); }, "stop", true, true,
-       Leve::Annulation},
-      {"TErreurStatut", [] { return Nouveau<TErreurStatut>(u"base", Byte(16)); }, "base", true, true,
-       Leve::Annulation},
+    {"TResultatBaseArticleInexistant", [] { return Nouveau<TResultatBaseArticleInexistant>(); }, "Article Inexistant",
+     true, false, Leve::Resultat},
+    {"TResultatBaseCreationImpossible", [] { return Nouveau<TResultatBaseCreationImpossible>(); },
+     "Cet article existe déjà", true, false, Leve::Resultat},
+    {"TResultatBaseModificationImpossible", [] { return Nouveau<TResultatBaseModificationImpossible>(); },
+     "Modification impossible", true, false, Leve::Resultat},
+    {"TResultatBaseSuppressionImpossible", [] { return Nouveau<TResultatBaseSuppressionImpossible>(); },
+     "Suppression impossible", true, false, Leve::Resultat},
+    {"TResultatBaseArticleParDefaut", [] { return Nouveau<TResultatBaseArticleParDefaut>(); },
+     "Le traitement n'est pas autorisé sur un article par défaut", true, false, Leve::Resultat},
+    {"TResultatBaseAnnulationTraitementAvecErreur",
+     [] { return Nouveau<TResultatBaseAnnulationTraitementAvecErreur>(); },
+     "Erreur sur traitement comptabilisée dans les Echecs", true, true, Leve::Annulation},
+    {"TResultatBaseAnnulationTraitementSansErreur",
+     [] { return Nouveau<TResultatBaseAnnulationTraitementSansErreur>(); },
+     "Erreur sur traitement comptabilisée dans les Succes", false, true, Leve::Annulation},
+    {"TResultatBaseDroitsInsuffisants", [] { return Nouveau<TResultatBaseDroitsInsuffisants>(); },
+     "Droits insuffisants", true, true, Leve::Annulation},
+    {"TResultatBaseSuppressionElementImpossible", [] { return Nouveau<TResultatBaseSuppressionElementImpossible>(); },
+     "Erreur(s) lors de la suppression d'un article", true, false, Leve::Resultat},
+    {"TResultatBaseModificationElementImpossible", [] { return Nouveau<TResultatBaseModificationElementImpossible>(); },
+     "Modification impossible", true, false, Leve::Resultat},
+    {"TResultatBaseModificationElementParDefautImpossible",
+     [] { return Nouveau<TResultatBaseModificationElementParDefautImpossible>(); }, "C'est un article par défaut !!",
+     true, false, Leve::Resultat},
+    {"TResultatLettreOriginaleInexistante", [] { return Nouveau<TResultatLettreOriginaleInexistante>(); },
+     "Le modèle original de la lettre type est introuvable sur le disque.", true, false, Leve::Resultat},
+    {"TResultatRepertoireLettresOriginalesInexistant",
+     [] { return Nouveau<TResultatRepertoireLettresOriginalesInexistant>(); },
+     "Le répertoire contenant les lettres types originales n'existe pas.", true, false, Leve::Resultat},
+    {"TResultatBaseLoginDejaUtilise", [] { return Nouveau<TResultatBaseLoginDejaUtilise>(); },
+     "Cet identifiant est déjà utilisé !", true, false, Leve::Resultat},
+    {"TResultatErreurFichierPhoto", [] { return Nouveau<TResultatErreurFichierPhoto>(); },
+     "Erreur lors de la manipulation d'un fichier photo", false, false, Leve::Resultat},
+    {"TResultatBaseContexteIncorrect", [] { return Nouveau<TResultatBaseContexteIncorrect>(); },
+     "Contexte d'appel incorrect", true, false, Leve::Resultat},
+    {"TResultatCourrierModeleOriginalInexistant", [] { return Nouveau<TResultatCourrierModeleOriginalInexistant>(); },
+     "Le modèle original de la lettre type n'existe pas sur le disque.", true, false, Leve::Resultat},
+    {"TResultatErreurFichierCourrier", [] { return Nouveau<TResultatErreurFichierCourrier>(); },
+     "Erreur lors de la manipulation d'un fichier courrier", true, false, Leve::Resultat},
+    {"TResultatErreurLogiqueMetier", [] { return Nouveau<TResultatErreurLogiqueMetier>(); }, "Erreur logique metier",
+     true, false, Leve::Resultat},
+    {"TResultat", [] { return Nouveau<TResultat>(); }, "", false, false, Leve::Resultat},
+    {"TErreur", [] { return Nouveau<TErreur>(u"texte"); }, "texte", true, false, Leve::Resultat},
+    {"TErreurAnnulation", [] { return Nouveau<TErreurAnnulation>(u"stop"); }, "stop", true, true, Leve::Annulation},
+    {"TErreurStatut", [] { return Nouveau<TErreurStatut>(u"base", Byte(16)); }, "base", true, true, Leve::Annulation},
   };
   return cas;
 }
@@ -197,9 +191,10 @@ TEST_F(NetResultat, IndexRefusalIsACancellationAndShowsItsDetailInDebug)
 {
   // Stands for the table: only its presence counts here.
   Possede<TMemoryStream> table = CreerPossede<TMemoryStream>();
-  auto creation = Intf<TResultatBaseCreationImpossible>(Creer<TResultatBaseCreationImpossible>(table.get(), u"NetSalles"));
-  auto modification =
-      Intf<TResultatBaseModificationImpossible>(Creer<TResultatBaseModificationImpossible>(table.get(), u"NetCours"));
+  auto creation = Intf<TResultatBaseCreationImpossible>(
+    Creer<TResultatBaseCreationImpossible>(table.get(), u"NetSalles"));
+  auto modification = Intf<TResultatBaseModificationImpossible>(
+    Creer<TResultatBaseModificationImpossible>(table.get(), u"NetCours"));
   {
     TDebug debug(true);
     // No index text: the plain text, no cancellation.
@@ -237,14 +232,14 @@ TEST_F(NetResultat, ReadAbandonGetsItsTitleAndMessageFromItsCause)
     const char* message;
   };
   const Cas cas[] = {
-      {TypeCauseAbandonLecture::ErreurInconnue, "x", "Lecture de la base impossible",
-       "Lecture de ce fichier de données impossible !"},
-      {TypeCauseAbandonLecture::PasDErreur, "", "Lecture de la base impossible",
-       "Lecture de ce fichier de données impossible !"},
-      {TypeCauseAbandonLecture::ResterSilencieux, "garde", "", "garde"},
-      {TypeCauseAbandonLecture::CausePreRenseignee, "déjà dit", "", "déjà dit"},
-      {TypeCauseAbandonLecture::CausePreRenseignee, "", "Lecture de la base impossible",
-       "Lecture de ce fichier de données impossible !"},
+    {TypeCauseAbandonLecture::ErreurInconnue, "x", "Lecture de la base impossible",
+     "Lecture de ce fichier de données impossible !"},
+    {TypeCauseAbandonLecture::PasDErreur, "", "Lecture de la base impossible",
+     "Lecture de ce fichier de données impossible !"},
+    {TypeCauseAbandonLecture::ResterSilencieux, "garde", "", "garde"},
+    {TypeCauseAbandonLecture::CausePreRenseignee, "déjà dit", "", "déjà dit"},
+    {TypeCauseAbandonLecture::CausePreRenseignee, "", "Lecture de la base impossible",
+     "Lecture de ce fichier de données impossible !"},
   };
   for (const Cas& c : cas)
   {

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-namespace
-{
+namespace {
 const StringView FinDeLigne = u"\r\n";
 }
 
@@ -166,8 +165,7 @@ Boolean TErreurStatut::TrouverInterface(const TGUID& iid, void** objet)
 
 // --- EExceptionSerialisable ---
 
-namespace
-{
+namespace {
 // Makes exceptions, which are not objects of the TObject family: only the
 // interface form of the factory answers.
 class TInstanciateurException : public TCustomInstanciateur
@@ -216,7 +214,7 @@ void EExceptionSerialisable::Deserialiser(const Intf<IFormatter>& formatter, Typ
 }
 
 Intf<IMetaInfoClasse> EExceptionSerialisable::DeclarerMetaInfoClasseDe(TClass classe,
-                                                                        TypeConstructeurException constructeur)
+                                                                       TypeConstructeurException constructeur)
 {
   TGardeRegistreMetaInfo garde;
   Intf<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(classe);
@@ -251,7 +249,7 @@ EExceptionSerialisable* EExceptionSerialisable::Dupliquer() const
 }
 
 void EExceptionSerialisable::Ecrire(const Intf<IFormatter>& formatter, const EExceptionSerialisable& exception,
-                                   TypeClasseFormatSerialisation format)
+                                    TypeClasseFormatSerialisation format)
 {
   // Writing reads the exception only; its interfaces are not const.
   auto& e = const_cast<EExceptionSerialisable&>(exception);

@@ -246,9 +246,12 @@ struct TypeConstructionException
 // (the default constructor), and lets a copy be raised or made as this very
 // class. A class declared with the plain macro is written under its own name
 // but has no factory, so reading it fails rather than make its parent.
-#define XI_DECLARER_CLASSE_EXCEPTION_SERIALISABLE(NomClasse, ClasseParente)                                               \
-  XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                            \
-  static EExceptionSerialisable* CreerPourLecture() { return new NomClasse(); }                                        \
+#define XI_DECLARER_CLASSE_EXCEPTION_SERIALISABLE(NomClasse, ClasseParente)                                            \
+  XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                         \
+  static EExceptionSerialisable* CreerPourLecture()                                                                    \
+  {                                                                                                                    \
+    return new NomClasse();                                                                                            \
+  }                                                                                                                    \
   static Intf<IMetaInfoClasse> DeclarerMetaInfoClasse()                                                                \
   {                                                                                                                    \
     return DeclarerMetaInfoClasseDe(&InfoClasse, &NomClasse::CreerPourLecture);                                        \
@@ -257,16 +260,22 @@ struct TypeConstructionException
   {                                                                                                                    \
     return {&InfoClasse, &NomClasse::CreerPourLecture};                                                                \
   }                                                                                                                    \
-  [[noreturn]] void Relancer() const override { throw *this; }                                                         \
-  EExceptionSerialisable* Dupliquer() const override { return new NomClasse(*this); }                                 \
+  [[noreturn]] void Relancer() const override                                                                          \
+  {                                                                                                                    \
+    throw *this;                                                                                                       \
+  }                                                                                                                    \
+  EExceptionSerialisable* Dupliquer() const override                                                                   \
+  {                                                                                                                    \
+    return new NomClasse(*this);                                                                                       \
+  }                                                                                                                    \
                                                                                                                        \
 public:
 
 // A serialisable exception class without fields of its own.
-#define XI_DECLARER_EXCEPTION_SERIALISABLE(NomClasse, ClasseParente)                                                      \
+#define XI_DECLARER_EXCEPTION_SERIALISABLE(NomClasse, ClasseParente)                                                   \
   class NomClasse : public ClasseParente                                                                               \
   {                                                                                                                    \
-    XI_DECLARER_CLASSE_EXCEPTION_SERIALISABLE(NomClasse, ClasseParente)                                                   \
+    XI_DECLARER_CLASSE_EXCEPTION_SERIALISABLE(NomClasse, ClasseParente)                                                \
     using ClasseParente::ClasseParente;                                                                                \
     NomClasse() = default;                                                                                             \
   }

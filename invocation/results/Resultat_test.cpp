@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::string U8(const String& s)
 {
   return ChaineVersUtf8(s);
@@ -125,8 +124,7 @@ TEST_F(Resultat, TextsOfATree)
   Intf<IResultat> racine = Arbre();
   EXPECT_EQ(U8(ConcatenerMessagesResultat(racine, false, u" | ")), "racine | a | a1 | a2 | b | b1");
   EXPECT_EQ(U8(FormaterErreurAvecPrefixe(racine, false, u"- ")), "racine\r\n- a\r\n- a1\r\n- a2\r\n- b\r\n- b1");
-  EXPECT_EQ(U8(FormaterResultatAvecDetail(racine)),
-            "racine\r\n\r\nDétail :\r\n\r\na\r\na1\r\na2\r\nb\r\nb1");
+  EXPECT_EQ(U8(FormaterResultatAvecDetail(racine)), "racine\r\n\r\nDétail :\r\n\r\na\r\na1\r\na2\r\nb\r\nb1");
 
   // Titles only when asked and only where a result has one.
   Intf<IResultat> titre(Creer<TResultatTitre>(u"Titre", u"avec titre"));
@@ -153,13 +151,13 @@ TEST_F(Resultat, ErrorAndCancellationFlags)
     bool iErreur;
   };
   const std::vector<Cas> cas = {
-      {"TResultat", Intf<IResultat>(Creer<TResultat>()), false, false, false},
-      {"TResultatAvecTitre", Intf<IResultat>(Creer<TResultatAvecTitre>()), false, false, false},
-      {"TErreur_", Intf<IResultat>(Creer<TErreur_>()), true, false, true},
-      {"TErreur", Erreur(u"e"), true, false, true},
-      {"TErreurAnnulation", Intf<IResultat>(Creer<TErreurAnnulation>(u"a")), true, true, true},
-      {"TErreurStatut 16", Intf<IResultat>(Creer<TErreurStatut>(u"s", Byte(16))), true, true, true},
-      {"TErreurStatut 4", Intf<IResultat>(Creer<TErreurStatut>(u"s", Byte(4))), true, false, true},
+    {"TResultat", Intf<IResultat>(Creer<TResultat>()), false, false, false},
+    {"TResultatAvecTitre", Intf<IResultat>(Creer<TResultatAvecTitre>()), false, false, false},
+    {"TErreur_", Intf<IResultat>(Creer<TErreur_>()), true, false, true},
+    {"TErreur", Erreur(u"e"), true, false, true},
+    {"TErreurAnnulation", Intf<IResultat>(Creer<TErreurAnnulation>(u"a")), true, true, true},
+    {"TErreurStatut 16", Intf<IResultat>(Creer<TErreurStatut>(u"s", Byte(16))), true, true, true},
+    {"TErreurStatut 4", Intf<IResultat>(Creer<TErreurStatut>(u"s", Byte(4))), true, false, true},
   };
   for (const Cas& c : cas)
   {
@@ -178,10 +176,10 @@ TEST_F(Resultat, StatusErrorReadsItsBits)
     bool grave, avertissement, aTracer, messageUtilisateur, annulation, abandon;
   };
   const Cas cas[] = {
-      {4, true, false, false, false, false, false},   {68, true, false, true, false, false, false},
-      {72, false, true, true, false, false, false},   {132, true, false, true, true, false, false},
-      {136, false, true, true, true, false, false},   {16, false, false, false, false, true, false},
-      {32, false, false, false, false, false, true},  {0, false, false, false, false, false, false},
+    {4, true, false, false, false, false, false},  {68, true, false, true, false, false, false},
+    {72, false, true, true, false, false, false},  {132, true, false, true, true, false, false},
+    {136, false, true, true, true, false, false},  {16, false, false, false, false, true, false},
+    {32, false, false, false, false, false, true}, {0, false, false, false, false, false, false},
   };
   for (const Cas& c : cas)
   {
@@ -374,9 +372,12 @@ TEST_F(Resultat, ExceptionsRoundTripKeepingTheirClass)
   cas.push_back({"EExceptionSerialisable", std::make_unique<EExceptionSerialisable>(u"simple")});
   cas.push_back({"EResultat", std::make_unique<EResultat>(Erreur(u"résultat"))});
   cas.push_back({"EResultatAnnulation", std::make_unique<EResultatAnnulation>(Erreur(u"annulation"))});
-  cas.push_back({"EExceptionLectureFichier", std::make_unique<EExceptionLectureFichier>(Erreur(u"Nom de paramètres inconnu"))});
-  cas.push_back({"EExceptionArretServeurNecessaire", std::make_unique<EExceptionArretServeurNecessaire>(Erreur(u"arrêt"))});
-  cas.push_back({"EExceptionEcritureFichierPhysique", std::make_unique<EExceptionEcritureFichierPhysique>(Erreur(u"disque"))});
+  cas.push_back(
+    {"EExceptionLectureFichier", std::make_unique<EExceptionLectureFichier>(Erreur(u"Nom de paramètres inconnu"))});
+  cas.push_back(
+    {"EExceptionArretServeurNecessaire", std::make_unique<EExceptionArretServeurNecessaire>(Erreur(u"arrêt"))});
+  cas.push_back(
+    {"EExceptionEcritureFichierPhysique", std::make_unique<EExceptionEcritureFichierPhysique>(Erreur(u"disque"))});
 
   for (Cas& c : cas)
   {
