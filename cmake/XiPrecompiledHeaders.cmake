@@ -14,7 +14,8 @@ add_library(xi_pch STATIC "${PROJECT_BINARY_DIR}/xi_pch.cpp")
 target_include_directories(xi_pch PRIVATE "${PROJECT_SOURCE_DIR}")
 target_precompile_headers(xi_pch PRIVATE ${xi_pch_headers})
 
-add_library(xi_pch_tests STATIC "${PROJECT_BINARY_DIR}/xi_pch.cpp")
+# An executable, so that it is compiled as the test programs are (-fPIE).
+add_executable(xi_pch_tests "${PROJECT_BINARY_DIR}/xi_pch.cpp")
 target_include_directories(xi_pch_tests PRIVATE "${PROJECT_SOURCE_DIR}")
-target_link_libraries(xi_pch_tests PRIVATE GTest::gtest GTest::gmock)
+target_link_libraries(xi_pch_tests PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
 target_precompile_headers(xi_pch_tests PRIVATE ${xi_pch_headers} <gtest/gtest.h> <gmock/gmock.h>)

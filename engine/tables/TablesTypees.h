@@ -47,10 +47,14 @@ inline constexpr Byte cMarqueXiType = 0;
 // The identity of IXiType<T>: one fixed GUID whose last eight bytes are
 // those of a per-type address, so that a table of one record type never
 // answers the query for another.
+// Evaluated outside the template: clang 14 leaves an immediate call inside a
+// template's body unevaluated and the literal operator undefined at link time.
+inline constexpr TGUID cBaseGuidXiType = "{5D3C0E61-7A42-4F0B-9C1D-000000000000}"_guid;
+
 template <class T>
 TGUID GuidXiType()
 {
-  TGUID g = "{5D3C0E61-7A42-4F0B-9C1D-000000000000}"_guid;
+  TGUID g = cBaseGuidXiType;
   const auto a = reinterpret_cast<std::uintptr_t>(&cMarqueXiType<T>);
   for (std::size_t i = 0; i < g.D4.size(); ++i)
     g.D4[i] = static_cast<Byte>((static_cast<std::uint64_t>(a) >> (8 * i)) & 0xFF);

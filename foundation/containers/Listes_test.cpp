@@ -159,7 +159,7 @@ TEST(Listes, InsertCountsNegativePositionsFromTheEnd)
   l.Insert(1, l);
   EXPECT_EQ(l.Items(), (TCardinalDynArray{1, 1, 2, 3, 7, 8, 4, 5, 6, 2, 3, 7, 8, 4, 5, 6}));
   AttendreErreurEtendue([&] { l.Insert(17, 0); });
-  AttendreErreurEtendue([&] { l.Insert(-17, {0}); });
+  AttendreErreurEtendue([&] { l.Insert(-17, Cardinal{0}); });
   EXPECT_EQ(l.Count(), 16);
 }
 
