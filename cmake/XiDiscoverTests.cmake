@@ -4,7 +4,8 @@
 # order shuffled by XI_TEST_SEED (scripts/test prints it), which is the order
 # ctest starts them in when it has no timings from an earlier run.
 #
-# Expects XI_PROGRAM, XI_OUTPUT, XI_TIMEOUT and XI_ENVIRONMENT.
+# Expects XI_PROGRAM, XI_OUTPUT, XI_TIMEOUT, XI_LABEL (the test program, so a
+# run can choose libraries with ctest -L/-LE) and XI_ENVIRONMENT.
 
 execute_process(COMMAND "${XI_PROGRAM}" --gtest_list_tests
                 OUTPUT_VARIABLE liste RESULT_VARIABLE resultat TIMEOUT 120)
@@ -46,6 +47,6 @@ foreach(entree IN LISTS cles)
   string(REGEX REPLACE "^[^|]*\\|" "" nom "${entree}")
   string(APPEND script
          "add_test([==[${nom}]==] [==[${XI_PROGRAM}]==] [==[--gtest_filter=${nom}]==])\n"
-         "set_tests_properties([==[${nom}]==] PROPERTIES TIMEOUT ${XI_TIMEOUT} ENVIRONMENT [==[${XI_ENVIRONMENT}]==])\n")
+         "set_tests_properties([==[${nom}]==] PROPERTIES TIMEOUT ${XI_TIMEOUT} LABELS [==[${XI_LABEL}]==] ENVIRONMENT [==[${XI_ENVIRONMENT}]==])\n")
 endforeach()
 file(WRITE "${XI_OUTPUT}" "${script}")

@@ -8,10 +8,13 @@
 # DEPENDS names the project libraries the folder's code may include, TEST_DEPENDS
 # those its tests may include too, EXTERNAL the system packages it links.
 # scripts/check-layering holds every #include to these declarations.
+# NO_SHARED_PCH keeps a library and its tests off the shared precompiled
+# headers: Qt makes its programs position-independent executables, which the
+# shared test header is not built as.
 set(XI_TEST_TIMEOUT 300 CACHE STRING "Seconds one test may run")
 
 function(xi_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS;EXTERNAL" ${ARGN})
+  cmake_parse_arguments(ARG "NO_SHARED_PCH" "" "DEPENDS;TEST_DEPENDS;EXTERNAL" ${ARGN})
   file(GLOB all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(lib_sources ${all_sources})
   list(FILTER lib_sources EXCLUDE REGEX "_(test|bench|fuzz)\\.cpp$")
@@ -26,7 +29,9 @@ function(xi_library name)
     add_library(${name} STATIC ${lib_sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_EXTERNAL})
-    target_precompile_headers(${name} REUSE_FROM xi_pch)
+    if(NOT ARG_NO_SHARED_PCH)
+      target_precompile_headers(${name} REUSE_FROM xi_pch)
+    endif()
   else()
     # A layer whose first units are still headers only.
     add_library(${name} INTERFACE)
@@ -38,7 +43,9 @@ function(xi_library name)
     add_executable(${name}_tests ${test_sources})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPENDS} GTest::gtest GTest::gtest_main
                                                 GTest::gmock)
-    target_precompile_headers(${name}_tests REUSE_FROM xi_pch_tests)
+    if(NOT ARG_NO_SHARED_PCH)
+      target_precompile_headers(${name}_tests REUSE_FROM xi_pch_tests)
+    endif()
     xi_discover_tests(${name}_tests)
   endif()
 
@@ -70,6 +77,7 @@ function(xi_discover_tests target)
 set(XI_OUTPUT [==[${sortie}]==])
 set(XI_TIMEOUT ${XI_TEST_TIMEOUT})
 set(XI_ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen]==])
+set(XI_LABEL [==[${target}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/XiDiscoverTests.cmake]==])
 include([==[${sortie}]==])
 ")

@@ -112,7 +112,8 @@ TBaseXi::TBaseXi(Integer AIndiceBase) : FIndiceBase(AIndiceBase)
   FSingletons = Creer<TCollectionSingletonsTransactionnels>();
   FAssocParGenre = Creer<TAssocParGenreValeurEtTable>();
   FPublisher = Creer<TPublisherBaseXi>(this);
-  FInvocateursMultiples = Creer<TGestionnaireInvocateursMultiplesCS>();
+  TypeFabriqueInvocateursMultiples fabrique = TSetupBaseXi::FabriqueInvocateursMultiples();
+  FInvocateursMultiples = fabrique ? fabrique() : Creer<TInvocateursMultiplesBaseXi>();
 }
 
 TBaseXi::~TBaseXi()
@@ -238,7 +239,7 @@ void TBaseXi::ServiceParGuid(const TGUID& AGuid, Intf<IInterface>& AService)
   FProxies->GetService(AGuid, AService);
 }
 
-void TBaseXi::SetProxies(TListeProxiesServicesInvocables* AProxies)
+void TBaseXi::SetProxies(TListeServicesBaseXi* AProxies)
 {
   FProxies = AProxies;
 }
@@ -374,7 +375,21 @@ void TSetupBaseXi::SetGestionnaireTransactions(TBaseXi* ABase, const Intf<IBaseT
   ABase->FGestionnaireTransactions = AGestionnaire;
 }
 
-void TSetupBaseXi::SetProxies(TBaseXi* ABase, TListeProxiesServicesInvocables* AProxies)
+namespace {
+TypeFabriqueInvocateursMultiples GFabriqueInvocateursMultiples = nullptr;
+}
+
+void TSetupBaseXi::SetFabriqueInvocateursMultiples(TypeFabriqueInvocateursMultiples AFabrique)
+{
+  GFabriqueInvocateursMultiples = AFabrique;
+}
+
+TypeFabriqueInvocateursMultiples TSetupBaseXi::FabriqueInvocateursMultiples()
+{
+  return GFabriqueInvocateursMultiples;
+}
+
+void TSetupBaseXi::SetProxies(TBaseXi* ABase, TListeServicesBaseXi* AProxies)
 {
   if (ABase->FProxies != AProxies)
     ABase->SetProxies(AProxies);

@@ -34,28 +34,31 @@ class TBaseXi;
 
 // --- What the base needs of the invocation layer ---
 
-// The services of a base, looked up by interface GUID. The invocation layer
-// supplies the list; the base only asks it.
-class TListeProxiesServicesInvocables : public TObject
+// The services of a base, looked up by interface GUID: what the base asks
+// of the invocation layer's list of service proxies, which derives from it.
+class TListeServicesBaseXi : public TObject
 {
-  XI_DECLARER_CLASSE(TListeProxiesServicesInvocables, TObject)
+  XI_DECLARER_CLASSE(TListeServicesBaseXi, TObject)
 
   // The service registered under that GUID; a GUID that is not registered
   // raises.
   virtual void GetService(const TGUID& AGuidService, Intf<IInterface>& AService) = 0;
 
 protected:
-  TListeProxiesServicesInvocables() = default;
+  TListeServicesBaseXi() = default;
 };
 
 // The base's multicast invokers towards client/server listeners: the base
-// creates it and frees it with itself; the networked base drives it.
-class TGestionnaireInvocateursMultiplesCS : public TObject
+// creates it and frees it with itself; the networked base drives it. The
+// invocation layer's manager derives from it and is made through the
+// factory it registers (TSetupBaseXi::SetFabriqueInvocateursMultiples).
+class TInvocateursMultiplesBaseXi : public TObject
 {
-  XI_DECLARER_CLASSE(TGestionnaireInvocateursMultiplesCS, TObject)
+  XI_DECLARER_CLASSE(TInvocateursMultiplesBaseXi, TObject)
 
-  TGestionnaireInvocateursMultiplesCS() = default;
+  TInvocateursMultiplesBaseXi() = default;
 };
+using TypeFabriqueInvocateursMultiples = TInvocateursMultiplesBaseXi* (*)();
 
 // Raised around the opening and closing of a base.
 using TNotifOpenCloseBaseXi = std::function<void(TBaseXi* ABase, TypeOperationOuverture AEvenement)>;
@@ -243,11 +246,11 @@ class TBaseXi : public TObject
 
   // --- What the base holds ---
 
-  TListeProxiesServicesInvocables* Proxies() const { return FProxies; }
+  TListeServicesBaseXi* Proxies() const { return FProxies; }
   TCollectionSingletonsTransactionnels* SingletonsTransactionnels() const { return FSingletons; }
   TAssocParGenreValeurEtTable* AssocParGenre() const { return FAssocParGenre; }
   TPublisherBaseXi* Publisher() const { return FPublisher; }
-  TGestionnaireInvocateursMultiplesCS* InvocateursMultiples() const { return FInvocateursMultiples; }
+  TInvocateursMultiplesBaseXi* InvocateursMultiples() const { return FInvocateursMultiples; }
 
 protected:
   // --- Creation steps, in the order they run ---
@@ -259,7 +262,7 @@ protected:
   virtual void CreerRequetesVisu() {}
 
   // Stores the list (not owned).
-  virtual void SetProxies(TListeProxiesServicesInvocables* AProxies);
+  virtual void SetProxies(TListeServicesBaseXi* AProxies);
 
 private:
   friend class TSetupBaseXi;
@@ -272,7 +275,7 @@ private:
   TObject* ObjetSousClasse(TClass AClasse) const;
   void RetirerObjetDeClasse(TClass AClasse, TObject* AObjet);
 
-  TListeProxiesServicesInvocables* FProxies = nullptr;
+  TListeServicesBaseXi* FProxies = nullptr;
   TCollectionSingletonsTransactionnels* FSingletons = nullptr;
   std::unordered_map<TClass, TObject*> FObjetsParClasse;
   // The companion objects the base frees.
@@ -290,7 +293,7 @@ private:
   std::vector<TRequetesXi*> FRequetes;
   TAssocParGenreValeurEtTable* FAssocParGenre = nullptr;
   TPublisherBaseXi* FPublisher = nullptr;
-  TGestionnaireInvocateursMultiplesCS* FInvocateursMultiples = nullptr;
+  TInvocateursMultiplesBaseXi* FInvocateursMultiples = nullptr;
 };
 
 // --- What the networked base and its transaction layer set ---
@@ -301,8 +304,12 @@ class TSetupBaseXi : public TClasseNonInstanciable
 
   // Nil detaches the handler.
   static void SetGestionnaireTransactions(TBaseXi* ABase, const Intf<IBaseTrans>& AGestionnaire);
+  // The maker of every later base's multicast-invoker manager (nil: the
+  // plain one).
+  static void SetFabriqueInvocateursMultiples(TypeFabriqueInvocateursMultiples AFabrique);
+  static TypeFabriqueInvocateursMultiples FabriqueInvocateursMultiples();
   // Calls the base's SetProxies only when the list changes.
-  static void SetProxies(TBaseXi* ABase, TListeProxiesServicesInvocables* AProxies);
+  static void SetProxies(TBaseXi* ABase, TListeServicesBaseXi* AProxies);
   // The handler, which must be set, has a current transaction.
   static Boolean TransactionEnCours(TBaseXi* ABase);
   // Opens a level on every table and on the transactional singletons.

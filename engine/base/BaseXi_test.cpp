@@ -172,6 +172,9 @@ class TParametresEssai : public TParametresBase
   XI_DECLARER_CLASSE(TParametresEssai, TParametresBase)
 
   TParametresEssai() = default;
+
+  void InitialiserParDefaut() override {}
+  void AppliquerModification(Cardinal, const TDictionnaireParametres&) override {}
 };
 
 class TRequetesEssai : public TRequetesXi
@@ -232,7 +235,7 @@ protected:
   {
     Journal.push_back("CreerRequetesVisu " + std::to_string(AjouterRequetes(Creer<TRequetesVisuEssai>())));
   }
-  void SetProxies(TListeProxiesServicesInvocables* AProxies) override
+  void SetProxies(TListeServicesBaseXi* AProxies) override
   {
     ++AppelsSetProxies;
     TBaseXi::SetProxies(AProxies);
@@ -336,9 +339,9 @@ protected:
   }
 };
 
-class TProxiesEssai : public TListeProxiesServicesInvocables
+class TProxiesEssai : public TListeServicesBaseXi
 {
-  XI_DECLARER_CLASSE(TProxiesEssai, TListeProxiesServicesInvocables)
+  XI_DECLARER_CLASSE(TProxiesEssai, TListeServicesBaseXi)
 
   TProxiesEssai() = default;
 

@@ -204,12 +204,37 @@ String TInfoChamp::ToString() const
 
 Boolean TInfoChamp::ComparerParValeur() const
 {
+  // A dynamic array's bytes only reference its elements.
+  if (FTypeKind == TypeGenre::tkDynArray)
+    return true;
   if (!FComparateur)
     return false;
   if (EstGenreTexte(FTypeKind))
     return true;
   const TAttributsType* attributs = GetAttributsType(FTypeInfo);
   return attributs && attributs->Comparateur;
+}
+
+Boolean TInfoChamp::ValeursDifferentes(const void* AContenu1, const void* AContenu2) const
+{
+  const Byte* a = static_cast<const Byte*>(AContenu1) + FOffset;
+  const Byte* b = static_cast<const Byte*>(AContenu2) + FOffset;
+  if (FComparateur)
+    return FComparateur(a, b) != 0;
+  // A dynamic array whose type has no comparer: element by element, through
+  // the comparer of the element type.
+  const TOperationsTableauDynamique* tableau = FTypeInfo ? FTypeInfo->Tableau : nullptr;
+  const TComparateur_ element = tableau ? GetComparateurType(FTypeInfo->TypeElement, tableau->TailleElement) : nullptr;
+  if (!element)
+    throw EInvalidOperation(Format(RS_ComparaisonSansComparateur_S, {FNomChamp}));
+  const Integer longueur = tableau->Longueur(a);
+  if (longueur != tableau->Longueur(b))
+    return true;
+  // Element only hands out addresses; nothing is written through them.
+  for (Integer i = 0; i < longueur; ++i)
+    if (element(tableau->Element(const_cast<Byte*>(a), i), tableau->Element(const_cast<Byte*>(b), i)) != 0)
+      return true;
+  return false;
 }
 
 Boolean ContientUnDesChamps(const TInfoChampDynArray& A, const TInfoChampDynArray& B)
@@ -292,7 +317,7 @@ TInfoChampDynArray TInfosChamps::CompareContenus(const void* AContenu1, const vo
   {
     const TInfoChamp* c = FChamps[i].get();
     if (c->ComparerParValeur())
-      differe[i] = c->FComparateur(contenu1 + c->FOffset, contenu2 + c->FOffset) != 0;
+      differe[i] = c->ValeursDifferentes(contenu1, contenu2);
     else if (!parSousChamps.contains(c))
       differe[i] = c->FSize > 0 &&
                    std::memcmp(contenu1 + c->FOffset, contenu2 + c->FOffset, static_cast<std::size_t>(c->FSize)) != 0;

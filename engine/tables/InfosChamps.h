@@ -246,9 +246,13 @@ private:
   friend class TInfosChamps;
 
   // The value is compared through its comparer rather than byte for byte:
-  // a text (whose bytes may be a reference, and whose case does not count)
-  // or a type that declares its own comparer.
+  // a text (whose bytes may be a reference, and whose case does not count),
+  // a dynamic array (whose bytes are a reference) or a type that declares
+  // its own comparer.
   Boolean ComparerParValeur() const;
+  // By the field's comparer; a dynamic array without one element by element
+  // through its element type's. EInvalidOperation when neither exists.
+  Boolean ValeursDifferentes(const void* AContenu1, const void* AContenu2) const;
 
   String FNomChamp;
   TInfoChamp* FParent;
@@ -297,10 +301,11 @@ class TInfosChamps : public TObject
   // One text per description: "Nom:valeur" with AAvecNomChamp, else "valeur".
   TStringDynArray StrContenu(const void* AData, Boolean AAvecNomChamp) const;
   // The descriptions whose values differ between the two contents, in
-  // creation order. Texts and types that declare their own comparer are
-  // compared through it (so "Dupont" and "DUPONT" do not differ); a record or
-  // array holding such fields differs when one of its fields does; any other
-  // field differs when its bytes do.
+  // creation order. Texts, dynamic arrays and types that declare their own
+  // comparer are compared by value, through the field's comparer (so
+  // "Dupont" and "DUPONT" do not differ, nor two copies of one byte array);
+  // a record or array holding such fields differs when one of its fields
+  // does; any other field differs when its bytes do.
   TInfoChampDynArray CompareContenus(const void* AContenu1, const void* AContenu2) const;
 
   void AjouterNomsChamps(TDebugStream* AListe, TypeModeFiltreChamps AFiltre) const;

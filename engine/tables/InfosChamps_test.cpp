@@ -173,6 +173,60 @@ TypeEssai Essai(TypeGenreEssai genre, TDateTime date, StringView nom = u"")
   return e;
 }
 
+// Dynamic arrays: bytes with their type's comparer, texts whose type has
+// none (compared element by element), and numbers whose element type has
+// no comparer at all.
+struct TypeTableauxEssai
+{
+  Integer Numero;
+  TBytes Octets;
+  std::vector<String> Noms;
+};
+
+constexpr TTypeInfo InfoTypeNomsEssai = InfoTypeTableauDynamique<std::vector<String>>("TArrayOfString",
+                                                                                      TypeInfo<String>());
+
+const TDescriptionRecord& DecrireRecord(const TypeTableauxEssai*)
+{
+  static const TDescriptionRecord d{"TypeTableauxEssai",
+                                    {Champ(u"Numero", &TypeTableauxEssai::Numero),
+                                     Champ(u"Octets", &TypeTableauxEssai::Octets),
+                                     Champ(u"Noms", &TypeTableauxEssai::Noms, &InfoTypeNomsEssai)}};
+  return d;
+}
+
+struct TypeMesuresEssai
+{
+  std::vector<Single> Mesures;
+};
+
+constexpr TTypeInfo InfoTypeMesuresEssai = InfoTypeTableauDynamique<std::vector<Single>>("TArrayOfSingle",
+                                                                                         TypeInfo<Single>());
+
+const TDescriptionRecord& DecrireRecord(const TypeMesuresEssai*)
+{
+  static const TDescriptionRecord d{"TypeMesuresEssai",
+                                    {Champ(u"Mesures", &TypeMesuresEssai::Mesures, &InfoTypeMesuresEssai)}};
+  return d;
+}
+
+// A Cardinal key and a key of a 32-bit unsigned type of its own.
+struct TypeClesEssai
+{
+  Cardinal Numero;
+  Cardinal Ordre;
+};
+
+constexpr TTypeInfo InfoTypeOrdreEssai = InfoTypeEntier<Cardinal>("TypeOrdreEssai");
+
+const TDescriptionRecord& DecrireRecord(const TypeClesEssai*)
+{
+  static const TDescriptionRecord d{
+    "TypeClesEssai",
+    {Champ(u"Numero", &TypeClesEssai::Numero), Champ(u"Ordre", &TypeClesEssai::Ordre, &InfoTypeOrdreEssai)}};
+  return d;
+}
+
 std::vector<String> Noms(const TInfoChampDynArray& champs)
 {
   std::vector<String> noms;
@@ -490,6 +544,50 @@ TEST(InfosChamps, CompareContenusComparesTextsAsTextsAndOtherFieldsByBytes)
   TypeComposeEssai c = a;
   c.Personne.Prenom = u"Durand";
   EXPECT_EQ(Noms(infos->CompareContenus(&a, &c)), (std::vector<String>{u"Personne", u"Personne.Prenom"}));
+}
+
+TEST(InfosChamps, CompareContenusComparesDynamicArraysByValue)
+{
+  Possede<TInfosChamps> infos = CreerInfosChamps<TypeTableauxEssai>();
+  EXPECT_EQ(infos->GetInfoChamp(u"Octets")->Comparateur(), &TComparerTBytes::ComparerOctets);
+  TypeTableauxEssai a{1, {1, 2, 3}, {Long}};
+  TypeTableauxEssai b = a;
+  // A copy holds its elements elsewhere: still the same values.
+  ASSERT_NE(std::memcmp(&a.Octets, &b.Octets, sizeof(TBytes)), 0);
+  EXPECT_TRUE(infos->CompareContenus(&a, &b).empty());
+  b.Noms[0] = LongMajuscules;
+  EXPECT_TRUE(infos->CompareContenus(&a, &b).empty());
+
+  b.Octets[2] = 4;
+  b.Noms.push_back(u"Durand");
+  EXPECT_EQ(Noms(infos->CompareContenus(&a, &b)), (std::vector<String>{u"Octets", u"Noms"}));
+  b = a;
+  b.Octets.pop_back();
+  b.Noms[0] = u"Durand";
+  EXPECT_EQ(Noms(infos->CompareContenus(&a, &b)), (std::vector<String>{u"Octets", u"Noms"}));
+
+  // Elements whose type has no comparer cannot be told apart: a clear error.
+  Possede<TInfosChamps> mesures = CreerInfosChamps<TypeMesuresEssai>();
+  const TypeMesuresEssai m{{1.5f}};
+  EXPECT_THROW(mesures->CompareContenus(&m, &m), EInvalidOperation);
+}
+
+TEST(ComparateurChamps, ByteArraysOrderByteByByteAndACardinalKeyUnlikeOtherUnsignedKeysSortsUnsigned)
+{
+  const TComparateur_ octets = &TComparerTBytes::ComparerOctets;
+  const TBytes court{1, 2}, long_{1, 2, 0}, grand{1, 3}, haut{0xFF};
+  EXPECT_EQ(octets(&court, &long_), -1);
+  EXPECT_EQ(octets(&long_, &grand), -1);
+  EXPECT_EQ(octets(&haut, &grand), 1);
+  EXPECT_EQ(octets(&grand, &grand), 0);
+
+  Possede<TInfosChamps> infos = CreerInfosChamps<TypeClesEssai>();
+  Possede<TComparateurChamps> parNumero = TComparateurChamps::CreerDepuisChamps({u"Numero"}, infos.get());
+  Possede<TComparateurChamps> parOrdre = TComparateurChamps::CreerDepuisChamps({u"Ordre"}, infos.get());
+  const TypeClesEssai aucun{4294967295u, 4294967295u}, zero{0, 0};
+  EXPECT_EQ(parNumero->ComparerArticles(&aucun, &zero, 0), 1);
+  // The all-ones "none" value of a key of its own type sorts first.
+  EXPECT_EQ(parOrdre->ComparerArticles(&aucun, &zero, 0), -1);
 }
 
 TEST(InfosChamps, StrContenuGivesEveryFieldsTextAndARenderingFailureItsPlaceholder)

@@ -13,12 +13,6 @@ constexpr TTypeInfo InfoTypeGenreUtilisateur = InfoTypeEnumeration<TypeGenreUtil
   "TypeGenreUtilisateur", GU_SuperUtilisateur, GU_Standard);
 constexpr TTypeInfo InfoTypeEtatNubrel = InfoTypeEnumeration<TypeEtatNubrel>("TypeEtatNubrel", ENB_DemandeCreation,
                                                                              ENB_DemandeSuppression);
-// Ciphered values: no generic comparer (the users table gives the login
-// field its own).
-constexpr TTypeInfo InfoTypeLoginChiffre{TypeGenre::tkRecord, "TypeLoginChiffre"};
-constexpr TTypeInfo InfoTypeMotDePasseChiffre{TypeGenre::tkRecord, "TypeMotDePasseChiffre"};
-constexpr TTypeInfo InfoTypeTBytes = InfoTypeTableauDynamique<TBytes>("TBytes", &TInfoTypeScalaire<Byte>::Info);
-
 Integer ComparerChampLogin(const void* a, const void* b)
 {
   return TypeLoginChiffre::ComparateurLogin(*static_cast<const TypeLoginChiffre*>(a),
@@ -118,9 +112,8 @@ const TDescriptionRecord& DecrireRecord(const TypeNubrel*)
 {
   static const TDescriptionRecord d{"TypeNubrel",
                                     {Champ(u"Ident", &TypeNubrel::Ident), Champ(u"Email", &TypeNubrel::Email),
-                                     Champ(u"MotDePasse", &TypeNubrel::MotDePasse, &InfoTypeMotDePasseChiffre),
-                                     Champ(u"Guid", &TypeNubrel::Guid), Champ(u"Etat", &TypeNubrel::Etat),
-                                     Champ(u"Details", &TypeNubrel::Details),
+                                     Champ(u"MotDePasse", &TypeNubrel::MotDePasse), Champ(u"Guid", &TypeNubrel::Guid),
+                                     Champ(u"Etat", &TypeNubrel::Etat), Champ(u"Details", &TypeNubrel::Details),
                                      Champ(u"Synchronise", &TypeNubrel::Synchronise)}};
   return d;
 }
@@ -131,9 +124,9 @@ const TDescriptionRecord& DecrireRecord(const TypeGroupeUtilisateurs*)
   static const TDescriptionRecord d{
     "TypeGroupeUtilisateurs",
     {Champ(u"Ident", &G::Ident), Champ(u"Nom", &G::Nom), Champ(u"Autorisations", &G::Autorisations),
-     Champ(u"Droits", &G::Droits, &InfoTypeTBytes), Champ(u"DeconnexionAuto", &G::DeconnexionAuto),
+     Champ(u"Droits", &G::Droits), Champ(u"DeconnexionAuto", &G::DeconnexionAuto),
      Champ(u"DelaiDeconnexion", &G::DelaiDeconnexion), Champ(u"Synchronise", &G::Synchronise),
-     Champ(u"NumeroNubrel", &G::NumeroNubrel), Champ(u"DroitsORVO", &G::DroitsORVO, &InfoTypeTBytes)}};
+     Champ(u"NumeroNubrel", &G::NumeroNubrel), Champ(u"DroitsORVO", &G::DroitsORVO)}};
   return d;
 }
 
@@ -143,9 +136,8 @@ const TDescriptionRecord& DecrireRecord(const TypeUtilisateur*)
   static const TDescriptionRecord d{
     "TypeUtilisateur",
     {Champ(u"Ident", &U::Ident), Champ(u"GenreUtilisateur", &U::GenreUtilisateur), Champ(u"Civilite", &U::Civilite),
-     Champ(u"Nom", &U::Nom), Champ(u"Prenom", &U::Prenom),
-     Champ(u"LoginUtilisateur", &U::LoginUtilisateur, &InfoTypeLoginChiffre),
-     Champ(u"MotDePasse", &U::MotDePasse, &InfoTypeMotDePasseChiffre), Champ(u"MDPModifiable", &U::MDPModifiable),
+     Champ(u"Nom", &U::Nom), Champ(u"Prenom", &U::Prenom), Champ(u"LoginUtilisateur", &U::LoginUtilisateur),
+     Champ(u"MotDePasse", &U::MotDePasse), Champ(u"MDPModifiable", &U::MDPModifiable),
      Champ(u"AdminPotentiel", &U::AdminPotentiel), Champ(u"Email", &U::Email),
      Champ(u"NumTelephoneFixe", &U::NumTelephoneFixe), Champ(u"NumTelephonePortable", &U::NumTelephonePortable),
      Champ(u"IdentifiantLDAP", &U::IdentifiantLDAP), Champ(u"IdentifiantCAS", &U::IdentifiantCAS),
@@ -700,7 +692,7 @@ TXiNubrel* TableNubrel()
   return TableEnregistree([](TBaseXiUtilisateurs* b) { return b->Nubrel(); });
 }
 
-void GetServiceUtilisateur(TListeProxiesServicesInvocables* AProxies, Intf<IServiceUtilisateur>& AService)
+void GetServiceUtilisateur(TListeServicesBaseXi* AProxies, Intf<IServiceUtilisateur>& AService)
 {
   AService = nullptr;
   if (!AProxies)

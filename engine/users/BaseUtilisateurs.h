@@ -462,7 +462,7 @@ struct IServiceUtilisateur : virtual IInterface
 
 // The service from a service-proxy list; nil when it does not offer it.
 // Raises as the list does when the service is not registered.
-void GetServiceUtilisateur(TListeProxiesServicesInvocables* AProxies, Intf<IServiceUtilisateur>& AService);
+void GetServiceUtilisateur(TListeServicesBaseXi* AProxies, Intf<IServiceUtilisateur>& AService);
 
 // True when the service call returned; false on any failure.
 Boolean ModifierNomUtilisateur(Cardinal ANumero, const String& ANom);

@@ -1,6 +1,7 @@
 #include "engine/users/BaseUtilisateurs.h"
 
 #include "foundation/runtime/DictionnaireExtensions.h"
+#include "foundation/runtime/OptionsLibrairies.h"
 #include "foundation/runtime/ThreadPrincipal.h"
 
 #include <gtest/gtest.h>
@@ -339,9 +340,9 @@ protected:
   }
 };
 
-class TProxiesEssai : public TListeProxiesServicesInvocables
+class TProxiesEssai : public TListeServicesBaseXi
 {
-  XI_DECLARER_CLASSE(TProxiesEssai, TListeProxiesServicesInvocables)
+  XI_DECLARER_CLASSE(TProxiesEssai, TListeServicesBaseXi)
 public:
   Intf<IInterface> Service;
   void GetService(const TGUID& AGuid, Intf<IInterface>& AService) override
@@ -415,3 +416,54 @@ TEST_F(TBaseUtilisateursTest, RoutinesDAccesEnregistrees)
   TSetupBaseXi::SetProxies(base.get(), nullptr);
 }
 } // namespace
+
+TEST_F(TBaseUtilisateursTest, CopiesOfGroupsAndUsersAreUnchangedAndTheirCiphersCompareByValue)
+{
+  const Cardinal g = Groupe(base.get(), u"Professeurs", GA_Modif);
+  TypeGroupeUtilisateurs groupe{};
+  G()->LireArticle(g, groupe);
+  groupe.Droits = {1, 2, 3};
+  G()->Modifier(g, groupe);
+  const Cardinal u = Utilisateur(base.get(), u"Durand", u"jdurand");
+
+  TypeGroupeUtilisateurs copieGroupe{};
+  G()->LireArticle(g, copieGroupe);
+  EXPECT_TRUE(G()->GetInfosChamps()->CompareContenus(&groupe, &copieGroupe).empty());
+  copieGroupe.Droits[1] = 9;
+  EXPECT_EQ(G()->GetInfosChamps()->CompareContenus(&groupe, &copieGroupe),
+            TInfoChampDynArray{G()->GetInfosChamps()->GetInfoChamp(u"Droits")});
+
+  TypeUtilisateur utilisateur{};
+  U()->LireArticle(u, utilisateur);
+  TypeUtilisateur copie = utilisateur;
+  const TInfosChamps* infos = U()->GetInfosChamps();
+  EXPECT_TRUE(infos->CompareContenus(&utilisateur, &copie).empty());
+  // Ciphered again under a new key, or in other letters: the same login.
+  copie.LoginUtilisateur = Login(u"JDurand");
+  ASSERT_NE(copie.LoginUtilisateur.ValeurChiffree(), utilisateur.LoginUtilisateur.ValeurChiffree());
+  EXPECT_TRUE(infos->CompareContenus(&utilisateur, &copie).empty());
+  copie.LoginUtilisateur = Login(u"pdurand");
+  copie.MotDePasse.SetValeurEnClair(u"secret");
+  EXPECT_EQ(infos->CompareContenus(&utilisateur, &copie),
+            (TInfoChampDynArray{infos->GetInfoChamp(u"LoginUtilisateur"), infos->GetInfoChamp(u"MotDePasse")}));
+}
+
+TEST_F(TBaseUtilisateursTest, AnArticleJustReadIsUnchangedWhenTheCheckIsOn)
+{
+  const Boolean avant = OptionsLibrairies.xi.verifximodifie;
+  OptionsLibrairies.xi.verifximodifie = true;
+  const Cardinal g = Groupe(base.get(), u"Vie scolaire", GA_Consult);
+  const Cardinal u = Utilisateur(base.get(), u"Martin", u"pmartin");
+  TGestionCourant<TypeGroupeUtilisateurs>* groupes = G()->GestionCourant();
+  TGestionCourant<TypeUtilisateur>* utilisateurs = U()->GestionCourant();
+  ASSERT_TRUE(groupes && utilisateurs);
+  EXPECT_TRUE(groupes->Acceder(g));
+  EXPECT_TRUE(groupes->NonModifie());
+  EXPECT_TRUE(utilisateurs->Acceder(u));
+  EXPECT_TRUE(utilisateurs->NonModifie());
+  groupes->Contenu.Droits.push_back(1);
+  EXPECT_FALSE(groupes->NonModifie());
+  utilisateurs->Contenu.MotDePasse.SetValeurEnClair(u"autre");
+  EXPECT_FALSE(utilisateurs->NonModifie());
+  OptionsLibrairies.xi.verifximodifie = avant;
+}

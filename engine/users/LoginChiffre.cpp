@@ -163,3 +163,14 @@ TypeMotDePasseChiffre::TypeMotDePasseChiffre(const TypeMotDePasseChiffreV1& anci
   : TypeValeurChiffree(OctetsAncienneForme(ancien))
 {
 }
+
+Integer TComparerLoginChiffre::ComparerLogins(const void* a, const void* b)
+{
+  return TypeLoginChiffre::Comparer(*static_cast<const TypeLoginChiffre*>(a), *static_cast<const TypeLoginChiffre*>(b));
+}
+
+Integer TComparerMotDePasseChiffre::ComparerMotsDePasse(const void* a, const void* b)
+{
+  return TypeMotDePasseChiffre::Comparer(*static_cast<const TypeMotDePasseChiffre*>(a),
+                                         *static_cast<const TypeMotDePasseChiffre*>(b));
+}

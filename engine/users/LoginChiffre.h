@@ -7,6 +7,7 @@
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/TexteLocal.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/serialisation/SerialiseursTypes.h"
 
 #include <array>
 
@@ -93,3 +94,40 @@ struct TypeMotDePasseChiffre : TypeValeurChiffree<TypeMotDePasseChiffre>
 
 extern template class TypeValeurChiffree<TypeLoginChiffre>;
 extern template class TypeValeurChiffree<TypeMotDePasseChiffre>;
+
+// The comparers of the two types, for the fields that hold them: Comparer,
+// under the two values' modes combined. A copy holds the same bytes and is
+// equal at once, without deciphering.
+class TComparerLoginChiffre : public TComparerDecl
+{
+  XI_DECLARER_CLASSE(TComparerLoginChiffre, TComparerDecl)
+
+  static Integer ComparerLogins(const void* a, const void* b);
+  static constexpr TComparateur_ GetComparateur() { return &ComparerLogins; }
+  static constexpr TInfoComparerDecl InfoDecl{&InfoClasse, &GetComparateur};
+};
+
+class TComparerMotDePasseChiffre : public TComparerDecl
+{
+  XI_DECLARER_CLASSE(TComparerMotDePasseChiffre, TComparerDecl)
+
+  static Integer ComparerMotsDePasse(const void* a, const void* b);
+  static constexpr TComparateur_ GetComparateur() { return &ComparerMotsDePasse; }
+  static constexpr TInfoComparerDecl InfoDecl{&InfoClasse, &GetComparateur};
+};
+
+template <>
+struct TDeclarationType<TypeLoginChiffre>
+{
+  static constexpr TTypeInfo Info{TypeGenre::tkRecord, "TypeLoginChiffre"};
+  static constexpr DefaultComparer AttributComparateur{&TComparerLoginChiffre::InfoDecl};
+  static constexpr TAttributsType Attributs{nullptr, &AttributComparateur, nullptr};
+};
+
+template <>
+struct TDeclarationType<TypeMotDePasseChiffre>
+{
+  static constexpr TTypeInfo Info{TypeGenre::tkRecord, "TypeMotDePasseChiffre"};
+  static constexpr DefaultComparer AttributComparateur{&TComparerMotDePasseChiffre::InfoDecl};
+  static constexpr TAttributsType Attributs{nullptr, &AttributComparateur, nullptr};
+};

@@ -248,9 +248,9 @@ private:
   TXiUtilisateur* FTable;
 };
 
-class TProxiesMotDePasse : public TListeProxiesServicesInvocables
+class TProxiesMotDePasse : public TListeServicesBaseXi
 {
-  XI_DECLARER_CLASSE(TProxiesMotDePasse, TListeProxiesServicesInvocables)
+  XI_DECLARER_CLASSE(TProxiesMotDePasse, TListeServicesBaseXi)
 public:
   Intf<IInterface> Service;
   void GetService(const TGUID& AGuid, Intf<IInterface>& AService) override

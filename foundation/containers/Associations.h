@@ -11,8 +11,10 @@
 //
 // One design compiled per key and value type (TAssociationGenerique); each
 // member of the family is named as the program names it. Another unit adds a
-// member by specialising TOrdreAssociation for its types if needed and
-// deriving its _BASE class from its own instance of the design.
+// member by specialising TOrdreAssociation for its types if needed, and
+// TValeurAucuneAssociation if the family fixes its "none", then naming its
+// _BASE class (TBaseAssociation, or a class of its own over its instance of
+// the design when it adds operations) and its members (TMembreAssociation).
 #pragma once
 
 #include "foundation/containers/TriFusion.h"
@@ -282,83 +284,84 @@ using TAssociationGeneriqueCardinalObjet = TAssociationGenerique<Cardinal, TObje
 using TAssociationGeneriqueClasseObjet = TAssociationGenerique<TClass, TObject*, TLiberationObjet>;
 
 // ---------------------------------------------------------------------------
+// The members of the family. Each type pair has a _BASE class over its
+// instance of the design, and under it one member per way of creating it;
+// every class is named as the program names it.
+
+// The value that stands for "no association" where the family fixes it; its
+// members are then created without a default value and without the value
+// index. Numbers and objects have none: their members say how they take it.
+template <class T>
+struct TValeurAucuneAssociation;
+
+template <>
+struct TValeurAucuneAssociation<TClass>
+{
+  // The root class.
+  static constexpr TClass Valeur = &TObject::InfoClasse;
+};
+
+template <class T>
+concept ValeurAucuneFixee = requires
+{
+  TValeurAucuneAssociation<T>::Valeur;
+};
+
+// The _BASE class of a type pair that adds nothing to the design.
+template <TNomClasse Nom, class TDesign>
+class TBaseAssociation : public TDesign
+{
+  XI_DECLARER_CLASSE_NOMMEE(Nom.Texte, TDesign)
+  using TDesign::TDesign;
+};
+
+// A member under its _BASE class: single-valued, or multi-valued with
+// AClefsUniques false.
+template <TNomClasse Nom, class TBase, Boolean AClefsUniques = true>
+class TMembreAssociation : public TBase
+{
+  XI_DECLARER_CLASSE_NOMMEE(Nom.Texte, TBase)
+  using TValeur = typename TBase::TValeur;
+
+  // Numbers: the creator chooses the value that stands for none.
+  TMembreAssociation(TValeur ADefaut, Boolean AAvecIndexParValeur) requires std::is_arithmetic_v<TValeur>
+    : inherited(ADefaut, AClefsUniques, false, AAvecIndexParValeur)
+  {
+  }
+  // Objects, owned or not; null stands for none.
+  TMembreAssociation(Boolean AProprietaire, Boolean AAvecIndexParValeur) requires std::is_same_v<TValeur, TObject*>
+    : inherited(nullptr, AClefsUniques, AProprietaire, AAvecIndexParValeur)
+  {
+  }
+  TMembreAssociation() requires ValeurAucuneFixee<TValeur>
+    : inherited(TValeurAucuneAssociation<TValeur>::Valeur, AClefsUniques, false, false)
+  {
+  }
+};
+
 // 32-bit numbers to 32-bit numbers.
+using TAssociationCardinalCardinal_BASE =
+  TBaseAssociation<"TAssociationCardinalCardinal_BASE", TAssociationGeneriqueCardinalCardinal>;
+using TAssociationCardinalCardinal =
+  TMembreAssociation<"TAssociationCardinalCardinal", TAssociationCardinalCardinal_BASE>;
+using TMultiAssociationCardinalCardinal =
+  TMembreAssociation<"TMultiAssociationCardinalCardinal", TAssociationCardinalCardinal_BASE, false>;
 
-class TAssociationCardinalCardinal_BASE : public TAssociationGeneriqueCardinalCardinal
-{
-  XI_DECLARER_CLASSE(TAssociationCardinalCardinal_BASE, TAssociationGeneriqueCardinalCardinal)
-  using inherited::inherited;
-};
-
-class TAssociationCardinalCardinal : public TAssociationCardinalCardinal_BASE
-{
-  XI_DECLARER_CLASSE(TAssociationCardinalCardinal, TAssociationCardinalCardinal_BASE)
-  TAssociationCardinalCardinal(Cardinal ADefaut, Boolean AAvecIndexParValeur)
-    : inherited(ADefaut, true, false, AAvecIndexParValeur)
-  {
-  }
-};
-
-class TMultiAssociationCardinalCardinal : public TAssociationCardinalCardinal_BASE
-{
-  XI_DECLARER_CLASSE(TMultiAssociationCardinalCardinal, TAssociationCardinalCardinal_BASE)
-  TMultiAssociationCardinalCardinal(Cardinal ADefaut, Boolean AAvecIndexParValeur)
-    : inherited(ADefaut, false, false, AAvecIndexParValeur)
-  {
-  }
-};
-
-// ---------------------------------------------------------------------------
 // Strings to 32-bit numbers.
+using TAssociationStringCardinal_BASE =
+  TBaseAssociation<"TAssociationStringCardinal_BASE", TAssociationGeneriqueStringCardinal>;
+using TAssociationStringCardinal = TMembreAssociation<"TAssociationStringCardinal", TAssociationStringCardinal_BASE>;
 
-class TAssociationStringCardinal_BASE : public TAssociationGeneriqueStringCardinal
-{
-  XI_DECLARER_CLASSE(TAssociationStringCardinal_BASE, TAssociationGeneriqueStringCardinal)
-  using inherited::inherited;
-};
+// Class references to class references.
+using TAssociationClasseClasse_BASE =
+  TBaseAssociation<"TAssociationClasseClasse_BASE", TAssociationGeneriqueClasseClasse>;
+using TAssociationClasseClasse = TMembreAssociation<"TAssociationClasseClasse", TAssociationClasseClasse_BASE>;
 
-class TAssociationStringCardinal : public TAssociationStringCardinal_BASE
-{
-  XI_DECLARER_CLASSE(TAssociationStringCardinal, TAssociationStringCardinal_BASE)
-  TAssociationStringCardinal(Cardinal ADefaut, Boolean AAvecIndexParValeur)
-    : inherited(ADefaut, true, false, AAvecIndexParValeur)
-  {
-  }
-};
+// Object references to class references.
+using TAssociationObjetClasse_BASE = TBaseAssociation<"TAssociationObjetClasse_BASE", TAssociationGeneriqueObjetClasse>;
+using TAssociationObjetClasse = TMembreAssociation<"TAssociationObjetClasse", TAssociationObjetClasse_BASE>;
 
-// ---------------------------------------------------------------------------
-// Class references to class references; the root class stands for none.
-
-class TAssociationClasseClasse_BASE : public TAssociationGeneriqueClasseClasse
-{
-  XI_DECLARER_CLASSE(TAssociationClasseClasse_BASE, TAssociationGeneriqueClasseClasse)
-  using inherited::inherited;
-};
-
-class TAssociationClasseClasse : public TAssociationClasseClasse_BASE
-{
-  XI_DECLARER_CLASSE(TAssociationClasseClasse, TAssociationClasseClasse_BASE)
-  TAssociationClasseClasse() : inherited(&TObject::InfoClasse, true, false, false) {}
-};
-
-// ---------------------------------------------------------------------------
-// Object references to class references; the root class stands for none.
-
-class TAssociationObjetClasse_BASE : public TAssociationGeneriqueObjetClasse
-{
-  XI_DECLARER_CLASSE(TAssociationObjetClasse_BASE, TAssociationGeneriqueObjetClasse)
-  using inherited::inherited;
-};
-
-class TAssociationObjetClasse : public TAssociationObjetClasse_BASE
-{
-  XI_DECLARER_CLASSE(TAssociationObjetClasse, TAssociationObjetClasse_BASE)
-  TAssociationObjetClasse() : inherited(&TObject::InfoClasse, true, false, false) {}
-};
-
-// ---------------------------------------------------------------------------
-// Strings to objects, owned or not; null stands for none.
-
+// Strings to objects.
 class TAssociationStringObject_BASE : public TAssociationGeneriqueStringObject
 {
   XI_DECLARER_CLASSE(TAssociationStringObject_BASE, TAssociationGeneriqueStringObject)
@@ -369,18 +372,9 @@ class TAssociationStringObject_BASE : public TAssociationGeneriqueStringObject
   Boolean Extraire(const String& ACle, TObject* AValeur);
 };
 
-class TAssociationStringObject : public TAssociationStringObject_BASE
-{
-  XI_DECLARER_CLASSE(TAssociationStringObject, TAssociationStringObject_BASE)
-  TAssociationStringObject(Boolean AProprietaire, Boolean AAvecIndexParValeur)
-    : inherited(nullptr, true, AProprietaire, AAvecIndexParValeur)
-  {
-  }
-};
+using TAssociationStringObject = TMembreAssociation<"TAssociationStringObject", TAssociationStringObject_BASE>;
 
-// ---------------------------------------------------------------------------
-// 32-bit numbers to objects, owned or not; null stands for none.
-
+// 32-bit numbers to objects.
 class TAssociationCardinalObjet_BASE : public TAssociationGeneriqueCardinalObjet
 {
   XI_DECLARER_CLASSE(TAssociationCardinalObjet_BASE, TAssociationGeneriqueCardinalObjet)
@@ -394,41 +388,13 @@ class TAssociationCardinalObjet_BASE : public TAssociationGeneriqueCardinalObjet
   Boolean AjouterAssociation(TAssociationCardinalObjet_BASE& ASource);
 };
 
-class TAssociationCardinalObjet : public TAssociationCardinalObjet_BASE
-{
-  XI_DECLARER_CLASSE(TAssociationCardinalObjet, TAssociationCardinalObjet_BASE)
-  TAssociationCardinalObjet(Boolean AProprietaire, Boolean AAvecIndexParValeur)
-    : inherited(nullptr, true, AProprietaire, AAvecIndexParValeur)
-  {
-  }
-};
+using TAssociationCardinalObjet = TMembreAssociation<"TAssociationCardinalObjet", TAssociationCardinalObjet_BASE>;
+using TMultiAssociationCardinalObjet =
+  TMembreAssociation<"TMultiAssociationCardinalObjet", TAssociationCardinalObjet_BASE, false>;
 
-class TMultiAssociationCardinalObjet : public TAssociationCardinalObjet_BASE
-{
-  XI_DECLARER_CLASSE(TMultiAssociationCardinalObjet, TAssociationCardinalObjet_BASE)
-  TMultiAssociationCardinalObjet(Boolean AProprietaire, Boolean AAvecIndexParValeur)
-    : inherited(nullptr, false, AProprietaire, AAvecIndexParValeur)
-  {
-  }
-};
-
-// ---------------------------------------------------------------------------
-// Class references to objects, owned or not; null stands for none.
-
-class TAssociationClasseObjet_BASE : public TAssociationGeneriqueClasseObjet
-{
-  XI_DECLARER_CLASSE(TAssociationClasseObjet_BASE, TAssociationGeneriqueClasseObjet)
-  using inherited::inherited;
-};
-
-class TAssociationClasseObjet : public TAssociationClasseObjet_BASE
-{
-  XI_DECLARER_CLASSE(TAssociationClasseObjet, TAssociationClasseObjet_BASE)
-  TAssociationClasseObjet(Boolean AProprietaire, Boolean AAvecIndexParValeur)
-    : inherited(nullptr, true, AProprietaire, AAvecIndexParValeur)
-  {
-  }
-};
+// Class references to objects.
+using TAssociationClasseObjet_BASE = TBaseAssociation<"TAssociationClasseObjet_BASE", TAssociationGeneriqueClasseObjet>;
+using TAssociationClasseObjet = TMembreAssociation<"TAssociationClasseObjet", TAssociationClasseObjet_BASE>;
 
 // ---------------------------------------------------------------------------
 // The design.

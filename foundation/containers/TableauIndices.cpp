@@ -314,11 +314,13 @@ void TTableauIndices::Deserialiser(const Intf<IFormatter>& AFormatter, TypeClass
 {
   Vider();
   Integer nombre = 0;
-  if (AFormatter->LireInteger(nombre) < 0)
+  // A count that the bytes left cannot hold is a read failure: believed, it
+  // would size the storage past what any stream holds.
+  if (LireNombreElements(AFormatter, nombre) < 0)
     return; // the formatter reports its own failures
-  if (nombre < 0)
-    throw TCustomFormatter::ErreurLecture();
-  const Integer cible = static_cast<Integer>((Int64(nombre) + FIncrement - 1) / FIncrement * FIncrement);
+  // Whole increments, unless that passes the largest Integer.
+  const Int64 arrondi = (Int64(nombre) + FIncrement - 1) / FIncrement * FIncrement;
+  const Integer cible = arrondi > INT32_MAX ? nombre : static_cast<Integer>(arrondi);
   // The storage grows with what is actually read, so that a count that the
   // stream cannot back does not claim its whole block up front.
   constexpr Integer BlocLecture = 65536;

@@ -250,21 +250,37 @@ TEST(TableauIndices, ATableIsReadBackAsAnObjectThroughItsFactory)
 
 TEST(TableauIndices, ABadCountIsAReadErrorAndAShortStreamKeepsWhatWasRead)
 {
-  Possede<TFormatterMemoire> f = CreerPossede<TFormatterMemoire>();
-  f->EcrireInteger(-3);
-  f->Rembobiner();
-  Possede<TTableauIndices> t = Tableau({1});
-  EXPECT_THROW(t->Deserialiser(f->CommeIFormatter(), &TFSComplet::InfoFormat), EReadError);
-  EXPECT_EQ(t->Nombre(), 0);
+  // A negative count, or one that the bytes left cannot hold: a read error
+  // from a formatter that raises, nothing read from one that does not.
+  for (Integer faux : {-3, 2000000000, 0x7FFFFFFE})
+  {
+    Possede<TFormatterMemoire> f = CreerPossede<TFormatterMemoire>();
+    f->EcrireInteger(faux);
+    f->EcrireCardinal(5);
+    f->EcrireCardinal(6);
+    f->Rembobiner();
+    Possede<TTableauIndices> t = Tableau({1});
+    f->SetExceptionsSurErreur(true);
+    EXPECT_THROW(t->Deserialiser(f->CommeIFormatter(), &TFSComplet::InfoFormat), EReadError) << faux;
+    EXPECT_EQ(t->Nombre(), 0);
+    EXPECT_EQ(t->Capacite(), 0);
 
-  // A count no stream backs: the numbers there are kept, nothing is claimed
-  // for the rest.
-  f = CreerPossede<TFormatterMemoire>();
-  f->EcrireInteger(2000000000);
+    f->Rembobiner();
+    f->SetExceptionsSurErreur(false);
+    t = Tableau({1});
+    t->Deserialiser(f->CommeIFormatter(), &TFSComplet::InfoFormat);
+    EXPECT_EQ(t->Nombre(), 0) << faux;
+    EXPECT_EQ(t->Capacite(), 0);
+  }
+
+  // A count the bytes left can hold but the stream ends early: the numbers
+  // there are kept.
+  Possede<TFormatterMemoire> f = CreerPossede<TFormatterMemoire>();
+  f->EcrireInteger(3);
   f->EcrireCardinal(5);
   f->EcrireCardinal(6);
   f->Rembobiner();
+  Possede<TTableauIndices> t = Tableau({1});
   t->Deserialiser(f->CommeIFormatter(), &TFSComplet::InfoFormat);
   EXPECT_EQ(t->ToDynArray(), Valeurs({5, 6}));
-  EXPECT_LE(t->Capacite(), 65536);
 }

@@ -84,6 +84,18 @@ Intf<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(StringView nom)
   return it->second.front();
 }
 
+std::vector<String> TListeMetaInfo::GetNoms() const
+{
+  std::vector<String> noms;
+  noms.reserve(FAssocStringInterface.size());
+  for (const auto& [nom, liste] : FAssocStringInterface)
+    // An entry is made before its first meta-information is added to it.
+    if (!liste.empty())
+      noms.push_back(nom);
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
 TGUID TListeMetaInfo::GetGuidMetaInfo(const Intf<IMetaInfo>& metaInfo)
 {
   if (!metaInfo)
@@ -136,6 +148,12 @@ Intf<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(StringView nom)
 {
   TGardeSection garde(SectionRegistre);
   return Liste().GetMetaInfoParNom(nom);
+}
+
+std::vector<String> TSingletonMetaInfo::GetNoms()
+{
+  TGardeSection garde(SectionRegistre);
+  return Liste().GetNoms();
 }
 
 TGUID TSingletonMetaInfo::GetGuidMetaInfo(const Intf<IMetaInfo>& metaInfo)

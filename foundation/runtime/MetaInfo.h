@@ -123,6 +123,8 @@ class TListeMetaInfo : public TObject
   Intf<IMetaInfoClasse> GetMetaInfoClasse(TClass classe);
   // The one registered under the name, when it is the only one there.
   Intf<IMetaInfo> GetMetaInfoParNom(StringView nom);
+  // Every name key (names and aliases, upper-cased) once, in code unit order.
+  std::vector<String> GetNoms() const;
   // Its GUID, made at random (and registered) on first demand: such GUIDs
   // change from one run to the next.
   TGUID GetGuidMetaInfo(const Intf<IMetaInfo>& metaInfo);
@@ -147,6 +149,7 @@ class TSingletonMetaInfo : public TClasseFinalisable
   static Intf<IMetaInfo> GetMetaInfo(const TGUID& guid, StringView nom, const std::vector<String>& alias = {});
   static Intf<IMetaInfoClasse> GetMetaInfoClasse(TClass classe);
   static Intf<IMetaInfo> GetMetaInfoParNom(StringView nom);
+  static std::vector<String> GetNoms();
   static TGUID GetGuidMetaInfo(const Intf<IMetaInfo>& metaInfo);
 
   static void EntrerSectionCritique();

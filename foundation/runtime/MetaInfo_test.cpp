@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <latch>
 #include <string>
 #include <thread>
@@ -216,6 +218,25 @@ TEST(SingletonMetaInfo, GivenGuidIsStableAndFindsTheClassMetaInfo)
   EXPECT_NE(TSingletonMetaInfo::GetGuidMetaInfo(TSingletonMetaInfo::GetMetaInfoClasse(&TAutreAvecGuid::InfoClasse)),
             guid);
   EXPECT_THROW(TSingletonMetaInfo::GetGuidMetaInfo(nullptr), EArgumentException);
+}
+
+TEST(SingletonMetaInfo, NamesListEveryKeyOnceInOrder)
+{
+  TSingletonMetaInfo::GetMetaInfo("{0D7A1E10-5C4B-4E21-9A77-3B1F2C9D8E20}"_guid, u"Liste_T2", {u"liste_t1"});
+  TSingletonMetaInfo::GetMetaInfo("{0D7A1E10-5C4B-4E21-9A77-3B1F2C9D8E21}"_guid, u"LISTE_T3", {u"LISTE_T1"});
+  TSingletonMetaInfo::GetMetaInfoClasse(&TResultatDetaille::InfoClasse);
+  TSingletonMetaInfo::GetMetaInfoParNom(u"LISTE_T0_JAMAIS_ENREGISTRE");
+
+  const std::vector<String> noms = TSingletonMetaInfo::GetNoms();
+  EXPECT_TRUE(std::is_sorted(noms.begin(), noms.end()));
+  EXPECT_EQ(std::adjacent_find(noms.begin(), noms.end()), noms.end());
+  std::vector<String> miens;
+  std::copy_if(noms.begin(), noms.end(), std::back_inserter(miens),
+               [](const String& n) { return n.starts_with(u"LISTE_T"); });
+  // The shared alias is one key, though it names two meta-informations.
+  EXPECT_EQ(miens, (std::vector<String>{u"LISTE_T1", u"LISTE_T2", u"LISTE_T3"}));
+  for (StringView classe : {u"TRESULTATDETAILLE", u"TRESULTAT", u"TOBJECT"})
+    EXPECT_TRUE(std::binary_search(noms.begin(), noms.end(), String(classe))) << ChaineVersUtf8(classe);
 }
 
 TEST(MetaInfo, AnswersWithTheMetaInfoOfItsOwnClass)

@@ -6,6 +6,7 @@
 
 #include "foundation/runtime/Types.h"
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -31,16 +32,34 @@ using TClass = const TInfoClasse*;
 
 // Placed first in a class body: names the class and its parent. Leaves the
 // access at public.
-#define XI_DECLARER_CLASSE(NomClasse, ClasseParente)                                                                   \
+#define XI_DECLARER_CLASSE(NomClasse, ClasseParente) XI_DECLARER_CLASSE_NOMMEE(#NomClasse, ClasseParente)
+
+// The same for a class template whose instances are classes the program
+// names: Nom is a constant text, usually a TNomClasse argument's Texte.
+#define XI_DECLARER_CLASSE_NOMMEE(Nom, ClasseParente)                                                                  \
 public:                                                                                                                \
   using inherited = ClasseParente;                                                                                     \
-  static constexpr TInfoClasse InfoClasse{#NomClasse, &ClasseParente::InfoClasse};                                     \
+  static constexpr TInfoClasse InfoClasse{Nom, &ClasseParente::InfoClasse};                                            \
   TClass ClassType() const override                                                                                    \
   {                                                                                                                    \
     return &InfoClasse;                                                                                                \
   }                                                                                                                    \
                                                                                                                        \
 public:
+
+// A class name passed as a template argument (template <TNomClasse Nom>),
+// so that each instance of one template carries its own written-out name.
+template <std::size_t N>
+struct TNomClasse
+{
+  char Texte[N];
+
+  constexpr TNomClasse(const char (&ANom)[N])
+  {
+    for (std::size_t i = 0; i < N; ++i)
+      Texte[i] = ANom[i];
+  }
+};
 
 class TObject
 {

@@ -137,6 +137,46 @@ void LibererObjet(TObjetInterfacable* objet)
     objet->FLibererSurZero = true;
 }
 
+TGardeObjet::TGardeObjet(TObjetInterfacable* objet)
+{
+  // Queries alone would count on the container: the hold goes there too.
+  while (objet && objet->FConteneur)
+  {
+    auto* conteneur = dynamic_cast<TObjetInterfacable*>(objet->FConteneur);
+    if (!conteneur)
+    {
+      FAutre = objet->FConteneur;
+      FAutre->_AddRef();
+      return;
+    }
+    objet = conteneur;
+  }
+  FCompteur = objet;
+  if (!FCompteur)
+    return;
+  XI_ASSERT(FCompteur->FSignature == TObjetInterfacable::SignatureVivant, "hold on a destroyed object");
+  XI_VERIFIE(FCompteur->FCompteurReferences < INT_MAX, "reference count overflow");
+  FLibererSurZeroAvant = FCompteur->FLibererSurZero;
+  ++FCompteur->FCompteurReferences;
+}
+
+TGardeObjet::~TGardeObjet()
+{
+  if (FAutre)
+  {
+    FAutre->_Release();
+    return;
+  }
+  if (!FCompteur)
+    return;
+  XI_ASSERT(FCompteur->FCompteurReferences > 0, "reference released below zero");
+  // Counted before the hold, the object stays as it was found. Owned, it
+  // became counted only by an explicit free made meanwhile, deferred to
+  // this release.
+  if (--FCompteur->FCompteurReferences == 0 && FCompteur->FLibererSurZero && !FLibererSurZeroAvant)
+    LibererObjet(FCompteur);
+}
+
 Intf<IInterface> ConteneurRacine(const Intf<IInterface>& interface)
 {
   Intf<IAvecConteneur> avecConteneur = interface.Query<IAvecConteneur>();

@@ -46,6 +46,7 @@ class TObjetInterfacable : public TObject, public virtual IAvecConteneur
   Boolean LibererSurZero() const { return FLibererSurZero; }
 
   friend void LibererObjet(TObjetInterfacable* objet);
+  friend class TGardeObjet;
 
 protected:
   // Looks the GUID up among the interfaces the class offers; a descendant
@@ -80,6 +81,28 @@ private:
 // Frees an object that may still be referenced: at once when nothing holds
 // it, otherwise on the release that brings its count to 0.
 void LibererObjet(TObjetInterfacable* objet);
+
+// Holds an interfaced object while its interfaces are asked for and used:
+// the queries' references come and go under the hold, and giving the hold
+// back never frees the object, even one that nothing held before (a counted
+// object just created, or one its owner only lends). A free asked for while
+// the hold lasts is carried out when it is given back. The hold is taken on
+// what counts the references: the outermost container of an aggregated part.
+class TGardeObjet
+{
+public:
+  explicit TGardeObjet(TObjetInterfacable* objet);
+  ~TGardeObjet();
+  TGardeObjet(const TGardeObjet&) = delete;
+  TGardeObjet& operator=(const TGardeObjet&) = delete;
+
+private:
+  // The object that counts; nil when FAutre holds.
+  TObjetInterfacable* FCompteur = nullptr;
+  // A container of another kind, held the ordinary way.
+  IInterface* FAutre = nullptr;
+  Boolean FLibererSurZeroAvant = false;
+};
 
 // The outermost container of an interface, or the interface itself.
 Intf<IInterface> ConteneurRacine(const Intf<IInterface>& interface);

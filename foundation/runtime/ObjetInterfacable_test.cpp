@@ -61,6 +61,16 @@ protected:
 private:
   int* FDestructions;
 };
+// Counted, it aggregates its part while it is built: once built, nothing
+// holds it.
+class TConteneurAvecPartie : public TConteneurAutre
+{
+  XI_DECLARER_CLASSE(TConteneurAvecPartie, TConteneurAutre)
+  TConteneurAvecPartie(int* destructions, TObjetInterfacable* partie) : TConteneurAutre(true, destructions)
+  {
+    partie->SetConteneur(Intf<IInterface>(InterfaceDeBase()), true);
+  }
+};
 } // namespace
 
 TEST(ObjetInterfacable, FreeOnLastReleaseDiesOnTheReleaseFromOneToZero)
@@ -210,6 +220,46 @@ TEST(ObjetInterfacable, ConteneurRacineFindsTheOutermostContainer)
   Liberer(milieu);
   Liberer(exterieur);
   EXPECT_EQ(morts, 3);
+}
+
+TEST(GardeObjet, AHoldNeverFreesWhatNothingHeldAndCarriesOutAFreeAskedMeanwhile)
+{
+  int morts = 0;
+  // Counted, and held by nobody yet: queries under the hold leave it alive.
+  auto* compte = Creer<TTemoin>(true, &morts, 7);
+  {
+    const TGardeObjet garde(compte);
+    EXPECT_EQ(Intf<IInterface>(compte->InterfaceDeBase()).Query<ITest>()->Valeur(), 7);
+  }
+  EXPECT_EQ(morts, 0);
+  EXPECT_EQ(compte->CompteurReferences(), 0);
+  LibererObjet(compte);
+  EXPECT_EQ(morts, 1);
+
+  // Owned and freed by its owner during the hold: it dies with the hold.
+  auto* possede = Creer<TTemoin>(false, &morts);
+  {
+    const TGardeObjet garde(possede);
+    Liberer(possede);
+    EXPECT_EQ(morts, 1);
+  }
+  EXPECT_EQ(morts, 2);
+
+  // A part counts on its container: the hold keeps a counted container that
+  // nothing holds alive as well.
+  auto* partie = Creer<TTemoin>(false, &morts);
+  auto* conteneur = Creer<TConteneurAvecPartie>(&morts, partie);
+  ASSERT_EQ(conteneur->CompteurReferences(), 0);
+  {
+    const TGardeObjet garde(partie);
+    EXPECT_EQ(conteneur->CompteurReferences(), 1);
+    EXPECT_EQ(Intf<IInterface>(partie->InterfaceDeBase()).Query<IAutre>()->Autre(), 42);
+  }
+  EXPECT_EQ(morts, 2);
+  EXPECT_EQ(conteneur->CompteurReferences(), 0);
+  Liberer(partie);
+  LibererObjet(conteneur);
+  EXPECT_EQ(morts, 4);
 }
 
 TEST(ObjetInterfacableExtensible, RefusalsLeaveTheFirstRegistrationInPlace)

@@ -52,7 +52,9 @@ private:
 //
 // Etat, changed only atomically:
 //   bits 0-19   threads inside or entering;
-//   bits 20-29  threads trying to initialise (unit 0x100000);
+//   bits 20-29  the thread making or deleting the platform section (unit
+//               0x100000): taken only when nobody holds it, so at most one,
+//               and never held while waiting;
 //   bit 30      initialised;
 //   bit 31      finalisation requested.
 //
@@ -74,19 +76,21 @@ struct TypeSectionCritiqueDe
   void Entrer()
   {
     // Counted inside first: from here on no leave can delete the section.
-    Etat.fetch_add(1);
-    while (!(Etat.load() & Initialisee))
+    Cardinal etat = Etat.fetch_add(1) + 1;
+    while (!(etat & Initialisee))
     {
-      const Cardinal avant = Etat.fetch_add(UniteInitialiseur);
-      if (avant & Initialisee)
+      if (etat & MasqueInitialiseurs)
       {
-        // Another thread finished initialising between the test and the
-        // count: initialising again would overwrite a live section.
-      }
-      else if (avant & MasqueInitialiseurs)
+        // Another thread is making or deleting the section, which it does
+        // without waiting for anybody: wait for it holding nothing, so that
+        // waiting threads never back off for one another.
         std::this_thread::yield();
-      else
+        etat = Etat.load();
+      }
+      else if (Etat.compare_exchange_weak(etat, etat + UniteInitialiseur))
       {
+        // The unit is taken only when nobody holds it: this thread alone
+        // makes the section, never over a live one.
         try
         {
           ::new (static_cast<void*>(Stockage)) Section();
@@ -97,8 +101,9 @@ struct TypeSectionCritiqueDe
           throw;
         }
         Etat.fetch_add(Initialisee);
+        etat = Etat.fetch_sub(UniteInitialiseur) - UniteInitialiseur;
       }
-      Etat.fetch_sub(UniteInitialiseur);
+      // A failed exchange has reloaded etat: look again.
     }
     Plateforme().Entrer();
   }

@@ -45,18 +45,12 @@ void TFluxSerialisable::DeclarerExtensions(TClass classe, TypeConstructeurSerial
 Intf<IMetaInfoClasse> TFluxSerialisable::DeclarerMetaInfoClasseDe(TClass classe,
                                                                   TypeConstructeurSerialisable constructeur)
 {
-  TGardeRegistreMetaInfo garde;
-  Intf<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(classe);
-  if (metaInfo && constructeur && !metaInfo.Query<IInstanciateur>())
-    DeclarerExtensions(classe, constructeur, metaInfo);
-  return metaInfo;
+  return DeclarerMetaInfoClasseSerialisable(classe, constructeur, &DeclarerExtensions);
 }
 
 Intf<IMetaInfoClasse> TFluxSerialisable::GetMetaInfoClasse()
 {
-  const TypeConstructionSerialisable construction = ConstructionVirtuelle();
-  return DeclarerMetaInfoClasseDe(ClassType(),
-                                  construction.Classe == ClassType() ? construction.Constructeur : nullptr);
+  return DeclarerMetaInfoClasseInstance(ClassType(), ConstructionVirtuelle(), &DeclarerExtensions);
 }
 
 // --- TInstanciateurFluxSerialisable ---

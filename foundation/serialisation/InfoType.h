@@ -66,6 +66,8 @@ struct TOperationsTableauDynamique
   // Existing elements stay up to the new length; new ones are zeroed.
   void (*Redimensionner)(void* tableau, Integer longueur);
   void* (*Element)(void* tableau, Integer indice);
+  // Bytes of one element.
+  Integer TailleElement;
 };
 
 struct TTypeInfo
@@ -147,7 +149,8 @@ struct TOperationsVector
   {
     return &(*static_cast<V*>(tableau))[static_cast<std::size_t>(indice)];
   }
-  static constexpr TOperationsTableauDynamique Operations{&Longueur, &Redimensionner, &Element};
+  static constexpr TOperationsTableauDynamique Operations{&Longueur, &Redimensionner, &Element,
+                                                          static_cast<Integer>(sizeof(typename V::value_type))};
 };
 
 // A dynamic array held as a std::vector V; element may be none for an

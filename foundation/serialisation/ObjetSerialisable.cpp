@@ -1,5 +1,24 @@
 #include "foundation/serialisation/ObjetSerialisable.h"
 
+// --- Declaration of the classes ---
+
+Intf<IMetaInfoClasse> DeclarerMetaInfoClasseSerialisable(TClass classe, TypeConstructeurSerialisable constructeur,
+                                                         TypeDeclarationFabriques declarer)
+{
+  TGardeRegistreMetaInfo garde;
+  Intf<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(classe);
+  if (metaInfo && constructeur && !metaInfo.Query<IInstanciateur>())
+    declarer(classe, constructeur, metaInfo);
+  return metaInfo;
+}
+
+Intf<IMetaInfoClasse> DeclarerMetaInfoClasseInstance(TClass classe, const TypeConstructionSerialisable& construction,
+                                                     TypeDeclarationFabriques declarer)
+{
+  return DeclarerMetaInfoClasseSerialisable(classe, construction.Classe == classe ? construction.Constructeur : nullptr,
+                                            declarer);
+}
+
 // --- TInstanciateurObjetSerialisable ---
 
 TInstanciateurObjetSerialisable::TInstanciateurObjetSerialisable(TClass classe,
@@ -45,20 +64,12 @@ void TObjetSerialisable::DeclarerExtensions(TClass classe, TypeConstructeurSeria
 Intf<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfoClasseDe(TClass classe,
                                                                    TypeConstructeurSerialisable constructeur)
 {
-  TGardeRegistreMetaInfo garde;
-  Intf<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(classe);
-  if (metaInfo && constructeur && !metaInfo.Query<IInstanciateur>())
-    DeclarerExtensions(classe, constructeur, metaInfo);
-  return metaInfo;
+  return DeclarerMetaInfoClasseSerialisable(classe, constructeur, &DeclarerExtensions);
 }
 
 Intf<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse()
 {
-  const TypeConstructionSerialisable construction = ConstructionVirtuelle();
-  // A class that did not declare its own virtual constructor would be
-  // recreated as its parent: it gets no factory.
-  return DeclarerMetaInfoClasseDe(ClassType(),
-                                  construction.Classe == ClassType() ? construction.Constructeur : nullptr);
+  return DeclarerMetaInfoClasseInstance(ClassType(), ConstructionVirtuelle(), &DeclarerExtensions);
 }
 
 void TObjetSerialisable::SerialiserVide(const Intf<IFormatter>& formatter)

@@ -33,6 +33,23 @@ constexpr TypeConstructeurSerialisable ConstructeurSerialisable()
     return nullptr;
 }
 
+// Attaches the factories of a family of serialisable classes to a class's
+// meta-information.
+using TypeDeclarationFabriques = void (*)(TClass classe, TypeConstructeurSerialisable constructeur,
+                                          const Intf<IMetaInfoClasse>& metaInfo);
+
+// The class's meta-information, on first demand with the factories
+// declarer attaches (none for a class without constructor, nor on a
+// meta-information that has a factory already). Takes the registry's lock.
+Intf<IMetaInfoClasse> DeclarerMetaInfoClasseSerialisable(TClass classe, TypeConstructeurSerialisable constructeur,
+                                                         TypeDeclarationFabriques declarer);
+
+// The meta-information of an instance's class, as above. A class that did
+// not declare its own virtual constructor would be recreated as its parent:
+// it gets no factory.
+Intf<IMetaInfoClasse> DeclarerMetaInfoClasseInstance(TClass classe, const TypeConstructionSerialisable& construction,
+                                                     TypeDeclarationFabriques declarer);
+
 // Placed first in the body of a serialisable class in place of
 // XI_DECLARER_CLASSE: also gives the class its virtual constructor, so that its
 // meta-information gets a factory that makes this class (a descendant

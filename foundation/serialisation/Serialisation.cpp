@@ -4,6 +4,7 @@
 #include "foundation/serialisation/FluxSerialisable.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -428,11 +429,29 @@ TObject* TCustomFormatter::CreerInstanceLue()
   return instance;
 }
 
+class TCustomFormatter::TNiveauObjet
+{
+public:
+  explicit TNiveauObjet(TCustomFormatter& formatter) : FFormatter(formatter)
+  {
+    if (FFormatter.FProfondeurObjets >= ProfondeurObjetsMaximale)
+      throw EReadError(Format(RS_ObjetsTropImbriques_D, {ProfondeurObjetsMaximale}));
+    ++FFormatter.FProfondeurObjets;
+  }
+  ~TNiveauObjet() { --FFormatter.FProfondeurObjets; }
+  TNiveauObjet(const TNiveauObjet&) = delete;
+  TNiveauObjet& operator=(const TNiveauObjet&) = delete;
+
+private:
+  TCustomFormatter& FFormatter;
+};
+
 void TCustomFormatter::LireContenuInstance(TObject* instance, Intf<IInterface>& base,
                                            TypeClasseFormatSerialisation format)
 {
   try
   {
+    TNiveauObjet niveau(*this);
     format->Lire(base, CommeFormatter());
   }
   catch (...)
@@ -480,4 +499,22 @@ TObject* TCustomFormatter::LireInstance(TypeClasseFormatSerialisation format)
   }
   LireContenuInstance(instance, base, format);
   return instance;
+}
+
+Integer LireNombreElements(const Intf<IFormatter>& formatter, Integer& nombre, Integer tailleMinimale)
+{
+  Integer n = 0;
+  const Integer r = formatter->LireInteger(n);
+  if (r < 0)
+    return r;
+  TStream* flux = formatter->GetFlux();
+  const Int64 restant = flux ? flux->Restant() : 0;
+  if (n < 0 || Int64(n) * std::max<Integer>(1, tailleMinimale) > restant)
+  {
+    if (formatter->GetExceptionsSurErreur())
+      throw TCustomFormatter::ErreurLecture();
+    return -1;
+  }
+  nombre = n;
+  return r;
 }

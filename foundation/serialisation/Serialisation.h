@@ -35,6 +35,7 @@ XI_DECLARER_RS(RS_FormatSerialisationAbsent, u"Format de sérialisation absent")
 XI_DECLARER_RS(RS_NombreOctetsNegatif, u"Nombre d'octets négatif");
 XI_DECLARER_RS(RS_EcritureTypeInconnu_S_S, u"%s.Write () ne sait pas écrire une donnée de type %s");
 XI_DECLARER_RS(RS_LectureTypeInconnu_S_S, u"%s.Read () ne sait pas lire une donnée de type %s");
+XI_DECLARER_RS(RS_ObjetsTropImbriques_D, u"Lecture impossible : objets imbriqués sur plus de %0:d niveaux");
 XI_DECLARER_RS(RS_TypeElementsInconnu_S,
                u"Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution");
 
@@ -394,6 +395,11 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter
   void EcrireInstance(TObject* instance, TypeClasseFormatSerialisation format) override;
   TObject* LireInstance(TypeClasseFormatSerialisation format) override;
 
+  // Objects read inside objects (a result's children, an array's objects)
+  // nest at most this deep: past it LireObjet and LireInstance raise
+  // EReadError, whatever the formatter's mode, before the stack runs out.
+  static constexpr Integer ProfondeurObjetsMaximale = 256;
+
 protected:
   Boolean TrouverInterface(const TGUID& iid, void** objet) override;
 
@@ -416,4 +422,19 @@ protected:
   TStream* FFlux;
   const TEncoding* FEncodage;
   Intf<IContexteSerialisation> FContexteSerialisation;
+
+private:
+  // One object being filled by its format, for as long as it is.
+  class TNiveauObjet;
+
+  Integer FProfondeurObjets = 0;
 };
+
+// Reads a count of the elements that follow (an Integer), each of which
+// takes at least tailleMinimale bytes of the formatter's stream (at least
+// one whatever is given). A negative count, or one whose elements the bytes
+// left cannot hold, is a read failure reported as the formatter reports
+// them: EReadError when it raises on errors, else -1 with nombre untouched.
+// Every reader of a count goes through here, so that no garbled count sizes
+// a storage or drives a loop past the data, in either mode.
+Integer LireNombreElements(const Intf<IFormatter>& formatter, Integer& nombre, Integer tailleMinimale = 1);

@@ -163,6 +163,26 @@ class TSansConstructeurVirtuel : public TObjetFormats
   using TObjetFormats::TObjetFormats;
 };
 
+// Holds one doll of its own class or none: nests as deep as its input.
+class TPoupee : public TObjetSerialisable
+{
+  XI_DECLARER_CLASSE_SERIALISABLE(TPoupee, TObjetSerialisable)
+
+  explicit TPoupee(Boolean libererSurZero) : TObjetSerialisable(libererSurZero) {}
+  ~TPoupee() override { Liberer(Interieure); }
+
+  void Serialiser(const Intf<IFormatter>& f, TypeClasseFormatSerialisation format) override
+  {
+    f->EcrireInstance(Interieure, format);
+  }
+  void Deserialiser(const Intf<IFormatter>& f, TypeClasseFormatSerialisation format) override
+  {
+    Interieure = f->LireInstance(format);
+  }
+
+  TObject* Interieure = nullptr;
+};
+
 Integer LireEntier(TFormatterJournal& f)
 {
   Integer v = 0;
@@ -420,4 +440,97 @@ TEST(Serialisation, ASerialisableStreamNeedsABinaryFormatter)
   auto f = CreerPossede<TFormatterJournal>();
   EXPECT_THROW(f->EcrireInstance(flux.get(), &TFSComplet::InfoFormat), EIntfCastError);
   EXPECT_EQ(flux->GetPosition(), 3);
+}
+
+TEST(Serialisation, ACountThatTheBytesLeftCannotHoldIsAReadFailureInBothModes)
+{
+  auto f = CreerPossede<TFormatterJournal>();
+  Intf<IFormatter> formatter(static_cast<IFormatter*>(f.get()));
+  // A count, then what it would count: 3 numbers of 4 bytes.
+  auto ecrire = [&](Integer compte) {
+    f->GetFlux()->SetSize(0);
+    f->GetFlux()->SetPosition(0);
+    f->EcrireInteger(compte);
+    for (Cardinal c : {1u, 2u, 3u})
+      f->EcrireCardinal(c);
+    f->Rembobiner();
+  };
+  Integer nombre = 99;
+  ecrire(3);
+  EXPECT_EQ(LireNombreElements(formatter, nombre, 4), 4);
+  EXPECT_EQ(nombre, 3);
+  ecrire(12); // twelve elements of at least one byte fit, of four do not
+  EXPECT_EQ(LireNombreElements(formatter, nombre), 4);
+  EXPECT_EQ(nombre, 12);
+  for (Integer faux : {4, -1, 0x7FFFFFFE})
+  {
+    ecrire(faux);
+    EXPECT_THROW(LireNombreElements(formatter, nombre, 4), EReadError) << faux;
+    ecrire(13);
+    EXPECT_THROW(LireNombreElements(formatter, nombre, 0), EReadError); // never less than one byte each
+  }
+
+  // Without exceptions: -1, and the variable keeps its value.
+  f->SetExceptionsSurErreur(false);
+  for (Integer faux : {4, -1, 0x7FFFFFFE})
+  {
+    nombre = 99;
+    ecrire(faux);
+    EXPECT_EQ(LireNombreElements(formatter, nombre, 4), -1) << faux;
+    EXPECT_EQ(nombre, 99);
+  }
+  ecrire(3);
+  EXPECT_EQ(LireNombreElements(formatter, nombre, 4), 4);
+  EXPECT_EQ(nombre, 3);
+}
+
+TEST(Serialisation, ObjectsNestedPastTheLimitAreRefusedBeforeTheStackRunsOut)
+{
+  TPoupee::DeclarerMetaInfoClasse();
+  // Each level as TFormatterJournal reads a class name (a count, then UTF-16
+  // units); "NIL" inside the innermost doll.
+  auto poupees = [](Integer niveaux) {
+    std::string octets;
+    for (Integer i = 0; i < niveaux; ++i)
+      octets.append("\x07\0\0\0T\0P\0O\0U\0P\0E\0E\0", 18);
+    octets.append("\x03\0\0\0N\0I\0L\0", 10);
+    return octets;
+  };
+  auto profondeur = [](const Intf<IInterface>& objet) {
+    Integer n = 0;
+    for (TObject* p = dynamic_cast<TObject*>(objet.Get()); p; p = static_cast<TPoupee*>(p)->Interieure)
+      ++n;
+    return n;
+  };
+  constexpr Integer limite = TCustomFormatter::ProfondeurObjetsMaximale;
+  for (Boolean exceptions : {true, false})
+  {
+    SCOPED_TRACE(exceptions);
+    auto f = CreerPossede<TFormatterJournal>();
+    f->SetExceptionsSurErreur(exceptions);
+    auto lire = [&](Integer niveaux) {
+      const std::string octets = poupees(niveaux);
+      f->GetFlux()->SetSize(0);
+      f->GetFlux()->WriteBuffer(octets.data(), static_cast<Integer>(octets.size()));
+      f->Rembobiner();
+      return f->LireObjet(&TFSComplet::InfoFormat);
+    };
+    for (Integer niveaux : {3, limite})
+    {
+      Intf<IInterface> objet = lire(niveaux);
+      EXPECT_EQ(profondeur(objet), niveaux);
+      auto* poupee = dynamic_cast<TObjetInterfacable*>(objet.Get());
+      objet.Vider();
+      LibererObjet(poupee);
+    }
+    // One level more, or as many as a megabyte holds.
+    for (Integer niveaux : {limite + 1, 60000})
+      EXPECT_THROW(lire(niveaux), EReadError) << niveaux;
+    // The refusal leaves the formatter usable.
+    Intf<IInterface> objet = lire(2);
+    EXPECT_EQ(profondeur(objet), 2);
+    auto* poupee = dynamic_cast<TObjetInterfacable*>(objet.Get());
+    objet.Vider();
+    LibererObjet(poupee);
+  }
 }

@@ -6,6 +6,7 @@
 #include "foundation/runtime/TexteLocal.h"
 
 #include <algorithm>
+#include <compare>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -302,6 +303,14 @@ Integer TBaseComparer::ComparerTObject(const void* a, const void* b)
   return ComparerValeursDe<std::uintptr_t>(a, b);
 }
 
+Integer TComparerTBytes::ComparerOctets(const void* a, const void* b)
+{
+  const TBytes& x = *static_cast<const TBytes*>(a);
+  const TBytes& y = *static_cast<const TBytes*>(b);
+  const auto ordre = std::lexicographical_compare_three_way(x.begin(), x.end(), y.begin(), y.end());
+  return ordre < 0 ? -1 : (ordre > 0 ? 1 : 0);
+}
+
 // --- Declared attributes ---
 
 namespace {
@@ -395,8 +404,10 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TTypeInfo* AInfos, 
   switch (AInfos->Genre)
   {
   case TypeGenre::tkInteger:
-    // By size, and by sign: a signed type compared unsigned would put its
-    // negative values after the positive ones.
+    // By size. The narrow signed types keep their sign (compared unsigned,
+    // their negative values would follow the positive ones); every 32-bit
+    // type but the registered Cardinal compares signed, so that a key field
+    // of its own 32-bit type puts the all-ones "none" value first.
     switch (ASize)
     {
     case 1:
@@ -404,8 +415,7 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TTypeInfo* AInfos, 
     case 2:
       return AInfos->Ordinal == TypeOrdinal::otSWord ? &TBaseComparer::ComparerSmallInt : &TBaseComparer::ComparerWord;
     case 4:
-      return AInfos->Ordinal == TypeOrdinal::otULong ? &TBaseComparer::ComparerCardinal
-                                                     : &TBaseComparer::ComparerInteger;
+      return &TBaseComparer::ComparerInteger;
     default:
       return nullptr;
     }

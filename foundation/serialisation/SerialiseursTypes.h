@@ -20,6 +20,7 @@
 //   TComparateur_ c = GetComparateurType(InfoTypeDe<TypeSalle>(), sizeof(TypeSalle));
 #pragma once
 
+#include "foundation/runtime/Encodages.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Guid.h"
 #include "foundation/runtime/ObjetInterfacable.h"
@@ -301,6 +302,26 @@ const TTypeInfo* InfoTypeDe()
     return TypeInfo<T>();
 }
 
+// Byte arrays (TBytes) are values: two arrays holding the same bytes are
+// equal, whatever their storage. They order byte by byte as unsigned
+// numbers, a proper prefix before the longer array.
+class TComparerTBytes : public TComparerDecl
+{
+  XI_DECLARER_CLASSE(TComparerTBytes, TComparerDecl)
+
+  static Integer ComparerOctets(const void* a, const void* b);
+  static constexpr TComparateur_ GetComparateur() { return &ComparerOctets; }
+  static constexpr TInfoComparerDecl InfoDecl{&InfoClasse, &GetComparateur};
+};
+
+template <>
+struct TDeclarationType<TBytes>
+{
+  static constexpr TTypeInfo Info = InfoTypeTableauDynamique<TBytes>("TBytes", &TInfoTypeScalaire<Byte>::Info);
+  static constexpr DefaultComparer AttributComparateur{&TComparerTBytes::InfoDecl};
+  static constexpr TAttributsType Attributs{nullptr, &AttributComparateur, nullptr};
+};
+
 // --- The caches ---
 
 // One process-wide dictionary from a type description to the service T of
@@ -371,7 +392,8 @@ class TInfosGlobalesComparateurs : public TSingletonInfosGlobales<TComparateur_,
 {
   XI_DECLARER_CLASSE(TInfosGlobalesComparateurs, TClasseFinalisable)
 
-  // Declared comparer, else by kind: integers by size and sign, characters
+  // Declared comparer, else by kind: integers by size (of 1 and 2 bytes by
+  // sign too, of 4 bytes signed whatever their sign), characters
   // of 16 bits, enumerations and sets of one byte, 64-bit reals with
   // tolerance, ShortStrings and strings ignoring case, object references;
   // other kinds and other widths get none.

@@ -87,7 +87,7 @@ TEST(SerialiseursTypes, EachTypeGetsItsRegisteredOrKindServiceOfTheRightWidth)
     {"TGUID", TypeInfo<TGUID>(), 16, nullptr, &C::ComparerTGUID},
     // Kind rules.
     {"sub-range", &InfoTypeSousIntervalle, 4, &S::SerialiserInteger, &C::ComparerInteger},
-    {"unsigned 32", &InfoTypeNumeroNonSigne, 4, &S::SerialiserInteger, &C::ComparerCardinal},
+    {"unsigned 32", &InfoTypeNumeroNonSigne, 4, &S::SerialiserInteger, &C::ComparerInteger},
     {"Byte", TypeInfo<Byte>(), 1, nullptr, &C::ComparerByte},
     {"ShortInt", TypeInfo<ShortInt>(), 1, nullptr, &C::ComparerShortInt},
     {"SmallInt", TypeInfo<SmallInt>(), 2, nullptr, &C::ComparerSmallInt},

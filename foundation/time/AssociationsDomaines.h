@@ -16,10 +16,17 @@ struct TOrdreAssociation<TypeDomaine>
   static Integer Comparer(const TypeDomaine& A, const TypeDomaine& B) { return ComparerDomainesCompat(A, B); }
 };
 
+// The empty domain stands for none.
+template <>
+struct TValeurAucuneAssociation<TypeDomaine>
+{
+  static constexpr TypeDomaine Valeur = DomaineVide;
+};
+
 using TAssociationGeneriqueCardinalDomaine = TAssociationGenerique<Cardinal, TypeDomaine>;
 
 // ---------------------------------------------------------------------------
-// 32-bit numbers to week domains; the empty domain stands for none.
+// 32-bit numbers to week domains.
 
 class TAssociationCardinalDomaine_BASE : public TAssociationGeneriqueCardinalDomaine
 {
@@ -37,11 +44,7 @@ class TAssociationCardinalDomaine_BASE : public TAssociationGeneriqueCardinalDom
   TypeNumerosEtDomaines NumerosEtDomaines() const;
 };
 
-class TAssociationCardinalDomaine : public TAssociationCardinalDomaine_BASE
-{
-  XI_DECLARER_CLASSE(TAssociationCardinalDomaine, TAssociationCardinalDomaine_BASE)
-  TAssociationCardinalDomaine() : inherited(DomaineVide, true, false, false) {}
-};
+using TAssociationCardinalDomaine = TMembreAssociation<"TAssociationCardinalDomaine", TAssociationCardinalDomaine_BASE>;
 
 // Always used without the reverse lookup: week domains have no value order here.
 using MappingCardinalDomaine = TypeMapping<Cardinal, TypeDomaine, TOrdreMapping<Cardinal>, void>;

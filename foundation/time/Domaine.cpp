@@ -150,15 +150,10 @@ String TypeDomaine::ToString() const
   return u"[" + texte + u"]";
 }
 
-void TypeDomaine::FromString(StringView chaine)
+Boolean TypeDomaine::FromString(StringView chaine)
 {
-  TypeDomaine lu;
-  if (!LireDomaine(chaine, lu))
-  {
-    Vider();
-    throw EConvertError(Format(RS_DomaineIncorrect_S, {chaine}));
-  }
-  *this = lu;
+  Vider();
+  return LireDomaine(chaine, *this);
 }
 
 TIntegerDynArray TypeDomaine::ToDynArray() const

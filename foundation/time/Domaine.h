@@ -67,10 +67,10 @@ public:
 
   // The bracketed text form: weeks 1, 2, 3 and 7 read [1..3,7].
   String ToString() const;
-  // Reads the bracketed form. A malformed text raises EConvertError and
-  // leaves the domain empty: a partly read domain would silently stand for
-  // the wrong weeks.
-  void FromString(StringView chaine);
+  // Reads the bracketed form into the emptied domain; False on a malformed
+  // text, whose pieces before the faulty one stay read ([1..3,x] leaves 1 to
+  // 3). Readers of outside texts test the answer.
+  [[nodiscard]] Boolean FromString(StringView chaine);
 
   // The positions 1 to 55 present, ascending.
   TIntegerDynArray ToDynArray() const;

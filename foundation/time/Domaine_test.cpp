@@ -22,7 +22,7 @@ TypeDomaine Semaines(std::initializer_list<Cardinal> semaines)
 TypeDomaine Lu(StringView texte)
 {
   TypeDomaine d;
-  d.FromString(texte);
+  EXPECT_TRUE(d.FromString(texte)) << ChaineVersUtf8(texte);
   return d;
 }
 
@@ -79,28 +79,45 @@ TEST(Domaine, TextFormIsReadAndWrittenBack)
   }
 }
 
-TEST(Domaine, MalformedTextIsRefusedAndNothingIsKept)
+TEST(Domaine, MalformedTextAnswersFalseAndKeepsOnlyThePiecesReadBeforeTheFault)
 {
-  const char16_t* malformes[] = {
-    u"",          u"[",    u"]",      u"1..3",     u"[1..3", u"[,1]",          u"[1,,2]",
-    u"[0]",       u"[53]", u"[1..x]", u"[1..3,x]", u"[ 1]",  u"[1..53]",       u"[..3]",
-    u"[1..3..5]", u"[-1]", u"[+1]",   u"[1]x",     u"[1]2]", u"[99999999999]", u"[1;2]",
-  };
-  for (const char16_t* texte : malformes)
+  struct Cas
   {
-    SCOPED_TRACE(ChaineVersUtf8(texte));
+    const char16_t* Texte;
+    TypeDomaine Reste;
+  };
+  const Cas cas[] = {
+    {u"", DomaineVide},
+    {u"[", DomaineVide},
+    {u"]", DomaineVide},
+    {u"1..3", DomaineVide},
+    {u"[1..3", DomaineVide},
+    {u"[,1]", DomaineVide},
+    {u"[1,,2]", Semaines({1})},
+    {u"[0]", DomaineVide},
+    {u"[53]", DomaineVide},
+    {u"[1..x]", DomaineVide},
+    {u"[1..3,x]", Semaines({1, 2, 3})},
+    {u"[ 1]", DomaineVide},
+    {u"[1..53]", DomaineVide},
+    {u"[..3]", DomaineVide},
+    {u"[1..3..5]", DomaineVide},
+    {u"[-1]", DomaineVide},
+    {u"[+1]", DomaineVide},
+    {u"[4,1]x", DomaineVide},
+    {u"[1]2]", DomaineVide},
+    {u"[7,99999999999]", Semaines({7})},
+    {u"[1;2]", DomaineVide},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(ChaineVersUtf8(c.Texte));
+    // The weeks held before never survive the read.
     TypeDomaine d = Semaines({40, 41});
-    try
-    {
-      d.FromString(texte);
-      ADD_FAILURE() << "accepted";
-    }
-    catch (const EConvertError& e)
-    {
-      EXPECT_EQ(e.Message(), Format(RS_DomaineIncorrect_S, {texte}));
-    }
-    // Neither the old weeks nor the pieces read before the fault remain.
-    EXPECT_TRUE(d.EstVide());
+    Boolean lu = true;
+    EXPECT_NO_THROW(lu = d.FromString(c.Texte));
+    EXPECT_FALSE(lu);
+    EXPECT_EQ(d.Valeur(), c.Reste.Valeur());
   }
 }
 

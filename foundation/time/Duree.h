@@ -6,6 +6,7 @@
 
 #include "foundation/runtime/Objet.h"
 #include "foundation/runtime/Types.h"
+#include "foundation/serialisation/SerialiseursTypes.h"
 
 #include <type_traits>
 
@@ -33,6 +34,167 @@ struct TypeDuree
 
 static_assert(sizeof(TypeDuree) == 8 && std::is_trivially_copyable_v<TypeDuree>,
               "a duration is read and written whole");
+
+// Arithmetic: plain arithmetic on the days.
+inline TypeDuree& operator+=(TypeDuree& a, const TypeDuree& b)
+{
+  a.FValeur += b.FValeur;
+  return a;
+}
+inline TypeDuree& operator-=(TypeDuree& a, const TypeDuree& b)
+{
+  a.FValeur -= b.FValeur;
+  return a;
+}
+inline void Inc(TypeDuree& a, const TypeDuree& b)
+{
+  a += b;
+}
+inline void Dec(TypeDuree& a, const TypeDuree& b)
+{
+  a -= b;
+}
+inline TypeDuree operator+(const TypeDuree& a, const TypeDuree& b)
+{
+  return TypeDuree(a.FValeur + b.FValeur);
+}
+inline TypeDuree operator-(const TypeDuree& a, const TypeDuree& b)
+{
+  return TypeDuree(a.FValeur - b.FValeur);
+}
+inline TypeDuree operator-(const TypeDuree& a)
+{
+  return TypeDuree(-a.FValeur);
+}
+inline TypeDuree operator*(const TypeDuree& a, Double facteur)
+{
+  return TypeDuree(a.FValeur * facteur);
+}
+inline TypeDuree operator*(Double facteur, const TypeDuree& a)
+{
+  return TypeDuree(a.FValeur * facteur);
+}
+// The plain quotient.
+inline Double operator/(const TypeDuree& a, const TypeDuree& b)
+{
+  return a.FValeur / b.FValeur;
+}
+inline TypeDuree operator/(const TypeDuree& a, Double diviseur)
+{
+  return TypeDuree(a.FValeur / diviseur);
+}
+inline TypeDuree operator/(Double a, const TypeDuree& b)
+{
+  return TypeDuree(a / b.FValeur);
+}
+// How many whole b fit in a (tolerant integer part of the quotient);
+// 2147483647 when b is exactly 0.
+Integer Div(const TypeDuree& a, const TypeDuree& b);
+inline TDateTime operator+(TDateTime date, const TypeDuree& duree)
+{
+  return date + duree.FValeur;
+}
+
+// Comparisons, all tolerant (ComparerAvec): durations within the tolerance
+// are equal and neither is smaller.
+inline bool operator==(const TypeDuree& a, const TypeDuree& b)
+{
+  return a.ComparerAvec(b) == 0;
+}
+inline bool operator==(const TypeDuree& a, Double b)
+{
+  return a.ComparerAvec(b) == 0;
+}
+inline bool operator<(const TypeDuree& a, const TypeDuree& b)
+{
+  return a.ComparerAvec(b) < 0;
+}
+inline bool operator<(const TypeDuree& a, Double b)
+{
+  return a.ComparerAvec(b) < 0;
+}
+inline bool operator<(Double a, const TypeDuree& b)
+{
+  return TypeDuree(a).ComparerAvec(b) < 0;
+}
+inline bool operator>(const TypeDuree& a, const TypeDuree& b)
+{
+  return a.ComparerAvec(b) > 0;
+}
+inline bool operator>(const TypeDuree& a, Double b)
+{
+  return a.ComparerAvec(b) > 0;
+}
+inline bool operator>(Double a, const TypeDuree& b)
+{
+  return TypeDuree(a).ComparerAvec(b) > 0;
+}
+inline bool operator<=(const TypeDuree& a, const TypeDuree& b)
+{
+  return a.ComparerAvec(b) <= 0;
+}
+inline bool operator<=(const TypeDuree& a, Double b)
+{
+  return a.ComparerAvec(b) <= 0;
+}
+inline bool operator<=(Double a, const TypeDuree& b)
+{
+  return TypeDuree(a).ComparerAvec(b) <= 0;
+}
+inline bool operator>=(const TypeDuree& a, const TypeDuree& b)
+{
+  return a.ComparerAvec(b) >= 0;
+}
+inline bool operator>=(const TypeDuree& a, Double b)
+{
+  return a.ComparerAvec(b) >= 0;
+}
+inline bool operator>=(Double a, const TypeDuree& b)
+{
+  return TypeDuree(a).ComparerAvec(b) >= 0;
+}
+
+// The comparer of durations for sorting and indexes: 0 for identical bits,
+// otherwise the tolerant comparison.
+Integer ComparerDurees(const TypeDuree& a, const TypeDuree& b);
+// True when ComparerDurees, stored in comparaison, is not 0.
+Boolean DureesDifferentes(const TypeDuree& a, const TypeDuree& b, Integer& comparaison);
+
+// Sorting and indexes find the comparison of durations through the type's
+// information.
+class TComparerDuree : public TComparerDecl
+{
+  XI_DECLARER_CLASSE(TComparerDuree, TComparerDecl)
+
+  static Integer ComparerDurees(const void* a, const void* b);
+  static constexpr TComparateur_ GetComparateur() { return &ComparerDurees; }
+  static constexpr TInfoComparerDecl InfoDecl{&InfoClasse, &GetComparateur};
+};
+
+template <>
+struct TDeclarationType<TypeDuree>
+{
+  static constexpr TTypeInfo Info{TypeGenre::tkRecord, "TypeDuree"};
+  static constexpr DefaultComparer AttributComparateur{&TComparerDuree::InfoDecl};
+  static constexpr TAttributsType Attributs{nullptr, &AttributComparateur, nullptr};
+};
+
+// Conversions to and from counts of a unit (1440 units per day: minutes).
+Double DureeEnUnites(const TypeDuree& duree, Double unitesParJour);
+TypeDuree UnitesEnDuree(Double unitesParJour, Double valeur);
+TypeDuree EntierEnDuree(Double unitesParJour, Integer valeur);
+// Rounded to the nearest unit, halves upwards.
+Integer DureeEnEntier(const TypeDuree& duree, Double unitesParJour);
+
+// Users who count loads in decimal hours read 20 minutes as 0.33 hour and
+// 40 minutes as 0.67 hour: the minutes of a duration become hundredths of
+// an hour in steps of three minutes (exactly five hundredths), and back.
+// NaN and durations too large to map are returned unchanged.
+TypeDuree MinutesEnCentiemesDHeure(const TypeDuree& duree);
+TypeDuree CentiemesDHeureEnMinutes(const TypeDuree& duree);
+// The duration in hundredths of an hour after the mapping, and back.
+Integer DureeEnCentiemes(const TypeDuree& duree);
+TypeDuree CentiemesEnDuree(Double centiemes);
 
 // The debugging text of a duration: its value in days, then the same split
 // into days, hours, minutes, seconds and milliseconds, as

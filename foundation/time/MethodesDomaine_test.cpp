@@ -26,7 +26,7 @@ std::string Utf8(const String& s)
 TypeDomaine D(const char16_t* texte)
 {
   TypeDomaine domaine;
-  domaine.FromString(texte);
+  EXPECT_TRUE(domaine.FromString(texte)) << ChaineVersUtf8(texte);
   return domaine;
 }
 

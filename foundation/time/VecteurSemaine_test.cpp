@@ -9,7 +9,7 @@ namespace {
 TypeDomaine Lu(StringView texte)
 {
   TypeDomaine d;
-  d.FromString(texte);
+  EXPECT_TRUE(d.FromString(texte)) << ChaineVersUtf8(texte);
   return d;
 }
 

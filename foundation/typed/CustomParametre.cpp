@@ -124,14 +124,7 @@ Intf<IMetaInfoClasse> TCustomParametre::DeclarerMetaInfoClasseParametre(const Ty
     extensible->AjouterExtension(IInstanciateurParametre::IID,
                                  Intf<IAvecConteneur>(::Creer<TInstanciateurParametre>(AClasse)));
   }
-  if (classe.Query<IAvecMetaInfoTypeDonnee>() || !AClasse.DeclarerMetaInfoValeur)
-    return classe;
-  Intf<IMetaInfo> type = AClasse.DeclarerMetaInfoValeur();
-  extensible->AjouterExtension(IAvecMetaInfoTypeDonnee::IID,
-                               Intf<IAvecConteneur>(::Creer<TAvecMetaInfoTypeDonnee>(type, classe.Get())));
-  if (type && !type.Query<IAvecClasseParametre>())
-    Intf<IInterfaceExtensible>(type)->AjouterExtension(
-      IAvecClasseParametre::IID, Intf<IAvecConteneur>(::Creer<TAvecClasseParametre>(classe.Get())));
+  TAvecMetaInfoTypeDonnee::Lier(classe, AClasse.DeclarerMetaInfoValeur);
   return classe;
 }
 
@@ -181,39 +174,6 @@ Intf<ICustomParametre> TInstanciateurParametre::Creer(StringView nom)
 Boolean TInstanciateurParametre::TrouverInterface(const TGUID& iid, void** objet)
 {
   return OffrirInterfaces<IInstanciateurParametre>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
-}
-
-// --- TAvecMetaInfoTypeDonnee ---
-
-TAvecMetaInfoTypeDonnee::TAvecMetaInfoTypeDonnee(const Intf<IMetaInfo>& metaInfo, IMetaInfoClasse* classeParametre)
-  : TObjetInterfacable(true), FMetaInfo(metaInfo), FClasseParametre(classeParametre)
-{
-}
-
-TAvecMetaInfoTypeDonnee::~TAvecMetaInfoTypeDonnee()
-{
-  // The parameter class's meta-information is going: the value type, which
-  // may outlive it, must not lead to it any longer.
-  if (Intf<IAvecClasseParametre> lien = FMetaInfo.Query<IAvecClasseParametre>())
-    if (lien->GetObjet()->Designe(FClasseParametre))
-      lien->SetMetaInfoClasse(nullptr);
-}
-
-Boolean TAvecMetaInfoTypeDonnee::TrouverInterface(const TGUID& iid, void** objet)
-{
-  return OffrirInterfaces<IAvecMetaInfoTypeDonnee>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
-}
-
-// --- TAvecClasseParametre ---
-
-TAvecClasseParametre::TAvecClasseParametre(IMetaInfoClasse* metaInfoClasse)
-  : TObjetInterfacable(true), FMetaInfoClasse(metaInfoClasse)
-{
-}
-
-Boolean TAvecClasseParametre::TrouverInterface(const TGUID& iid, void** objet)
-{
-  return OffrirInterfaces<IAvecClasseParametre>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
 }
 
 // --- Initialisation ---

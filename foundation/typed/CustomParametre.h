@@ -18,6 +18,7 @@
 #include "foundation/runtime/Traces.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "foundation/serialisation/Serialisation.h"
+#include "foundation/typed/LiensTypeClasse.h"
 #include "foundation/typed/MethodesTypes.h"
 
 #include <concepts>
@@ -25,7 +26,11 @@
 #include <utility>
 
 class TCustomParametre;
-class TAvecClasseParametre;
+struct IAvecMetaInfoTypeDonnee;
+struct IAvecClasseParametre;
+// The registry links of the parameter classes (LiensTypeClasse.h).
+using TAvecClasseParametre = TLienVersClasse<"TAvecClasseParametre", IAvecClasseParametre>;
+using TAvecMetaInfoTypeDonnee = TLienVersType<"TAvecMetaInfoTypeDonnee", IAvecMetaInfoTypeDonnee, TAvecClasseParametre>;
 
 struct ICustomParametre : virtual IInterface
 {
@@ -329,49 +334,6 @@ protected:
 
 private:
   TypeConstructeurParametre FConstructeur;
-};
-
-class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecMetaInfoTypeDonnee
-{
-  XI_DECLARER_CLASSE(TAvecMetaInfoTypeDonnee, TObjetInterfacable)
-
-  // classeParametre: the meta-information this extension is attached to,
-  // whose link from the value type is cleared when it goes.
-  TAvecMetaInfoTypeDonnee(const Intf<IMetaInfo>& metaInfo, IMetaInfoClasse* classeParametre);
-  ~TAvecMetaInfoTypeDonnee() override;
-
-  Intf<IMetaInfo> GetMetaInfo() override { return FMetaInfo; }
-  void SetMetaInfo(const Intf<IMetaInfo>& metaInfo) override { FMetaInfo = metaInfo; }
-
-protected:
-  Boolean TrouverInterface(const TGUID& iid, void** objet) override;
-
-private:
-  Intf<IMetaInfo> FMetaInfo;
-  IMetaInfoClasse* FClasseParametre; // not counted
-};
-
-class TAvecClasseParametre : public TObjetInterfacable, public virtual IAvecClasseParametre
-{
-  XI_DECLARER_CLASSE(TAvecClasseParametre, TObjetInterfacable)
-
-  explicit TAvecClasseParametre(IMetaInfoClasse* metaInfoClasse);
-
-  Intf<IMetaInfoClasse> GetMetaInfoClasse() override { return Intf<IMetaInfoClasse>(FMetaInfoClasse); }
-  void SetMetaInfoClasse(const Intf<IMetaInfoClasse>& metaInfoClasse) override
-  {
-    FMetaInfoClasse = metaInfoClasse.Get();
-  }
-  TAvecClasseParametre* GetObjet() override { return this; }
-
-  // Whether the link names that meta-information (no reference taken).
-  Boolean Designe(const IMetaInfoClasse* metaInfoClasse) const { return FMetaInfoClasse == metaInfoClasse; }
-
-protected:
-  Boolean TrouverInterface(const TGUID& iid, void** objet) override;
-
-private:
-  IMetaInfoClasse* FMetaInfoClasse; // not counted
 };
 
 // Declares the unit's parameter classes, so that readers and type names find

@@ -89,7 +89,7 @@ TCasParametre Cas(typename P::TypeValeur valeur, std::string operationValeur)
 TEST_F(Parametres, EachParameterHoldsItsNamedValueAndTravelsWhole)
 {
   TypeDomaine domaine;
-  domaine.FromString(u"[2..4,52]");
+  ASSERT_TRUE(domaine.FromString(u"[2..4,52]"));
   const TCasParametre cas[] = {
     Cas<TParametreBooleen>(true, "Bool"),
     Cas<TParametreCardinal>(4294967295u, "LongWord"),

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 TypeResultatComparaison SelonMode(Integer r, Integer mode)
@@ -88,12 +89,35 @@ TypeResultatComparaison ComparerAdresses(const void* a, const void* b, Integer m
   return SelonMode(ComparerOrdre(x, y), mode);
 }
 
+namespace {
+// Objet's own order against autre, when objet offers IComparable; nothing
+// otherwise.
+std::optional<TypeResultatComparaison> ComparerParComparable(TObject* objet, TObject* autre, Integer mode)
+{
+  auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
+  if (!interfacable)
+  {
+    // An object without counted references can only be comparable itself.
+    if (auto* comparable = dynamic_cast<IComparable*>(objet))
+      return comparable->ComparerAvec(autre, mode);
+    return std::nullopt;
+  }
+  const TGardeObjet garde(interfacable);
+  void* trouve = nullptr;
+  if (interfacable->QueryInterface(IComparable::IID, &trouve) != S_OK)
+    return std::nullopt;
+  // Released before the hold.
+  const Intf<IComparable> comparable = Intf<IComparable>::Adopter(static_cast<IComparable*>(trouve));
+  return comparable->ComparerAvec(autre, mode);
+}
+} // namespace
+
 TypeResultatComparaison TCustomComparable::ComparerObjets(TObject* a, TObject* b, Integer mode)
 {
-  if (auto* comparable = dynamic_cast<IComparable*>(a))
-    return comparable->ComparerAvec(b, mode);
-  if (auto* comparable = dynamic_cast<IComparable*>(b))
-    return static_cast<TypeResultatComparaison>(-comparable->ComparerAvec(a, mode));
+  if (const auto resultat = ComparerParComparable(a, b, mode))
+    return *resultat;
+  if (const auto resultat = ComparerParComparable(b, a, mode))
+    return static_cast<TypeResultatComparaison>(-*resultat);
   return ComparerAdresses(a, b, mode);
 }
 

@@ -50,10 +50,10 @@ class TCustomComparable : public TObjetInterfacable, public virtual IComparable
 
   TypeResultatComparaison ComparerAvec(TObject* objet, Integer mode) override = 0;
 
-  // A's own order when A is comparable, else the reverse of B's when B is,
-  // else the addresses. Whether an object is comparable is asked of its
-  // class, not by a counted query: a query would free a counted object that
-  // nothing references yet.
+  // A's own order when A offers IComparable (itself, through an extension
+  // or through its container), else the reverse of B's when B does, else the
+  // addresses. The queries are made under a hold, so that an object that
+  // nothing references yet survives them.
   static TypeResultatComparaison ComparerObjets(TObject* a, TObject* b, Integer mode);
 
 protected:

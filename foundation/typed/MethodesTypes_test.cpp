@@ -24,7 +24,7 @@ constexpr Double NaN = std::numeric_limits<Double>::quiet_NaN();
 TypeDomaine Domaine(StringView texte)
 {
   TypeDomaine d;
-  d.FromString(texte);
+  EXPECT_TRUE(d.FromString(texte)) << ChaineVersUtf8(texte);
   return d;
 }
 
@@ -74,6 +74,52 @@ class TTracableEssai : public TCustomTracable
   XI_DECLARER_CLASSE(TTracableEssai, TCustomTracable)
   TTracableEssai() = default;
 };
+
+// A number that is not comparable itself: an extension may give it its
+// order.
+class TNombreEssai : public TObjetInterfacableExtensible
+{
+  XI_DECLARER_CLASSE(TNombreEssai, TObjetInterfacableExtensible)
+
+  TNombreEssai(Boolean libererSurZero, Integer valeur) : TObjetInterfacableExtensible(libererSurZero), Valeur(valeur) {}
+  ~TNombreEssai() override { ++Destructions; }
+
+  Integer Valeur;
+  static inline int Destructions = 0;
+};
+
+// Orders numbers by value, on behalf of the number it extends.
+class TOrdreNombresEssai : public TCustomComparable
+{
+  XI_DECLARER_CLASSE(TOrdreNombresEssai, TCustomComparable)
+
+  explicit TOrdreNombresEssai(const TNombreEssai* nombre) : TCustomComparable(true), FNombre(nombre) {}
+  ~TOrdreNombresEssai() override { ++Destructions; }
+
+  TypeResultatComparaison ComparerAvec(TObject* objet, Integer mode) override
+  {
+    const auto* autre = dynamic_cast<const TNombreEssai*>(objet);
+    const Integer valeur = autre ? autre->Valeur : 0;
+    const Integer r = FNombre->Valeur < valeur ? -1 : (FNombre->Valeur > valeur ? 1 : 0);
+    return static_cast<TypeResultatComparaison>(mode == 1 ? -r : r);
+  }
+
+  static inline int Destructions = 0;
+
+private:
+  const TNombreEssai* FNombre;
+};
+
+// Owned: a counted host would die of the references its extension lends.
+// Held while the extension is added: a count back to 0 through the
+// extension would free the extension.
+TNombreEssai* NombreOrdonne(Integer valeur)
+{
+  auto* nombre = Creer<TNombreEssai>(false, valeur);
+  const Intf<IInterface> garde(nombre->InterfaceDeBase());
+  EXPECT_TRUE(nombre->AjouterExtension(IComparable::IID, Intf<IAvecConteneur>(Creer<TOrdreNombresEssai>(nombre))));
+  return nombre;
+}
 
 // A memory tracer: each paragraph start is its name on a line, each
 // attribute "nom = valeur", a paragraph end nothing.
@@ -193,6 +239,53 @@ TEST(MethodesTypes, ComparisonsFollowEachTypesOrderAndTheMode)
   };
   for (const Cas& c : cas)
     EXPECT_EQ(c.Calcul(), c.Attendu) << c.Nom;
+}
+
+TEST(MethodesTypes, ObjectsComparableThroughAnExtensionOrTheirContainerCompareByValue)
+{
+  Possede<TNombreEssai> cinq(NombreOrdonne(5)), trois(NombreOrdonne(3)), autreTrois(NombreOrdonne(3));
+  Possede<TNombreEssai> sept = CreerPossede<TNombreEssai>(false, 7); // without order of its own
+  // Aggregated into the first three, and answering through it.
+  Possede<TTracableEssai> partie = CreerPossede<TTracableEssai>();
+  ASSERT_TRUE(partie->SetConteneur(Intf<IInterface>(trois->InterfaceDeBase()), true));
+
+  // Each pair is also taken the other way: no order of addresses fits both.
+  const struct
+  {
+    const char* Nom;
+    TObject* A;
+    TObject* B;
+    Integer Mode;
+    Integer Attendu;
+  } cas[] = {
+    {"equal values, distinct objects", trois.get(), autreTrois.get(), 0, 0},
+    {"by value", cinq.get(), trois.get(), 0, 1},
+    {"by value, the other way", trois.get(), cinq.get(), 0, -1},
+    {"by value, reversed", cinq.get(), trois.get(), 1, -1},
+    {"only the second has an order", sept.get(), cinq.get(), 0, 1},
+    {"only the first has an order", cinq.get(), sept.get(), 0, -1},
+    {"through the container", partie.get(), autreTrois.get(), 0, 0},
+    {"through the container, second", sept.get(), partie.get(), 0, 1},
+    {"through the container, first", partie.get(), sept.get(), 0, -1},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(TMethodesObject::Comparer(c.A, c.B, c.Mode, nullptr), c.Attendu) << c.Nom;
+  partie.reset();
+}
+
+TEST(MethodesTypes, ComparingACountedObjectThatNothingHoldsLeavesItAlive)
+{
+  Possede<TNombreEssai> trois = CreerPossede<TNombreEssai>(false, 3), cinq = CreerPossede<TNombreEssai>(false, 5);
+  const int avant = TOrdreNombresEssai::Destructions;
+  // Counted and held by nobody: found by a query, which adds and releases.
+  auto* ordre = Creer<TOrdreNombresEssai>(trois.get());
+  ASSERT_EQ(ordre->CompteurReferences(), 0);
+  EXPECT_EQ(TCustomComparable::ComparerObjets(ordre, cinq.get(), 0), -1);
+  EXPECT_EQ(TCustomComparable::ComparerObjets(cinq.get(), ordre, 0), 1);
+  EXPECT_EQ(TOrdreNombresEssai::Destructions, avant);
+  EXPECT_EQ(ordre->CompteurReferences(), 0);
+  LibererObjet(ordre);
+  EXPECT_EQ(TOrdreNombresEssai::Destructions, avant + 1);
 }
 
 TEST(MethodesTypes, EmptyAndNullValues)

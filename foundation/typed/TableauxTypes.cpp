@@ -197,6 +197,11 @@ void TCustomArray::Serialiser(const Intf<IFormatter>& AFormateur, TypeClasseForm
     SerialiserElement(i, AFormateur, AFormat);
 }
 
+namespace {
+// Spare slots a read array may reserve beyond the elements it holds.
+constexpr Int64 cReserveLueMaximale = 65536;
+} // namespace
+
 void TCustomArray::Deserialiser(const Intf<IFormatter>& AFormateur, TypeClasseFormatSerialisation AFormat)
 {
   Vider();
@@ -224,8 +229,11 @@ void TCustomArray::Deserialiser(const Intf<IFormatter>& AFormateur, TypeClasseFo
   AFormateur->LireBool(doublons);
   Boolean traceActive = FTraceActive;
   AFormateur->LireBool(traceActive);
+  // A count the bytes left cannot hold is a read failure, not a loop over
+  // absent elements.
   Integer n = 0;
-  AFormateur->LireInteger(n);
+  if (LireNombreElements(AFormateur, n) < 0)
+    return;
   if (taille < 0 || n < 0 || n > taille)
     throw EReadError(Format(RS_TableauIncoherent_D_D, {n, taille}));
 
@@ -251,7 +259,9 @@ void TCustomArray::Deserialiser(const Intf<IFormatter>& AFormateur, TypeClasseFo
     FLibererElements = libererAvant;
     throw;
   }
-  SetTaille(taille);
+  // The stored capacity beyond the elements is only a reservation: a garbled
+  // one must not make a large allocation, so the spare room is bounded.
+  SetTaille(static_cast<Integer>(std::min<Int64>(taille, Int64(n) + cReserveLueMaximale)));
   FIncrementTaille = increment;
   FLibererElements = liberer;
   FTrie = trie;
@@ -331,14 +341,7 @@ Intf<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(const TypeClasse
     extensible->AjouterExtension(IInstanciateur::IID, Intf<IAvecConteneur>(::Creer<TInstanciateurArray>(AClasse)));
     extensible->AjouterExtension(IInstanciateurArray::IID, Intf<IAvecConteneur>(::Creer<TInstanciateurArray>(AClasse)));
   }
-  if (classe.Query<IAvecMetaInfoTypeElements>() || !AClasse.DeclarerMetaInfoTypeElements)
-    return classe;
-  Intf<IMetaInfo> type = AClasse.DeclarerMetaInfoTypeElements();
-  extensible->AjouterExtension(IAvecMetaInfoTypeElements::IID,
-                               Intf<IAvecConteneur>(::Creer<TAvecMetaInfoTypeElements>(type, classe.Get())));
-  if (type && !type.Query<IAvecClasseArray>())
-    Intf<IInterfaceExtensible>(type)->AjouterExtension(IAvecClasseArray::IID,
-                                                       Intf<IAvecConteneur>(::Creer<TAvecClasseArray>(classe.Get())));
+  TAvecMetaInfoTypeElements::Lier(classe, AClasse.DeclarerMetaInfoTypeElements);
   return classe;
 }
 
@@ -399,39 +402,6 @@ TCustomArray* TInstanciateurArray::Creer(Integer ATaille, Integer AIncrement)
 Boolean TInstanciateurArray::TrouverInterface(const TGUID& iid, void** objet)
 {
   return OffrirInterfaces<IInstanciateurArray>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
-}
-
-// --- TAvecMetaInfoTypeElements ---
-
-TAvecMetaInfoTypeElements::TAvecMetaInfoTypeElements(const Intf<IMetaInfo>& metaInfo, IMetaInfoClasse* classeArray)
-  : TObjetInterfacable(true), FMetaInfo(metaInfo), FClasseArray(classeArray)
-{
-}
-
-TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements()
-{
-  // The array class's meta-information is going: the element type, which
-  // may outlive it, must not lead to it any longer.
-  if (Intf<IAvecClasseArray> lien = FMetaInfo.Query<IAvecClasseArray>())
-    if (lien->GetObjet()->Designe(FClasseArray))
-      lien->SetMetaInfoClasse(nullptr);
-}
-
-Boolean TAvecMetaInfoTypeElements::TrouverInterface(const TGUID& iid, void** objet)
-{
-  return OffrirInterfaces<IAvecMetaInfoTypeElements>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
-}
-
-// --- TAvecClasseArray ---
-
-TAvecClasseArray::TAvecClasseArray(IMetaInfoClasse* metaInfoClasse)
-  : TObjetInterfacable(true), FMetaInfoClasse(metaInfoClasse)
-{
-}
-
-Boolean TAvecClasseArray::TrouverInterface(const TGUID& iid, void** objet)
-{
-  return OffrirInterfaces<IAvecClasseArray>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
 }
 
 // --- Instances and initialisation ---

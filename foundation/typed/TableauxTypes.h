@@ -23,6 +23,7 @@
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "foundation/serialisation/Serialisation.h"
 #include "foundation/typed/CustomParametre.h"
+#include "foundation/typed/LiensTypeClasse.h"
 #include "foundation/typed/MethodesTypes.h"
 #include "foundation/typed/ParametreObject.h"
 
@@ -34,7 +35,12 @@
 #include <vector>
 
 class TCustomArray;
-class TAvecClasseArray;
+struct IAvecMetaInfoTypeElements;
+struct IAvecClasseArray;
+// The registry links of the array classes (LiensTypeClasse.h).
+using TAvecClasseArray = TLienVersClasse<"TAvecClasseArray", IAvecClasseArray>;
+using TAvecMetaInfoTypeElements =
+  TLienVersType<"TAvecMetaInfoTypeElements", IAvecMetaInfoTypeElements, TAvecClasseArray>;
 struct TDetenteurParamComparaison;
 
 // The array factory of a class, attached to its meta-information.
@@ -982,49 +988,6 @@ protected:
 
 private:
   TypeConstructeurArray FConstructeur;
-};
-
-class TAvecMetaInfoTypeElements : public TObjetInterfacable, public virtual IAvecMetaInfoTypeElements
-{
-  XI_DECLARER_CLASSE(TAvecMetaInfoTypeElements, TObjetInterfacable)
-
-  // classeArray: the meta-information this extension is attached to, whose
-  // link from the element type is cleared when it goes.
-  TAvecMetaInfoTypeElements(const Intf<IMetaInfo>& metaInfo, IMetaInfoClasse* classeArray);
-  ~TAvecMetaInfoTypeElements() override;
-
-  Intf<IMetaInfo> GetMetaInfo() override { return FMetaInfo; }
-  void SetMetaInfo(const Intf<IMetaInfo>& metaInfo) override { FMetaInfo = metaInfo; }
-
-protected:
-  Boolean TrouverInterface(const TGUID& iid, void** objet) override;
-
-private:
-  Intf<IMetaInfo> FMetaInfo;
-  IMetaInfoClasse* FClasseArray; // not counted
-};
-
-class TAvecClasseArray : public TObjetInterfacable, public virtual IAvecClasseArray
-{
-  XI_DECLARER_CLASSE(TAvecClasseArray, TObjetInterfacable)
-
-  explicit TAvecClasseArray(IMetaInfoClasse* metaInfoClasse);
-
-  Intf<IMetaInfoClasse> GetMetaInfoClasse() override { return Intf<IMetaInfoClasse>(FMetaInfoClasse); }
-  void SetMetaInfoClasse(const Intf<IMetaInfoClasse>& metaInfoClasse) override
-  {
-    FMetaInfoClasse = metaInfoClasse.Get();
-  }
-  TAvecClasseArray* GetObjet() override { return this; }
-
-  // Whether the link names that meta-information (no reference taken).
-  Boolean Designe(const IMetaInfoClasse* metaInfoClasse) const { return FMetaInfoClasse == metaInfoClasse; }
-
-protected:
-  Boolean TrouverInterface(const TGUID& iid, void** objet) override;
-
-private:
-  IMetaInfoClasse* FMetaInfoClasse; // not counted
 };
 
 // Describes TArrayOfNumero first, so that article numbers lead to it, then

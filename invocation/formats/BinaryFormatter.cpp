@@ -650,15 +650,12 @@ Integer TBinaryFormatter::LireValeur(void* valeur, const TTypeInfo* typeInfo)
   {
     if (!typeInfo->TypeElement || !typeInfo->Tableau)
       LeverTypeElementsInconnu(typeInfo);
-    Integer longueur = 0;
-    const Integer r = LireLongInt(longueur);
-    if (r < 0)
-      return r;
     // Each element takes some bytes: a count the rest of the stream cannot
     // hold is corrupt, and must not size the array.
-    const Int64 minimum = std::max(1, TailleMinimale(typeInfo->TypeElement));
-    if (longueur < 0 || longueur > GetFlux()->Restant() / minimum)
-      return EchecLecture();
+    Integer longueur = 0;
+    const Integer r = LireNombreElements(CommeFormatter(), longueur, TailleMinimale(typeInfo->TypeElement));
+    if (r < 0)
+      return r;
     typeInfo->Tableau->Redimensionner(valeur, longueur);
     Integer total = r;
     for (Integer i = 0; i < longueur; ++i)

@@ -1,6 +1,8 @@
 #include "invocation/formats/BinaryFormatter.h"
 
+#include "foundation/containers/TableauIndices.h"
 #include "foundation/serialisation/FluxSerialisable.h"
+#include "foundation/typed/TableauxTypes.h"
 #include "invocation/formats/ObjetsEssai_test.h"
 
 #include <gtest/gtest.h>
@@ -756,6 +758,61 @@ TEST_F(BinaryFormatter, CountsThatTheStreamCannotHoldAreReadErrors)
     EXPECT_EQ(i, 3);
     EXPECT_EQ(l->GetFlux()->Restant(), 0);
   }
+}
+
+TEST_F(BinaryFormatter, AnIndexTableWhoseCountTheBytesLeftCannotHoldIsAReadError)
+{
+  // The whole object as the formatter reads it: the class name, then a
+  // count of 2^31 - 2 numbers with four bytes behind it. Rounded up to whole
+  // increments that count overflowed, freed the storage and the first number
+  // went through a null pointer.
+  InitialiserTableauIndices();
+  const char* octets = "0f000000 54546162 6c656175 496e6469 636573 feffff7f 24414145";
+  try
+  {
+    Lecteur(Octets(octets))->LireObjet(&TFSComplet::InfoFormat);
+    FAIL();
+  }
+  catch (const EReadError& e)
+  {
+    EXPECT_EQ(e.Message(), u"Erreur de lecture du flux");
+  }
+
+  // Without the option: the table comes back empty, nothing claimed.
+  Intf<IInterface> objet = Lecteur(Octets(octets), false)->LireObjet(&TFSComplet::InfoFormat);
+  auto* table = dynamic_cast<TTableauIndices*>(objet.Get());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->Nombre(), 0);
+  EXPECT_EQ(table->Capacite(), 0);
+  objet.Vider();
+  LibererObjet(table);
+
+  // The same object with a count that fits is read whole.
+  objet =
+    Lecteur(Octets("0f000000 54546162 6c656175 496e6469 636573 01000000 24414145"))->LireObjet(&TFSComplet::InfoFormat);
+  table = dynamic_cast<TTableauIndices*>(objet.Get());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->ToDynArray(), TCardinalDynArray{0x45414124u});
+  objet.Vider();
+  LibererObjet(table);
+}
+
+TEST_F(BinaryFormatter, AGarbledArrayCapacityReservesNoMoreThanABoundedSpare)
+{
+  // An array of no element stored with a capacity of 2^31 - 1 asked for
+  // 16 GiB of storage once read.
+  InitialiserTableauxTypes();
+  const char* octets = "0d000000 54415252 41594f46 494e5436 34 ffffff7f 00000000 00 00 00000000"
+                       "03000000 4e494c 00 00 00 00000000";
+  TObject* lu = Lecteur(Octets(octets))->LireInstance(&TFSComplet::InfoFormat);
+  auto* tableau = dynamic_cast<TCustomArray*>(lu);
+  EXPECT_NE(tableau, nullptr);
+  if (tableau)
+  {
+    EXPECT_EQ(tableau->NombreElements(), 0);
+    EXPECT_LE(tableau->Taille(), 65536);
+  }
+  Liberer(lu);
 }
 
 TEST_F(BinaryFormatter, AStreamThatRefusesBytesIsAWriteError)

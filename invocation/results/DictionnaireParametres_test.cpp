@@ -23,7 +23,7 @@ Intf<ICustomParametre> Parametre(StringView nom, typename P::TypeValeur valeur)
 TypeDomaine Domaine(StringView texte)
 {
   TypeDomaine d;
-  d.FromString(texte);
+  EXPECT_TRUE(d.FromString(texte)) << ChaineVersUtf8(texte);
   return d;
 }
 

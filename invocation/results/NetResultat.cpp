@@ -1,5 +1,6 @@
 #include "invocation/results/NetResultat.h"
 
+#include "foundation/runtime/InformationApplication.h"
 #include "foundation/runtime/OptionsLibrairies.h"
 
 // --- Table results ---
@@ -163,6 +164,48 @@ Boolean TResultatBaseContexteIncorrect::EstUneErreur()
   return true;
 }
 
+// --- Partial-array results ---
+
+String TResultatBaseSuppressionTableauPartielle::GetMessage()
+{
+  return NetResultat_RS_SuppressionTableauPartielle;
+}
+
+String TResultatBaseModificationTableauPartielle::GetMessage()
+{
+  return NetResultat_RS_ModificationTableauPartielle;
+}
+
+String TResultatBaseCreationTableauPartielle::GetMessage()
+{
+  return NetResultat_RS_CreationTableauPartielle;
+}
+
+namespace {
+template <class T>
+Intf<IResultatOperationTableau> CreerTableauPartiel(const Intf<IResultat>& resultat)
+{
+  Intf<IResultatOperationTableau> tableau(Creer<T>());
+  tableau->AjouterResultat(resultat);
+  return tableau;
+}
+} // namespace
+
+Intf<IResultatOperationTableau> CreerResultatSuppressionTableauPartielle(const Intf<IResultat>& resultat)
+{
+  return CreerTableauPartiel<TResultatBaseSuppressionTableauPartielle>(resultat);
+}
+
+Intf<IResultatOperationTableau> CreerResultatModificationTableauPartielle(const Intf<IResultat>& resultat)
+{
+  return CreerTableauPartiel<TResultatBaseModificationTableauPartielle>(resultat);
+}
+
+Intf<IResultatOperationTableau> CreerResultatCreationTableauPartielle(const Intf<IResultat>& resultat)
+{
+  return CreerTableauPartiel<TResultatBaseCreationTableauPartielle>(resultat);
+}
+
 // --- Exceptions ---
 
 Boolean EExceptionArretServeurNecessaire::TrouverInterface(const TGUID& iid, void** objet)
@@ -183,6 +226,23 @@ void EExceptionAbandonLecture::DeterminerMessageEtTitreSelonCause()
     return;
   FTitre = NetResultat_RS_LectureBaseImpossible;
   SetMessage(NetResultat_RS_LectureFichierImpossible);
+}
+
+void EExceptionAbandonLectureVersionUlterieure::DeterminerMessageEtTitreSelonCause()
+{
+  Intf<IInformationApplication> information = GetInformationApplication();
+  const String produit = information ? information->GetNomProduit() : FVersionLue.NomApplication;
+  const String version = information ? information->TexteVersion(FVersionLue) : FVersionLue.EnChaine(u".");
+  FTitre = Format(FEnConsult ? NetResultat_RS_MettezAJourConsultation_S : NetResultat_RS_MettezAJour_S, {produit});
+  String message = NetResultat_RS_InstallerDerniereVersion;
+  message += u' ';
+  message += version;
+  if (!FCommandeMAJ)
+    message += Format(NetResultat_RS_AdresseSiteWeb_S, {FURLSiteWeb});
+  else
+    message += Format(NetResultat_RS_CheminMenu_S_S,
+                      {String(NetResultat_RS_MenuAssistance), Format(NetResultat_RS_MenuMettreAJour_S, {produit})});
+  SetMessage(std::move(message));
 }
 
 // --- Initialisation ---
@@ -211,12 +271,16 @@ void InitialiserNetResultat()
   EExceptionControlePreEcriture::DeclarerMetaInfoClasse();
   EExceptionAbandonPourRecuperationBackup::DeclarerMetaInfoClasse();
   EExceptionAbandonLecture::DeclarerMetaInfoClasse();
+  EExceptionAbandonLectureVersionUlterieure::DeclarerMetaInfoClasse();
 
   TResultatBaseArticleInexistant::DeclarerMetaInfoClasse();
   TResultatBaseSuppressionImpossible::DeclarerMetaInfoClasse();
   TResultatBaseCreationImpossible::DeclarerMetaInfoClasse();
   TResultatBaseModificationImpossible::DeclarerMetaInfoClasse();
   TResultatBaseArticleParDefaut::DeclarerMetaInfoClasse();
+  TResultatBaseSuppressionTableauPartielle::DeclarerMetaInfoClasse();
+  TResultatBaseModificationTableauPartielle::DeclarerMetaInfoClasse();
+  TResultatBaseCreationTableauPartielle::DeclarerMetaInfoClasse();
   TResultatBaseDroitsInsuffisants::DeclarerMetaInfoClasse();
   TResultatBaseSuppressionElementImpossible::DeclarerMetaInfoClasse();
   TResultatBaseModificationElementImpossible::DeclarerMetaInfoClasse();

@@ -3,7 +3,9 @@
 // layer.
 #pragma once
 
+#include "foundation/runtime/Version.h"
 #include "invocation/results/Resultat.h"
+#include "invocation/results/ResultatOperationTableau.h"
 
 XI_DECLARER_RS(NetResultat_RS_ArticleInexistant, u"Article Inexistant");
 XI_DECLARER_RS(NetResultat_RS_CreationImpossible, u"Cet article existe déjà");
@@ -31,6 +33,18 @@ XI_DECLARER_RS(NetResultat_RS_InfosIndex_S_S, u": %s (%s)");
 XI_DECLARER_RS(NetResultat_RS_TableInconnue, u"???");
 XI_DECLARER_RS(NetResultat_RS_LectureBaseImpossible, u"Lecture de la base impossible");
 XI_DECLARER_RS(NetResultat_RS_LectureFichierImpossible, u"Lecture de ce fichier de données impossible !");
+XI_DECLARER_RS(NetResultat_RS_SuppressionTableauPartielle, u"Erreur(s) lors de la suppression d'un tableau d'articles");
+XI_DECLARER_RS(NetResultat_RS_ModificationTableauPartielle,
+               u"Erreur(s) lors de la modification d'un tableau d'articles");
+XI_DECLARER_RS(NetResultat_RS_CreationTableauPartielle, u"Erreur(s) lors de la création d'un tableau d'articles");
+XI_DECLARER_RS(NetResultat_RS_MettezAJourConsultation_S, u"Mettez à jour votre version de consultation de %s !");
+XI_DECLARER_RS(NetResultat_RS_MettezAJour_S, u"Mettez à jour %s !");
+XI_DECLARER_RS(NetResultat_RS_InstallerDerniereVersion,
+               u"Pour pouvoir ouvrir cette base, vous devez installer la dernière version de");
+XI_DECLARER_RS(NetResultat_RS_AdresseSiteWeb_S, u" (%s)");
+XI_DECLARER_RS(NetResultat_RS_CheminMenu_S_S, u" (%s > %s)");
+XI_DECLARER_RS(NetResultat_RS_MenuAssistance, u"Assistance");
+XI_DECLARER_RS(NetResultat_RS_MenuMettreAJour_S, u"Mettre à jour %s");
 
 // --- Results of the base layer ---
 
@@ -219,6 +233,26 @@ class TResultatBaseContexteIncorrect : public TResultat
   Boolean EstUneErreur() override;
 };
 
+// The results of an operation on an array of articles some of whose
+// elements failed; errors and cancellations as TResultatOperationTableau.
+#define XI_DECLARER_RESULTAT_TABLEAU_PARTIEL(NomClasse)                                                                \
+  class NomClasse : public TResultatOperationTableau                                                                   \
+  {                                                                                                                    \
+    XI_DECLARER_CLASSE_SERIALISABLE(NomClasse, TResultatOperationTableau)                                              \
+    NomClasse() = default;                                                                                             \
+    String GetMessage() override;                                                                                      \
+  }
+
+XI_DECLARER_RESULTAT_TABLEAU_PARTIEL(TResultatBaseSuppressionTableauPartielle);
+XI_DECLARER_RESULTAT_TABLEAU_PARTIEL(TResultatBaseModificationTableauPartielle);
+XI_DECLARER_RESULTAT_TABLEAU_PARTIEL(TResultatBaseCreationTableauPartielle);
+
+// A new partial-array result of the kind named, with resultat as its child
+// (none for nil).
+Intf<IResultatOperationTableau> CreerResultatSuppressionTableauPartielle(const Intf<IResultat>& resultat);
+Intf<IResultatOperationTableau> CreerResultatModificationTableauPartielle(const Intf<IResultat>& resultat);
+Intf<IResultatOperationTableau> CreerResultatCreationTableauPartielle(const Intf<IResultat>& resultat);
+
 // --- Exceptions of the base-file layer ---
 
 XI_DECLARER_EXCEPTION_SERIALISABLE(EExceptionNet, EResultat);
@@ -296,6 +330,44 @@ class EExceptionAbandonLecture : public EExceptionNet
 protected:
   TypeCauseAbandonLecture FCause = TypeCauseAbandonLecture::PasDErreur;
   String FTitre;
+};
+
+// The base was written by a later version of the program than this one.
+// Its title and message, set by DeterminerMessageEtTitreSelonCause, name
+// the product (from the application information, IInformationApplication)
+// and the version read, and tell where to get the update: the maker's web
+// address, or the menu path of the update command when the user has it.
+class EExceptionAbandonLectureVersionUlterieure : public EExceptionAbandonLecture
+{
+  XI_DECLARER_CLASSE_EXCEPTION_SERIALISABLE(EExceptionAbandonLectureVersionUlterieure, EExceptionAbandonLecture)
+
+  EExceptionAbandonLectureVersionUlterieure() : EExceptionAbandonLecture(TypeCauseAbandonLecture::VersionUlterieure, {})
+  {
+  }
+  // commandeMAJ: the update command is available to the user; enConsult:
+  // the title speaks of the consultation version.
+  EExceptionAbandonLectureVersionUlterieure(TypeVersion versionLue, const Intf<IResultat>& erreur, Boolean commandeMAJ,
+                                            Boolean enConsult, String urlSiteWeb)
+    : EExceptionAbandonLecture(TypeCauseAbandonLecture::VersionUlterieure, erreur), FVersionLue(std::move(versionLue)),
+      FURLSiteWeb(std::move(urlSiteWeb)), FCommandeMAJ(commandeMAJ), FEnConsult(enConsult)
+  {
+  }
+
+  const TypeVersion& VersionLue() const { return FVersionLue; }
+  const String& URLSiteWeb() const { return FURLSiteWeb; }
+  Boolean CommandeMAJ() const { return FCommandeMAJ; }
+  Boolean EnConsult() const { return FEnConsult; }
+
+  // Without registered application information, the product is the name
+  // carried by the version read and the version is its numbers joined by
+  // points.
+  void DeterminerMessageEtTitreSelonCause() override;
+
+private:
+  TypeVersion FVersionLue;
+  String FURLSiteWeb;
+  Boolean FCommandeMAJ = false;
+  Boolean FEnConsult = false;
 };
 
 // Declares the unit's serialisable classes.

@@ -1,11 +1,14 @@
 #include "invocation/results/NetResultat.h"
 
+#include "foundation/runtime/InformationApplication.h"
 #include "foundation/runtime/OptionsLibrairies.h"
+#include "foundation/runtime/ThreadPrincipal.h"
 #include "invocation/formats/BinaryFormatter.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,7 @@ protected:
   void SetUp() override
   {
     InitialiserResultat();
+    InitialiserResultatOperationTableau();
     InitialiserNetResultat();
   }
 };
@@ -113,6 +117,14 @@ const std::vector<CasResultat>& TousLesCas()
      "Erreur lors de la manipulation d'un fichier courrier", true, false, Leve::Resultat},
     {"TResultatErreurLogiqueMetier", [] { return Nouveau<TResultatErreurLogiqueMetier>(); }, "Erreur logique metier",
      true, false, Leve::Resultat},
+    {"TResultatBaseSuppressionTableauPartielle", [] { return Nouveau<TResultatBaseSuppressionTableauPartielle>(); },
+     "Erreur(s) lors de la suppression d'un tableau d'articles", false, false, Leve::Resultat},
+    {"TResultatBaseModificationTableauPartielle", [] { return Nouveau<TResultatBaseModificationTableauPartielle>(); },
+     "Erreur(s) lors de la modification d'un tableau d'articles", false, false, Leve::Resultat},
+    {"TResultatBaseCreationTableauPartielle", [] { return Nouveau<TResultatBaseCreationTableauPartielle>(); },
+     "Erreur(s) lors de la création d'un tableau d'articles", false, false, Leve::Resultat},
+    {"TResultatOperationTableau", [] { return Nouveau<TResultatOperationTableau>(); }, "", false, false,
+     Leve::Resultat},
     {"TResultat", [] { return Nouveau<TResultat>(); }, "", false, false, Leve::Resultat},
     {"TErreur", [] { return Nouveau<TErreur>(u"texte"); }, "texte", true, false, Leve::Resultat},
     {"TErreurAnnulation", [] { return Nouveau<TErreurAnnulation>(u"stop"); }, "stop", true, true, Leve::Annulation},
@@ -264,4 +276,128 @@ TEST_F(NetResultat, BackupAbandonKeepsTheFileName)
   EXPECT_EQ(U8(e.NomFichierBackup()), "base.bak");
   EXPECT_EQ(U8(e.Message()), "corrompue");
   EXPECT_THROW(e.Relancer(), EExceptionAbandonPourRecuperationBackup);
+}
+
+TEST_F(NetResultat, PartialArrayResultsAreMadeWithTheirFirstChild)
+{
+  struct Cas
+  {
+    const char* classe;
+    Intf<IResultatOperationTableau> (*creer)(const Intf<IResultat>&);
+  };
+  const Cas cas[] = {
+    {"TResultatBaseSuppressionTableauPartielle", &CreerResultatSuppressionTableauPartielle},
+    {"TResultatBaseModificationTableauPartielle", &CreerResultatModificationTableauPartielle},
+    {"TResultatBaseCreationTableauPartielle", &CreerResultatCreationTableauPartielle},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.classe);
+    Intf<IResultatOperationTableau> tableau = c.creer(Nouveau<TErreur>(u"article 3"));
+    ASSERT_TRUE(tableau);
+    EXPECT_EQ(U8(dynamic_cast<TObject*>(tableau.Get())->ClassName()), c.classe);
+    ASSERT_EQ(tableau->GetNombreResultats(), 1);
+    EXPECT_EQ(U8(tableau->GetResultats()[0]->GetMessage()), "article 3");
+    // A child alone is no failed article: errors and cancellations are the
+    // array result's.
+    EXPECT_FALSE(tableau->EstUneErreur());
+    Intf<IEditionResultatOperationTableau> edition = tableau.Query<IEditionResultatOperationTableau>();
+    ASSERT_TRUE(edition);
+    edition->AjouterResultat(Nouveau<TErreur>(u"article 4"), 4, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    EXPECT_TRUE(tableau->EstUneErreur());
+    EXPECT_EQ(tableau->ListeArticlesEnEchec(), TCardinalDynArray{4});
+
+    // Nil adds no child.
+    EXPECT_EQ(c.creer(nullptr)->GetNombreResultats(), 0);
+
+    // Through the wire with its class, children and lists.
+    Intf<IResultat> relu = AllerRetour(Intf<IResultat>(tableau));
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(U8(dynamic_cast<TObject*>(relu.Get())->ClassName()), c.classe);
+    EXPECT_EQ(relu->GetMessage(), tableau->GetMessage());
+    EXPECT_EQ(relu->GetNombreResultats(), 2);
+    EXPECT_EQ(ListeArticlesEnEchec(relu), TCardinalDynArray{4});
+  }
+}
+
+namespace {
+class TInformationEssai : public TObjetInterfacable, public virtual IInformationApplication
+{
+  XI_DECLARER_CLASSE(TInformationEssai, TObjetInterfacable)
+
+public:
+  TInformationEssai() : TObjetInterfacable(true) {}
+
+  String GetNomProduit() override { return u"EDT"; }
+  String TexteVersion(const TypeVersion& AVersion) override { return u"version " + AVersion.EnChaine(u".", 1); }
+
+protected:
+  Boolean TrouverInterface(const TGUID& iid, void** objet) override
+  {
+    return OffrirInterfaces<IInformationApplication>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+  }
+};
+} // namespace
+
+TEST_F(NetResultat, LaterVersionAbandonNamesTheProductTheVersionAndWhereToUpdate)
+{
+  const TypeVersion lue({24, 1, 3}, u"ORVO");
+  EExceptionAbandonLectureVersionUlterieure e(lue, nullptr, false, false, u"https://exemple.fr");
+  EXPECT_EQ(e.Cause(), TypeCauseAbandonLecture::VersionUlterieure);
+  EXPECT_EQ(e.VersionLue(), lue);
+  EXPECT_EQ(U8(e.URLSiteWeb()), "https://exemple.fr");
+  EXPECT_FALSE(e.CommandeMAJ());
+  EXPECT_FALSE(e.EnConsult());
+
+  // Without application information: the version's own name and numbers.
+  e.DeterminerMessageEtTitreSelonCause();
+  EXPECT_EQ(U8(e.Titre()), "Mettez à jour ORVO !");
+  EXPECT_EQ(U8(e.Message()),
+            "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de 24.1.3 (https://exemple.fr)");
+
+  DefinirThreadPrincipal(); // the registry answers the main thread only
+  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                     Intf<IInterface>(Creer<TInformationEssai>()->InterfaceDeBase()));
+  struct Cas
+  {
+    Boolean commandeMAJ;
+    Boolean enConsult;
+    const char* titre;
+    const char* message;
+  };
+  const Cas cas[] = {
+    {false, false, "Mettez à jour EDT !",
+     "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de version 1.3 (https://exemple.fr)"},
+    {false, true, "Mettez à jour votre version de consultation de EDT !",
+     "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de version 1.3 (https://exemple.fr)"},
+    {true, false, "Mettez à jour EDT !",
+     "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de version 1.3 (Assistance > Mettre à "
+     "jour EDT)"},
+    {true, true, "Mettez à jour votre version de consultation de EDT !",
+     "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de version 1.3 (Assistance > Mettre à "
+     "jour EDT)"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(std::string(c.commandeMAJ ? "MAJ " : "") + (c.enConsult ? "consult" : ""));
+    EExceptionAbandonLectureVersionUlterieure v(lue, Nouveau<TErreur>(u"avant"), c.commandeMAJ, c.enConsult,
+                                                u"https://exemple.fr");
+    EXPECT_EQ(U8(v.Message()), "avant");
+    v.DeterminerMessageEtTitreSelonCause();
+    EXPECT_EQ(U8(v.Titre()), c.titre);
+    EXPECT_EQ(U8(v.Message()), c.message);
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+
+  // Raised and read back as its own class.
+  EXPECT_THROW(e.Relancer(), EExceptionAbandonLectureVersionUlterieure);
+  Possede<TBinaryFormatter> formateur = CreerPossede<TBinaryFormatter>();
+  Intf<IFormatter> f(static_cast<IFormatter*>(formateur.get()));
+  EExceptionSerialisable::Ecrire(f, e);
+  formateur->GetFlux()->SetPosition(0);
+  std::unique_ptr<EExceptionSerialisable> relue = EExceptionSerialisable::Lire(f);
+  ASSERT_TRUE(relue);
+  EXPECT_EQ(relue->ClassType(), &EExceptionAbandonLectureVersionUlterieure::InfoClasse);
+  EXPECT_EQ(relue->Message(), e.Message());
+  EXPECT_EQ(dynamic_cast<EExceptionAbandonLecture&>(*relue).Cause(), TypeCauseAbandonLecture::VersionUlterieure);
 }

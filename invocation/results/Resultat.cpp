@@ -81,8 +81,10 @@ void TResultat::Deserialiser(const Intf<IFormatter>& formatter, TypeClasseFormat
 {
   inherited::Deserialiser(formatter, format);
   FResultats.clear();
+  // A garbled count is a read failure, not a loop over absent children.
   Integer nombre = 0;
-  formatter->LireInteger(nombre);
+  if (LireNombreElements(formatter, nombre) < 0)
+    return;
   for (Integer i = 0; i < nombre; ++i)
   {
     Intf<IInterface> objet = formatter->LireObjet(format);

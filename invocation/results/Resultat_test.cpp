@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -359,6 +360,54 @@ TEST_F(Resultat, ReadingDropsAndFreesAChildThatIsNoResult)
   EXPECT_EQ(Messages(relu->GetResultats()), (std::vector<std::string>{"gardée"}));
   // The reader made it owned: dropping it must free it.
   EXPECT_EQ(TPasUnResultat::Destructions, avant + 1);
+}
+
+TEST_F(Resultat, AGarbledChildCountIsAReadFailureInBothModes)
+{
+  // A TErreur whose count of children was garbled into 2^31 - 1, with
+  // nothing behind it. The stream refuses to be read more than a few
+  // hundred times: a reader that tried each absent child in turn would run
+  // for minutes.
+  class TFluxCompte : public TMemoryStream
+  {
+  public:
+    Int64 Read(void* tampon, Int64 nombre) override
+    {
+      if (++Lectures > 500)
+        throw std::runtime_error("the reader keeps reading past the data");
+      return TMemoryStream::Read(tampon, nombre);
+    }
+    int Lectures = 0;
+  };
+  auto octets = [] {
+    auto* flux = Creer<TFluxCompte>();
+    Possede<TBinaryFormatter> ecrivain = CreerPossede<TBinaryFormatter>(flux, false);
+    ecrivain->EcrireTClass(&TErreur::InfoClasse);
+    ecrivain->EcrireInteger(0x7FFFFFFF);
+    flux->SetPosition(0);
+    return flux;
+  };
+
+  Possede<TBinaryFormatter> sansExceptions = CreerPossede<TBinaryFormatter>(TEncoding::UTF8(), false, octets(), true);
+  Intf<IResultat> lu;
+  ASSERT_NO_THROW(lu = sansExceptions->LireObjet(&TFSComplet::InfoFormat).Query<IResultat>());
+  ASSERT_TRUE(lu);
+  EXPECT_EQ(lu->GetNombreResultats(), 0);
+  EXPECT_EQ(U8(lu->GetMessage()), "");
+
+  Possede<TBinaryFormatter> avecExceptions = CreerPossede<TBinaryFormatter>(TEncoding::UTF8(), true, octets(), true);
+  EXPECT_THROW(avecExceptions->LireObjet(&TFSComplet::InfoFormat), EReadError);
+
+  // A count that the bytes left can hold still reads its children.
+  TCanal canal;
+  Intf<IResultat> e = Erreur(u"e");
+  e->AjouterResultat(Erreur(u"enfant"));
+  canal.F->EcrireObjet(Intf<IInterface>(e), &TFSComplet::InfoFormat);
+  canal.Rembobiner();
+  canal.Formateur->SetExceptionsSurErreur(false);
+  Intf<IResultat> relu = canal.F->LireObjet(&TFSComplet::InfoFormat).Query<IResultat>();
+  ASSERT_TRUE(relu);
+  EXPECT_EQ(Messages(relu->GetResultats()), (std::vector<std::string>{"enfant"}));
 }
 
 TEST_F(Resultat, ExceptionsRoundTripKeepingTheirClass)

@@ -1,0 +1,50 @@
+#include "invocation/services/GestionDonneesAnnexesBaseXi.h"
+
+const TypeOctets& DonneesAnnexesSimulation()
+{
+  static const TypeOctets simulation{'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  return simulation;
+}
+
+Boolean TGestionDonneesAnnexesBaseXi::TrouverInterface(const TGUID& iid, void** objet)
+{
+  return OffrirInterfaces<IGestionDonneesAnnexes>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+}
+
+TBaseXi& TGestionDonneesAnnexesBaseXi::BaseVerifiee() const
+{
+  if (!FBase)
+    throw EInvalidOperation(RS_ObjetBaseNonAssigne);
+  return *FBase;
+}
+
+void TGestionDonneesAnnexesBaseXi::GetDonneesAnnexes(TypeOctets& ADonnees)
+{
+  if (BaseVerifiee().EnSimulation())
+    ADonnees = DonneesAnnexesSimulation();
+  else
+    ADonnees.clear();
+}
+
+void TGestionDonneesAnnexesBaseXi::OuvrirDonneesAnnexes(const TypeOctets& ADonnees, Intf<IInterface>& APoignee)
+{
+  Boolean simulation = false;
+  if (ADonnees == DonneesAnnexesSimulation())
+    simulation = true;
+  else if (!ADonnees.empty())
+    throw EInvalidOperation(RS_DonneesAnnexesInconnues);
+  Intf<ITransactionBase> transaction;
+  BaseVerifiee().CreerTransaction(simulation, transaction);
+  APoignee = transaction;
+}
+
+void TGestionDonneesAnnexesBaseXi::FermerDonneesAnnexes(const Intf<IInterface>& APoignee, Boolean ASucces)
+{
+  Intf<ITransactionServices> transaction = APoignee.As<ITransactionServices>();
+  if (!transaction)
+    return;
+  if (ASucces && !transaction->EstSimulation())
+    transaction->Commit();
+  else
+    transaction->Rollback();
+}
