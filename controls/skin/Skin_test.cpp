@@ -214,8 +214,12 @@ TEST_F(GestionDesSkins, ImagesCommunesRecoloreesDepuisLeursCopiesDeReference)
   // Pictures of the skin pack named with MASK or CI_ keep their colours.
   const auto& noms = Skin->NomsImages();
   for (std::size_t i = 0; i < noms.size(); ++i)
+  {
     if (TKwbsSkinData::ImageExclue(noms[i]) && noms[i] == u"CI_FLECHE")
+    {
       EXPECT_EQ(Skin->ListeImages()[i]->Pixel(0, 0), 0x0A6663u);
+    }
+  }
   EXPECT_THROW(Skin->GetFont(7), EListError);
   EXPECT_TRUE(Skin->GetFont(3).Style().Contient(TFontStyle::fsBold));
   EXPECT_EQ(Skin->GetFont(3).Color(), clWhite);

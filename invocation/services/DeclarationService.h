@@ -5,8 +5,8 @@
 // every call to a sink (the proxy's and the multicast invoker's) and, per
 // method, the thunk that runs it on a service object from a frame.
 //
-//   #define XI_METHODES_IServiceSalles(M)                                     \
-//     M(void, Renommer, (Const, String, ANom), (Out, Cardinal, ANumero))      \
+//   #define XI_METHODES_IServiceSalles(M)
+//     M(void, Renommer, (Const, String, ANom), (Out, Cardinal, ANumero))
 //     M(Intf<IResultat>, Supprimer, (Valeur, Cardinal, ANumero))
 //   XI_DECLARER_INTERFACE_SERVICE(IServiceSalles, "{...}", XI_METHODES_IServiceSalles)
 //

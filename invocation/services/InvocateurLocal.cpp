@@ -26,6 +26,7 @@ namespace {
   Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(&flux, false);
   std::unique_ptr<EExceptionSerialisable> lue = EExceptionSerialisable::Lire(Intf<IFormatter>(f.get()));
   lue->Relancer();
+  throw EInvalidOperation(u"L'exception relue n'a pas été relancée");
 }
 
 } // namespace

@@ -460,6 +460,7 @@ void TServicesBase::LeverArticleParDefaut(TXiClientServeur_* ATable)
 {
   Intf<IResultat> resultat(Creer<TResultatBaseArticleParDefaut>(ATable, ATable->ClassName()));
   resultat->Lever();
+  throw EInvalidOperation(u"Le résultat d'article par défaut n'a pas été levé");
 }
 
 void TServicesBaseTransactionnel::CreerTransaction(Boolean ASimulee, Intf<ITransactionBase>& ATransaction)

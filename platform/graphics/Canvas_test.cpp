@@ -10,7 +10,7 @@
 
 namespace {
 // Fonts need the GUI application object.
-void AssurerApplication()
+[[maybe_unused]] void AssurerApplication()
 {
   static int argc = 1;
   static char nom[] = "test";
