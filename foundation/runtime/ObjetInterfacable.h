@@ -35,6 +35,9 @@ class TObjetInterfacable : public TObject, public virtual IAvecConteneur
   Boolean SetConteneur(const Intf<IInterface>& conteneur, Boolean delegation) override;
 
   void DesactiverLiberationAuto() { FLibererSurZero = false; }
+  // An owned object handed over to its references: the release that
+  // brings the count to 0 frees it from now on.
+  void ActiverLiberationAuto() { FLibererSurZero = true; }
 
   void AfterConstruction() override;
   void BeforeDestruction() override;

@@ -1,13 +1,17 @@
 #include "foundation/typed/MethodesTypes.h"
 
+#include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/DateHeure.h"
 #include "foundation/runtime/Exceptions.h"
+#include "foundation/runtime/Flux.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/TexteLocal.h"
 
 #include <cmath>
 #include <cstdint>
 #include <optional>
+
+XI_DECLARER_RS(RS_ObjetSansCompteurLuCommeInterface_S, u"Objet lu sans compteur de références : %s");
 
 namespace {
 TypeResultatComparaison SelonMode(Integer r, Integer mode)
@@ -486,7 +490,23 @@ void TMethodesInterface::Serialiser(const Intf<IInterface>& AValeur, const Intf<
 Intf<IInterface> TMethodesInterface::Deserialiser(const Intf<IFormatter>& AFormateur,
                                                   TypeClasseFormatSerialisation AFormat)
 {
-  return AFormateur->LireObjet(AFormat);
+  Intf<IInterface> lu = AFormateur->LireObjet(AFormat);
+  // The value read is its object's only holder: an owned object becomes
+  // counted, one that cannot count its references could never be freed.
+  auto* objet = dynamic_cast<TObject*>(lu.Get());
+  if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet))
+  {
+    if (!interfacable->LibererSurZero())
+      interfacable->ActiverLiberationAuto();
+  }
+  else if (objet)
+  {
+    const String nom = objet->ClassName();
+    lu.Vider();
+    Liberer(objet);
+    throw EReadError(Format(RS_ObjetSansCompteurLuCommeInterface_S, {nom}));
+  }
+  return lu;
 }
 
 // --- Single ---

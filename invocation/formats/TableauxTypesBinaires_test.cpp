@@ -224,3 +224,41 @@ TEST_F(TableauxTypesBinaires, AnInconsistentOrTruncatedArrayIsRefusedAndLeavesNo
   source.reset();
   EXPECT_EQ(TEssaiPoint::Vivants, vivantsAvant);
 }
+
+TEST_F(TableauxTypesBinaires, AnOwnedObjectReadIntoAnInterfaceArrayLivesAsLongAsItsReferences)
+{
+  Possede<TArrayOfString> noms = CreerPossede<TArrayOfString>(0, 100);
+  noms->Ajouter(u"Zoé");
+  Possede<TArrayOfInterface> t = CreerPossede<TArrayOfInterface>(0, 100);
+  t->Ajouter(Intf<IInterface>(noms->InterfaceDeBase()));
+  Possede<TCustomArray> lu = Relire(*t);
+  ASSERT_TRUE(lu);
+  Intf<IInterface> element = static_cast<TArrayOfInterface*>(lu.get())->GetElement(0);
+  lu.reset();
+  // The array read is gone: the element is still whole, and goes with its
+  // last reference (the leak check of the sanitized run sees it freed).
+  auto* relu = dynamic_cast<TArrayOfString*>(dynamic_cast<TObject*>(element.Get()));
+  ASSERT_NE(relu, nullptr);
+  ASSERT_EQ(relu->NombreElements(), 1);
+  EXPECT_EQ(relu->GetElement(0), u"Zoé");
+}
+
+TEST_F(TableauxTypesBinaires, AnObjectThatCannotCountItsReferencesIsRefusedAsAnInterface)
+{
+  Possede<TFluxSerialisable> flux = CreerPossede<TFluxSerialisable>();
+  flux->WriteBuffer("abc", 3);
+  Possede<TArrayOfInterface> t = CreerPossede<TArrayOfInterface>(0, 100);
+  t->Ajouter(Intf<IInterface>(static_cast<IFSComplet*>(flux.get())));
+  Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>();
+  f->EcrireInstance(t.get(), &TFSComplet::InfoFormat);
+  f->GetFlux()->SetPosition(0);
+  try
+  {
+    Liberer(f->LireInstance(&TFSComplet::InfoFormat));
+    ADD_FAILURE() << "no read error";
+  }
+  catch (const EReadError& e)
+  {
+    EXPECT_EQ(ChaineVersUtf8(e.Message()), "Objet lu sans compteur de références : TFluxSerialisable");
+  }
+}
