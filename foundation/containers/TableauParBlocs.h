@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -63,8 +64,7 @@ public:
     // (when full) passes on.
     const std::size_t fin = bloc == dernier ? (FNombre & cMasque) : TailleBloc - 1;
     T report = Element(bloc, TailleBloc - 1);
-    for (std::size_t i = fin; i > (pos & cMasque); --i)
-      Element(bloc, i) = Element(bloc, i - 1);
+    DecalerADroite(bloc, pos & cMasque, fin);
     Element(bloc, pos & cMasque) = AValeur;
     // Each following block takes the value passed at its front, by moving
     // its ring start back, and passes its last one on; the last block has
@@ -87,8 +87,7 @@ public:
     const std::size_t bloc = pos >> ADecalageBloc;
     const std::size_t dernier = (FNombre - 1) >> ADecalageBloc;
     const std::size_t fin = bloc == dernier ? ((FNombre - 1) & cMasque) : TailleBloc - 1;
-    for (std::size_t i = pos & cMasque; i < fin; ++i)
-      Element(bloc, i) = Element(bloc, i + 1);
+    DecalerAGauche(bloc, pos & cMasque, fin);
     // Each following block gives its front to the end of the one before.
     for (std::size_t b = bloc + 1; b <= dernier; ++b)
     {
@@ -118,6 +117,46 @@ private:
   T& Element(std::size_t ABloc, std::size_t AIndice)
   {
     return FValeurs[(ABloc << ADecalageBloc) + ((FDebuts[ABloc] + AIndice) & cMasque)];
+  }
+
+  // Moves the block's elements ADebut .. AFin - 1 one place up (to
+  // ADebut + 1 .. AFin), by at most two block moves and one element where
+  // the ring wraps.
+  void DecalerADroite(std::size_t ABloc, std::size_t ADebut, std::size_t AFin)
+  {
+    if (AFin <= ADebut)
+      return;
+    T* base = FValeurs.data() + (ABloc << ADecalageBloc);
+    const std::size_t debut = (FDebuts[ABloc] + ADebut) & cMasque;
+    const std::size_t fin = (FDebuts[ABloc] + AFin) & cMasque;
+    if (debut < fin)
+    {
+      std::memmove(base + debut + 1, base + debut, (fin - debut) * sizeof(T));
+      return;
+    }
+    // Wrapped: the low part up first, then the last slot to the first,
+    // then the high part.
+    std::memmove(base + 1, base, fin * sizeof(T));
+    base[0] = base[cMasque];
+    std::memmove(base + debut + 1, base + debut, (cMasque - debut) * sizeof(T));
+  }
+
+  // Moves the block's elements ADebut + 1 .. AFin one place down.
+  void DecalerAGauche(std::size_t ABloc, std::size_t ADebut, std::size_t AFin)
+  {
+    if (AFin <= ADebut)
+      return;
+    T* base = FValeurs.data() + (ABloc << ADecalageBloc);
+    const std::size_t debut = (FDebuts[ABloc] + ADebut) & cMasque;
+    const std::size_t fin = (FDebuts[ABloc] + AFin) & cMasque;
+    if (debut < fin)
+    {
+      std::memmove(base + debut, base + debut + 1, (fin - debut) * sizeof(T));
+      return;
+    }
+    std::memmove(base + debut, base + debut + 1, (cMasque - debut) * sizeof(T));
+    base[cMasque] = base[0];
+    std::memmove(base, base + 1, fin * sizeof(T));
   }
 
   std::vector<T> FValeurs;
