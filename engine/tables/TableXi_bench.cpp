@@ -84,7 +84,9 @@ void RendreMemoire()
 std::size_t MemoireUtilisee()
 {
 #ifdef __GLIBC__
-  return mallinfo2().uordblks;
+  // Large blocks are mapped apart from the heap.
+  const struct mallinfo2 infos = mallinfo2();
+  return infos.uordblks + infos.hblkhd;
 #else
   return 0;
 #endif
