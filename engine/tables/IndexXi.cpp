@@ -4,8 +4,10 @@
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/OptionsLibrairies.h"
+#include "foundation/serialisation/SerialiseursTypes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 // --- TIndexXi ---
@@ -228,11 +230,175 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltr
     throw EArgumentException(RS_IndexSansComparaison);
   FNumerosTries = CreerPossede<TListeTrieeParNumeros>();
   FNumerosEnAttente = CreerPossede<TEnsemble_Transactionnel>();
+  PreparerHachage();
   // Last: from here on the table owns the index.
   ATable->AjouterHook(this);
 }
 
 TIndexComparaison_::~TIndexComparaison_() = default;
+
+namespace {
+// The width of the values a comparer tells apart by their bytes alone, 0
+// for any other comparer (texts ignore case, reals have two zeros).
+Integer LargeurComparaisonOctets(TComparateur_ AComparateur)
+{
+  struct TypeLargeur
+  {
+    TComparateur_ Comparateur;
+    Integer Largeur;
+  };
+  static const TypeLargeur largeurs[] = {
+    {&TBaseComparer::ComparerBoolean, 1},  {&TBaseComparer::ComparerByte, 1},     {&TBaseComparer::ComparerShortInt, 1},
+    {&TBaseComparer::ComparerAnsiChar, 1}, {&TBaseComparer::ComparerSmallInt, 2}, {&TBaseComparer::ComparerWord, 2},
+    {&TBaseComparer::ComparerChar, 2},     {&TBaseComparer::ComparerCardinal, 4}, {&TBaseComparer::ComparerInteger, 4},
+    {&TBaseComparer::ComparerInt64, 8},    {&TBaseComparer::ComparerTGUID, 16},
+  };
+  for (const TypeLargeur& l : largeurs)
+    if (l.Comparateur == AComparateur)
+      return l.Largeur;
+  return 0;
+}
+
+std::uint64_t Melanger(std::uint64_t AValeur)
+{
+  AValeur ^= AValeur >> 33;
+  AValeur *= 0xff51afd7ed558ccdULL;
+  AValeur ^= AValeur >> 33;
+  AValeur *= 0xc4ceb9fe1a85ec53ULL;
+  AValeur ^= AValeur >> 33;
+  return AValeur;
+}
+} // namespace
+
+void TIndexComparaison_::PreparerHachage()
+{
+  // Only entries that are all unique: a non-unique key would fill one probe
+  // sequence with its equals.
+  Boolean uniquesSeulement = !FObjetFiltre && FFiltre == ChoisirDeclarationIndex(true);
+  if (auto* filtre = dynamic_cast<TFiltreChampBool*>(FObjetFiltre.get()))
+    uniquesSeulement = FFiltre == TypeFiltreIndex::Methode<&TFiltreChampBool::Filtrer>(filtre) &&
+                       filtre->FVals[0] != modeNonUnique && filtre->FVals[1] != modeNonUnique;
+  const auto* comparateur = dynamic_cast<const TComparateurChamps*>(FObjet);
+  if (!uniquesSeulement || !comparateur || FComparaison.Code != &ComparerParComparateur || FChampsCle.empty())
+    return;
+  std::vector<TypeChampHache> champs;
+  Integer total = 0;
+  for (TInfoChamp* champ : FChampsCle)
+  {
+    const Integer largeur = champ ? LargeurComparaisonOctets(champ->Comparateur()) : 0;
+    if (largeur == 0 || champ->Size() != largeur)
+      return;
+    champs.push_back({champ->Offset(), largeur});
+    total += largeur;
+  }
+  FChampsHaches = std::move(champs);
+  FCleExacte = total <= 8;
+  FHachage = std::make_unique<THachageIndex>();
+}
+
+namespace {
+// The bytes of a field of 1, 2, 4 or 8 bytes as a number.
+std::uint64_t LireOctets(const Byte* AOctets, Integer ATaille)
+{
+  switch (ATaille)
+  {
+  case 1:
+    return *AOctets;
+  case 2:
+  {
+    std::uint16_t v;
+    std::memcpy(&v, AOctets, 2);
+    return v;
+  }
+  case 4:
+  {
+    std::uint32_t v;
+    std::memcpy(&v, AOctets, 4);
+    return v;
+  }
+  default:
+  {
+    std::uint64_t v;
+    std::memcpy(&v, AOctets, 8);
+    return v;
+  }
+  }
+}
+} // namespace
+
+TIndexComparaison_::TypeCleHachee TIndexComparaison_::Hacher(const void* AContenu) const
+{
+  const Byte* octets = static_cast<const Byte*>(AContenu);
+  if (FCleExacte)
+  {
+    // The whole key in eight bytes: the slot alone tells it.
+    std::uint64_t cle = 0;
+    Integer decalage = 0;
+    for (const TypeChampHache& c : FChampsHaches)
+    {
+      cle |= LireOctets(octets + c.Offset, c.Taille) << decalage;
+      decalage += 8 * c.Taille;
+    }
+    const std::uint64_t h = Melanger(cle ^ 0x9e3779b97f4a7c15ULL);
+    return {static_cast<Cardinal>(h ^ (h >> 32)), cle};
+  }
+  // Longer keys: hashed by chunks of eight bytes, the first eight kept.
+  std::uint64_t h = 0x9e3779b97f4a7c15ULL;
+  std::uint64_t premiers = 0;
+  Integer nbPremiers = 0;
+  for (const TypeChampHache& c : FChampsHaches)
+    for (Integer i = 0; i < c.Taille; i += 8)
+    {
+      const Integer n = std::min<Integer>(8, c.Taille - i);
+      std::uint64_t morceau = 0;
+      std::memcpy(&morceau, octets + c.Offset + i, static_cast<std::size_t>(n));
+      h = Melanger(h ^ morceau);
+      if (nbPremiers < 8)
+      {
+        premiers |= morceau << (8 * nbPremiers);
+        nbPremiers += n;
+      }
+    }
+  return {static_cast<Cardinal>(h ^ (h >> 32)), premiers};
+}
+
+Boolean TIndexComparaison_::MemeCle(const void* AContenu1, const void* AContenu2) const
+{
+  const Byte* a = static_cast<const Byte*>(AContenu1);
+  const Byte* b = static_cast<const Byte*>(AContenu2);
+  for (const TypeChampHache& c : FChampsHaches)
+    if (std::memcmp(a + c.Offset, b + c.Offset, static_cast<std::size_t>(c.Taille)) != 0)
+      return false;
+  return true;
+}
+
+Cardinal TIndexComparaison_::ChercherParHachage(const void* AContenu) const
+{
+  const TypeCleHachee h = Hacher(AContenu);
+  if (FCleExacte)
+    return FHachage->Chercher(h.Hachage, h.Cle, [](Cardinal) { return true; });
+  return FHachage->Chercher(h.Hachage, h.Cle,
+                            [&](Cardinal ANumero) { return MemeCle(ContenuNumero(ANumero), AContenu); });
+}
+
+Boolean TIndexComparaison_::CleEgaleAutreHachee(const void* AContenu, Cardinal ANumero) const
+{
+  const TypeCleHachee h = Hacher(AContenu);
+  return FHachage->Chercher(h.Hachage, h.Cle, [&](Cardinal n) {
+    return n != ANumero && (FCleExacte || MemeCle(ContenuNumero(n), AContenu));
+  }) != 0;
+}
+
+void TIndexComparaison_::AjouterHachage(Cardinal ANumero)
+{
+  const TypeCleHachee h = Hacher(ContenuNumero(ANumero));
+  FHachage->Ajouter(h.Hachage, h.Cle, ANumero);
+}
+
+Boolean TIndexComparaison_::ParHachage(Integer ALevel) const
+{
+  return FHachage && (ALevel <= 0 || ALevel >= static_cast<Integer>(FChampsCle.size()));
+}
 
 Boolean TIndexComparaison_::SansFiltreChamp() const
 {
@@ -248,6 +414,8 @@ const void* TIndexComparaison_::ContenuNumero(Cardinal ANumero) const
 {
   // An entry whose article is gone (read by another hook while the table
   // tells its hooks of a deletion) compares as the blank content.
+  if (const TArticleXi_* article = FTable->TrouverArticle(ANumero))
+    return FTable->ContenuArticle(article);
   return FTable->ContenuArticle(FTable->GetArticle(ANumero, cAccesArticleVide));
 }
 
@@ -422,6 +590,8 @@ Boolean TIndexComparaison_::PeutCreer(Cardinal ANumero, const void* AContenu)
   FModeEnAttente = FFiltre(AContenu);
   if (FModeEnAttente != modeUnique)
     return true;
+  if (FHachage)
+    return !CleEgaleAutreHachee(AContenu, ANumero);
   // A non-unique entry of equal key may still be pending: it counts too.
   PlacerNumerosEnAttente();
   FNbPlacementsQuestion = FNbPlacements;
@@ -431,6 +601,12 @@ Boolean TIndexComparaison_::PeutCreer(Cardinal ANumero, const void* AContenu)
 
 void TIndexComparaison_::ApresCreation(Cardinal ANumero)
 {
+  if (FHachage && FModeEnAttente == modeUnique)
+  {
+    AjouterHachage(ANumero);
+    FNumerosEnAttente->Add(ANumero);
+    return;
+  }
   switch (FModeEnAttente)
   {
   case modeUnique:
@@ -455,9 +631,14 @@ void TIndexComparaison_::Localiser(Cardinal ANumero, const void* AContenu, TypeM
     FEtatModif = emNonIndexe;
     break;
   case modeUnique:
-    FAnciennePosition = static_cast<Integer>(RangExact(AContenu, AMode, ANumero));
-    FEtatModif = emDansListe;
-    break;
+    // Under a hash table, unique entries wait among the pending numbers too.
+    if (!FHachage)
+    {
+      FAnciennePosition = static_cast<Integer>(RangExact(AContenu, AMode, ANumero));
+      FEtatModif = emDansListe;
+      break;
+    }
+    [[fallthrough]];
   case modeNonUnique:
     if (FNumerosEnAttente->Contains(ANumero))
       FEtatModif = emEnAttente;
@@ -469,6 +650,9 @@ void TIndexComparaison_::Localiser(Cardinal ANumero, const void* AContenu, TypeM
     break;
   }
   FNbPlacementsQuestion = FNbPlacements;
+  FAncienHache = FHachage && AMode == modeUnique;
+  if (FAncienHache)
+    FAncienHachage = Hacher(AContenu).Hachage;
 }
 
 Boolean TIndexComparaison_::Relocaliser(Cardinal ANumero)
@@ -494,6 +678,11 @@ Boolean TIndexComparaison_::PeutModifier(Cardinal ANumero, const void* AAncien, 
   FModeEnAttente = nouveauMode;
   if (nouveauMode == ancienMode && (ancienMode == modeNonIndexe || FComparaison(AAncien, ANouveau, 0) == 0))
     return true;
+  if (FHachage)
+  {
+    Localiser(ANumero, AAncien, ancienMode);
+    return nouveauMode != modeUnique || !CleEgaleAutreHachee(ANouveau, ANumero);
+  }
   // A non-unique entry of equal key may still be pending: it counts too.
   if (nouveauMode == modeUnique)
     PlacerNumerosEnAttente();
@@ -509,6 +698,11 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero)
 {
   if (FEtatModif == emInchange)
     return;
+  if (FHachage)
+  {
+    ApresModificationHachee(ANumero);
+    return;
+  }
   const Boolean positionPerimee = Relocaliser(ANumero);
   FRangCache = 0;
   switch (FEtatModif)
@@ -552,6 +746,31 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero)
   }
 }
 
+void TIndexComparaison_::ApresModificationHachee(Cardinal ANumero)
+{
+  Relocaliser(ANumero);
+  FRangCache = 0;
+  if (FAncienHache)
+    FHachage->Retirer(FAncienHachage, ANumero);
+  FAncienHache = false;
+  const Boolean indexe = FModeEnAttente != modeNonIndexe;
+  if (FEtatModif == emEnAttente)
+  {
+    if (!indexe)
+      FNumerosEnAttente->Remove(ANumero);
+  }
+  else
+  {
+    if (FEtatModif == emDansListe && FAnciennePosition > 0)
+      FNumerosTries->Delete(FAnciennePosition - 1);
+    if (indexe)
+      FNumerosEnAttente->Add(ANumero);
+  }
+  if (indexe)
+    AjouterHachage(ANumero);
+  FEtatModif = emInchange;
+}
+
 Boolean TIndexComparaison_::PeutSupprimer(Cardinal ANumero, const void* AContenu)
 {
   Localiser(ANumero, AContenu, FFiltre(AContenu));
@@ -566,6 +785,9 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero)
     FNumerosEnAttente->Remove(ANumero);
   else if (FEtatModif == emDansListe && FAnciennePosition > 0)
     FNumerosTries->Delete(FAnciennePosition - 1);
+  if (FAncienHache)
+    FHachage->Retirer(FAncienHachage, ANumero);
+  FAncienHache = false;
   FEtatModif = emInchange;
 }
 
@@ -573,6 +795,8 @@ void TIndexComparaison_::Vider()
 {
   FNumerosEnAttente->Clear();
   FNumerosTries->Clear();
+  if (FHachage)
+    FHachage->Vider();
   FRangCache = 0;
   FEtatModif = emInchange;
 }
@@ -581,6 +805,8 @@ TObject* TIndexComparaison_::DebutTransaction()
 {
   FNumerosTries->InitTrans();
   FNumerosEnAttente->InitTrans();
+  if (FHachage)
+    FHachage->InitTrans();
   return nullptr;
 }
 
@@ -589,12 +815,16 @@ void TIndexComparaison_::AnnulerTransaction(TObject*)
   FRangCache = 0;
   FNumerosEnAttente->Rollback();
   FNumerosTries->Rollback();
+  if (FHachage)
+    FHachage->Rollback();
 }
 
 void TIndexComparaison_::ValiderTransaction(TObject*)
 {
   FNumerosEnAttente->Commit();
   FNumerosTries->Commit();
+  if (FHachage)
+    FHachage->Commit();
 }
 
 // --- Reads ---
@@ -675,6 +905,8 @@ Integer TIndexComparaison_::Chercher(const void* AContenu, Integer ALevel, Boole
 
 Cardinal TIndexComparaison_::ChercherNumero(const void* AContenu, Integer ALevel)
 {
+  if (ParHachage(ALevel))
+    return ChercherParHachage(AContenu);
   Boolean trouve = false;
   const Integer position = Chercher(AContenu, ALevel, trouve);
   return trouve ? FNumerosTries->GetVal(position - 1) : 0;
@@ -682,6 +914,11 @@ Cardinal TIndexComparaison_::ChercherNumero(const void* AContenu, Integer ALevel
 
 TCardinalDynArray TIndexComparaison_::ChercherNumeros(const void* AContenu, Integer ALevel)
 {
+  if (ParHachage(ALevel))
+  {
+    const Cardinal numero = ChercherParHachage(AContenu);
+    return numero != 0 ? TCardinalDynArray{numero} : TCardinalDynArray{};
+  }
   Boolean trouve = false;
   TCardinalDynArray numeros;
   // Chercher places the pending numbers first.

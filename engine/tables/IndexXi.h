@@ -10,16 +10,26 @@
 // has already searched their place); non-unique ones wait in a set of pending
 // numbers and are sorted and merged in one pass at the next read, so that
 // loading many articles costs one sort.
+//
+// An index whose entries can only be unique and whose key fields compare by
+// their bytes (integers, enumerations, Booleans, GUIDs) keeps beside it a
+// hash table from key to number: it answers the uniqueness check and the
+// equality lookups on the whole key, and lets unique entries wait among the
+// pending numbers too, so that creating many articles under a unique index
+// costs one sort rather than one shift of the sorted numbers each.
 #pragma once
 
 #include "engine/tables/CollectionsTransactionnelles.h"
+#include "engine/tables/HachageIndex.h"
 #include "engine/tables/InfosChamps.h"
 #include "engine/tables/TableXi.h"
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/TableauxDynamiques.h"
 #include "foundation/runtime/Types.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 XI_DECLARER_RS(RS_ErreurTri, u"Erreur de tri !");
@@ -237,6 +247,8 @@ class TIndexComparaison_ : public TIndexXi
   // order: run around every change when the library option xi.verifindexes
   // is on.
   void VerifierTri();
+  // The index keeps a hash table of its keys.
+  Boolean AUnHachage() const { return FHachage != nullptr; }
 
 private:
   TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
@@ -275,6 +287,38 @@ private:
   Boolean Relocaliser(Cardinal ANumero);
   void InsererUnique(Cardinal ANumero, Integer APosition);
 
+  // The hash table, when the filter gives only unique entries and every key
+  // field compares by its bytes.
+  void PreparerHachage();
+  // The hash of a key and what its slot keeps of it: the whole key when it
+  // fits in eight bytes, else its first eight bytes.
+  struct TypeCleHachee
+  {
+    Cardinal Hachage;
+    std::uint64_t Cle;
+  };
+  TypeCleHachee Hacher(const void* AContenu) const;
+  // The stored article enters the hash table.
+  void AjouterHachage(Cardinal ANumero);
+  Boolean MemeCle(const void* AContenu1, const void* AContenu2) const;
+  // The number of the entry whose whole key is that of AContenu, 0 when
+  // none, by the hash table.
+  Cardinal ChercherParHachage(const void* AContenu) const;
+  // Whether an entry other than ANumero has the key of AContenu, by the
+  // hash table.
+  Boolean CleEgaleAutreHachee(const void* AContenu, Cardinal ANumero) const;
+  // A change of the article under a hash table: the old entry out, the new
+  // one among the pending numbers.
+  void ApresModificationHachee(Cardinal ANumero);
+  // A read on the whole key that the hash table answers.
+  Boolean ParHachage(Integer ALevel) const;
+
+  struct TypeChampHache
+  {
+    Integer Offset;
+    Integer Taille;
+  };
+
   Possede<TListeTrieeParNumeros> FNumerosTries;
   TInfoChampDynArray FChampsCle;
   TypeModeIndexation FModeEnAttente = modeNonIndexe;
@@ -292,6 +336,14 @@ private:
   // may read this index in between).
   Cardinal FNbPlacements = 0;
   Cardinal FNbPlacementsQuestion = 0;
+  std::unique_ptr<THachageIndex> FHachage;
+  std::vector<TypeChampHache> FChampsHaches;
+  // The key fields hold eight bytes at most.
+  Boolean FCleExacte = false;
+  // The hash of the entry a change or deletion takes out (when
+  // FAncienHache).
+  Cardinal FAncienHachage = 0;
+  Boolean FAncienHache = false;
 };
 
 // An index a table creates for its own needs (the referencing).

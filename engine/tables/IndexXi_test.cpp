@@ -652,6 +652,8 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
     Possede<TXi> table = CreerTable();
     TIndexComparaison_* noms = Declarer(table.get(), false, {u"Nom", u"!Age"});
     TIndexComparaison_* codes = Declarer(table.get(), true, {u"Code"}, u"!Supprime");
+    ASSERT_TRUE(codes->AUnHachage());
+    ASSERT_FALSE(noms->AUnHachage());
     TIndexComparaison_* marques = Declarer(table.get(), false, {u"Nom"}, u"Supprime");
     THookLecteur* lecteur = Creer<THookLecteur>(table.get(), noms);
     table->AjouterHook(lecteur);
@@ -682,6 +684,19 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
                         [](const TypeEleveEssai& x, const TypeEleveEssai& y) { return x.Nom < y.Nom; }));
       for (Cardinal n : tous)
         EXPECT_EQ(noms->NumeroAuRang(noms->RangDe(n)), n);
+      // The hash table of the unique index against a map of the kept codes,
+      // codes never used included.
+      std::map<Integer, Cardinal> parCode;
+      for (Cardinal n : tous)
+        if (!contenu(n).Supprime)
+          EXPECT_TRUE(parCode.emplace(contenu(n).Code, n).second);
+      for (Integer code = -1; code <= 40; ++code)
+      {
+        TypeEleveEssai cle{};
+        cle.Code = code;
+        const auto it = parCode.find(code);
+        EXPECT_EQ(codes->ChercherNumero(&cle, 0), it == parCode.end() ? 0u : it->second) << code;
+      }
     };
     auto codePris = [&](Integer code, Cardinal sauf) {
       for (Cardinal n : table->GetNumerosArticles())
@@ -740,7 +755,10 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
         if (tirer(2))
           table->Commit();
         else
+        {
           table->Rollback();
+          verifier();
+        }
         --niveaux;
       }
       else if (choix < 92)
@@ -756,4 +774,50 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
       table->Rollback();
     verifier();
   }
+}
+
+// A key of nine bytes: the hash table keeps only its first eight, so keys
+// alike on those must still be told apart by the articles, through changes
+// and a rollback; keys compared otherwise than by bytes get no hash table.
+TEST(IndexXi, UniqueIndexOnAKeyLongerThanEightBytesTellsKeysApartByTheArticles)
+{
+  Possede<TXi> table = CreerTable();
+  TIndexComparaison_* index = Declarer(table.get(), true, {u"Code", u"Age", u"Supprime"});
+  ASSERT_TRUE(index->AUnHachage());
+  EXPECT_FALSE(Declarer(table.get(), true, {u"Nom"})->AUnHachage());
+  EXPECT_FALSE(Declarer(table.get(), false, {u"Code"})->AUnHachage());
+
+  const Cardinal vivant = Ajouter(table.get(), 1, u"a", 7, false);
+  const Cardinal supprime = Ajouter(table.get(), 1, u"b", 7, true);
+  ASSERT_NE(vivant, 0u);
+  ASSERT_NE(supprime, 0u);
+  EXPECT_EQ(Ajouter(table.get(), 1, u"c", 7, true), 0u);
+  auto chercher = [&](Integer ACode, Integer AAge, Boolean ASupprime) {
+    const TypeEleveEssai cle{ACode, u"", AAge, ASupprime};
+    return index->ChercherNumero(&cle, 0);
+  };
+  EXPECT_EQ(chercher(1, 7, false), vivant);
+  EXPECT_EQ(chercher(1, 7, true), supprime);
+  EXPECT_EQ(chercher(1, 8, true), 0u);
+
+  table->InitTransaction();
+  TypeEleveEssai e = Lire(table.get(), vivant);
+  e.Supprime = true;
+  // Would take the other's key.
+  EXPECT_FALSE(Modifier(table.get(), vivant, e));
+  e.Age = 8;
+  EXPECT_TRUE(Modifier(table.get(), vivant, e));
+  EXPECT_TRUE(table->SupprimerArticle(supprime));
+  const Cardinal nouveau = Ajouter(table.get(), 1, u"d", 7, true);
+  ASSERT_NE(nouveau, 0u);
+  EXPECT_EQ(chercher(1, 7, true), nouveau);
+  EXPECT_EQ(chercher(1, 8, true), vivant);
+  EXPECT_EQ(chercher(1, 7, false), 0u);
+  table->Rollback();
+
+  EXPECT_EQ(chercher(1, 7, false), vivant);
+  EXPECT_EQ(chercher(1, 7, true), supprime);
+  EXPECT_EQ(chercher(1, 8, true), 0u);
+  EXPECT_EQ(index->Numeros(), (TCardinalDynArray{vivant, supprime}));
+  EXPECT_EQ(Ajouter(table.get(), 1, u"e", 7, false), 0u);
 }

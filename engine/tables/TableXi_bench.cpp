@@ -1,12 +1,18 @@
-// The table of numbered articles against a std::unordered_map and a std::map
-// doing the same work: creating 1 000 000 articles, finding each by number in
-// random order, finding each through a unique index on its key field (the
-// maps keyed by that field), walking that index in key order (the std::map in
-// order, the unordered_map in its own order for reference), and rolling back
-// a transaction of 100 000 modifications (the maps keep an undo log of the
-// values they replace). The baselines of each operation run first, so that
-// the table's rows carry the ratios as counters; after the runs, a summary
-// sets the times side by side.
+// The table of numbered articles against the standard containers doing the
+// same work, at 10^3 to 10^6 articles, with keys handed out ascending or
+// shuffled:
+// - by number: creating the articles, finding each by number in random
+//   order, rolling back a transaction modifying a tenth of them (the maps
+//   keep an undo log of the values they replace); baseline unordered_map;
+// - through a unique index on the key field: creating the articles under the
+//   index (baseline: the table plus an unordered_map from key to number),
+//   finding each by key in random order (baseline: an unordered_map keyed by
+//   the key), walking the index in key order and searching a range of ten
+//   keys from a random one (baseline: a std::map keyed by the key).
+// Each baseline runs just before its table, and the table's row carries the
+// ratio table / baseline as a counter (below 1: the table is faster); after
+// the runs a summary sets every ratio beside its goal, with the memory each
+// indexed article costs against a std::map node.
 //
 // Each creation starts from memory the system must provide: the C library
 // keeps a map's freed nodes for the next run but gives large blocks such as
@@ -34,8 +40,9 @@
 #include <vector>
 
 namespace {
-constexpr Cardinal NbArticles = 1000000;
-constexpr Cardinal NbModifications = 100000;
+constexpr Cardinal Tailles[] = {1000, 10000, 100000, 1000000};
+// Keys in a range search.
+constexpr Cardinal LargeurIntervalle = 10;
 
 struct TypeLigne
 {
@@ -47,9 +54,15 @@ struct TypeLigne
   Integer Genre;
 };
 
-TypeLigne Ligne(Cardinal ANumero)
+enum class TOrdre
 {
-  return {ANumero, static_cast<Integer>(ANumero * 7), ANumero * 0.5, static_cast<Int64>(ANumero) << 20, 0, 1};
+  Croissant,
+  Melange
+};
+
+const char* NomOrdre(TOrdre AOrdre)
+{
+  return AOrdre == TOrdre::Croissant ? "croissant" : "melange";
 }
 
 // The index needs the key field described; the other benchmarks never ask
@@ -68,28 +81,63 @@ void RendreMemoire()
 #endif
 }
 
-// Every number once, in a fixed random order.
-const std::vector<Cardinal>& OrdreAleatoire()
+std::size_t MemoireUtilisee()
 {
-  static const std::vector<Cardinal> ordre = [] {
-    std::vector<Cardinal> o(NbArticles);
-    std::iota(o.begin(), o.end(), 1u);
-    std::shuffle(o.begin(), o.end(), std::mt19937(42));
-    return o;
-  }();
-  return ordre;
+#ifdef __GLIBC__
+  // Large blocks are mapped apart from the heap.
+  const struct mallinfo2 infos = mallinfo2();
+  return infos.uordblks + infos.hblkhd;
+#else
+  return 0;
+#endif
 }
 
-// --- The three containers behind one shape ---
+// A run's data: the key of the i-th article created (spaced, so that a key
+// between two of them is absent), the numbers in random order and the keys
+// in random order.
+struct TJeu
+{
+  std::vector<Int64> Cles;
+  std::vector<Cardinal> NumerosAleatoires;
+  std::vector<Int64> ClesAleatoires;
+};
+
+const TJeu& Jeu(Cardinal ANombre, TOrdre AOrdre)
+{
+  static std::map<std::pair<Cardinal, TOrdre>, TJeu> jeux;
+  TJeu& jeu = jeux[{ANombre, AOrdre}];
+  if (jeu.Cles.empty())
+  {
+    std::mt19937 alea(42);
+    jeu.Cles.resize(ANombre);
+    for (Cardinal i = 0; i < ANombre; ++i)
+      jeu.Cles[i] = static_cast<Int64>(i + 1) << 20;
+    if (AOrdre == TOrdre::Melange)
+      std::shuffle(jeu.Cles.begin(), jeu.Cles.end(), alea);
+    jeu.NumerosAleatoires.resize(ANombre);
+    std::iota(jeu.NumerosAleatoires.begin(), jeu.NumerosAleatoires.end(), 1u);
+    std::shuffle(jeu.NumerosAleatoires.begin(), jeu.NumerosAleatoires.end(), alea);
+    jeu.ClesAleatoires = jeu.Cles;
+    std::shuffle(jeu.ClesAleatoires.begin(), jeu.ClesAleatoires.end(), alea);
+  }
+  return jeu;
+}
+
+TypeLigne Ligne(Cardinal ANumero, Int64 ACle)
+{
+  return {ANumero, static_cast<Integer>(ANumero * 7), ANumero * 0.5, ACle, 0, 1};
+}
+
+// --- The containers behind one shape ---
 
 struct TAdaptTable
 {
   static constexpr const char* Nom = "TableXi";
   Possede<TXi> Table = CreerPossede<TXi>(&TArticle<TypeLigne>::DecrireArticle);
 
-  void Creer(Cardinal ANumero)
+  void Creer(Cardinal ANumero, Int64 ACle)
   {
-    const TypeLigne l = Ligne(ANumero);
+    const TypeLigne l = Ligne(ANumero, ACle);
     Table->AjouterArticle(&l);
   }
   const TypeLigne* Trouver(Cardinal ANumero) const
@@ -97,6 +145,7 @@ struct TAdaptTable
     TArticleXi_* a = Table->TrouverArticle(ANumero);
     return a ? static_cast<const TypeLigne*>(Table->ContenuArticle(a)) : nullptr;
   }
+  void Terminer() {}
   void Debut() { Table->InitTransaction(); }
   void Modifier(Cardinal ANumero, const TypeLigne& ALigne) { Table->ModifierContenu(ANumero, &ALigne); }
   void Annuler() { Table->Rollback(); }
@@ -117,6 +166,8 @@ struct TAdaptTableIndexee : TAdaptTable
                                        TComparateurChamps::CreerDepuisChamps({u"Cle"}, ATable->GetInfosChamps()));
   }
 
+  // The creations end with a read, as a loading does before use.
+  void Terminer() { benchmark::DoNotOptimize(Index->Nombre()); }
   const TypeLigne* TrouverParCle(Int64 ACle) const
   {
     TypeLigne cherche{};
@@ -133,6 +184,37 @@ struct TAdaptTableIndexee : TAdaptTable
     while (it.MoveNext())
       AVisiter(*Trouver(it.Numero()));
   }
+  // Visits the articles of the LargeurIntervalle keys from ACle on.
+  template <class F>
+  void Intervalle(Int64 ACle, F AVisiter) const
+  {
+    TypeLigne cherche{};
+    cherche.Cle = ACle;
+    Boolean trouve = false;
+    Cardinal rang = static_cast<Cardinal>(Index->Chercher(&cherche, 0, trouve));
+    for (Cardinal i = 0; i < LargeurIntervalle; ++i, ++rang)
+    {
+      const Cardinal numero = Index->NumeroAuRang(rang);
+      if (numero == 0)
+        break;
+      AVisiter(*Trouver(numero));
+    }
+  }
+};
+
+// The table with an unordered_map from key to number beside it: what a
+// unique index must cost at most.
+struct TAdaptTableEtUnorderedMap : TAdaptTable
+{
+  static constexpr const char* Nom = "TableXi+unordered_map";
+  std::unordered_map<Int64, Cardinal> Cles;
+
+  void Creer(Cardinal ANumero, Int64 ACle)
+  {
+    TAdaptTable::Creer(ANumero, ACle);
+    Cles.emplace(ACle, ANumero);
+  }
+  void Terminer() {}
 };
 
 // A map with the undo log a transaction needs: the replaced values, put
@@ -143,7 +225,7 @@ struct TAdaptMap
   TMap Map;
   std::vector<std::pair<Cardinal, TypeLigne>> Journal;
 
-  void Creer(Cardinal ANumero) { Map.emplace(ANumero, Ligne(ANumero)); }
+  void Creer(Cardinal ANumero, Int64 ACle) { Map.emplace(ANumero, Ligne(ANumero, ACle)); }
   const TypeLigne* Trouver(Cardinal ANumero) const
   {
     auto it = Map.find(ANumero);
@@ -169,22 +251,14 @@ struct TAdaptUnorderedMap : TAdaptMap<std::unordered_map<Cardinal, TypeLigne>>
   static constexpr const char* Nom = "unordered_map";
 };
 
-struct TAdaptStdMap : TAdaptMap<std::map<Cardinal, TypeLigne>>
-{
-  static constexpr const char* Nom = "map";
-};
-
 // A map keyed by the key field.
 template <class TMap>
 struct TAdaptMapCle
 {
   TMap Map;
 
-  void Creer(Cardinal ANumero)
-  {
-    const TypeLigne l = Ligne(ANumero);
-    Map.emplace(l.Cle, l);
-  }
+  void Creer(Cardinal ANumero, Int64 ACle) { Map.emplace(ACle, Ligne(ANumero, ACle)); }
+  void Terminer() {}
   const TypeLigne* TrouverParCle(Int64 ACle) const
   {
     auto it = Map.find(ACle);
@@ -200,152 +274,249 @@ struct TAdaptMapCle
 
 struct TAdaptUnorderedMapCle : TAdaptMapCle<std::unordered_map<Int64, TypeLigne>>
 {
-  static constexpr const char* Nom = TAdaptUnorderedMap::Nom;
+  static constexpr const char* Nom = "unordered_map";
 };
 
 struct TAdaptStdMapCle : TAdaptMapCle<std::map<Int64, TypeLigne>>
 {
-  static constexpr const char* Nom = TAdaptStdMap::Nom;
+  static constexpr const char* Nom = "map";
+
+  template <class F>
+  void Intervalle(Int64 ACle, F AVisiter) const
+  {
+    auto it = Map.lower_bound(ACle);
+    for (Cardinal i = 0; i < LargeurIntervalle && it != Map.end(); ++i, ++it)
+      AVisiter(it->second);
+  }
+};
+
+// A std::map from key to number: what a unique index is, as a map.
+struct TAdaptStdMapNumeros
+{
+  std::map<Int64, Cardinal> Map;
+
+  void Creer(Cardinal ANumero, Int64 ACle) { Map.emplace(ACle, ANumero); }
+  void Terminer() {}
 };
 
 template <class A>
-void Remplir(A& AConteneur)
+void Remplir(A& AConteneur, const TJeu& AJeu)
 {
-  for (Cardinal n = 1; n <= NbArticles; ++n)
-    AConteneur.Creer(n);
+  const Cardinal nombre = static_cast<Cardinal>(AJeu.Cles.size());
+  for (Cardinal n = 1; n <= nombre; ++n)
+    AConteneur.Creer(n, AJeu.Cles[n - 1]);
 }
 
-// --- Benchmarks ---
+// --- Benchmarks (each gets its size and key order) ---
+
+struct TParametres
+{
+  Cardinal Nombre;
+  TOrdre Ordre;
+};
 
 template <class A>
-void Creation(benchmark::State& state)
+void Creation(benchmark::State& state, TParametres AParametres)
 {
+  const TJeu& jeu = Jeu(AParametres.Nombre, AParametres.Ordre);
   // The benchmark before may have left freed memory behind.
   RendreMemoire();
   for (auto _ : state)
   {
     auto conteneur = std::make_unique<A>();
-    Remplir(*conteneur);
-    benchmark::DoNotOptimize(conteneur->Trouver(NbArticles));
+    Remplir(*conteneur, jeu);
+    if constexpr (requires { conteneur->Terminer(); })
+      conteneur->Terminer();
     state.PauseTiming();
     conteneur.reset();
     RendreMemoire();
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * NbArticles);
+  state.SetItemsProcessed(state.iterations() * AParametres.Nombre);
 }
 
 template <class A>
-void Recherche(benchmark::State& state)
+void Recherche(benchmark::State& state, TParametres AParametres)
 {
+  const TJeu& jeu = Jeu(AParametres.Nombre, AParametres.Ordre);
   A conteneur;
-  Remplir(conteneur);
-  const std::vector<Cardinal>& ordre = OrdreAleatoire();
+  Remplir(conteneur, jeu);
   for (auto _ : state)
   {
     Int64 somme = 0;
-    for (Cardinal n : ordre)
+    for (Cardinal n : jeu.NumerosAleatoires)
       somme += conteneur.Trouver(n)->Valeur;
     benchmark::DoNotOptimize(somme);
   }
-  state.SetItemsProcessed(state.iterations() * NbArticles);
+  state.SetItemsProcessed(state.iterations() * AParametres.Nombre);
 }
 
 template <class A>
-void RechercheParCle(benchmark::State& state)
+void RechercheParCle(benchmark::State& state, TParametres AParametres)
 {
+  const TJeu& jeu = Jeu(AParametres.Nombre, AParametres.Ordre);
   A conteneur;
-  Remplir(conteneur);
-  const std::vector<Cardinal>& ordre = OrdreAleatoire();
-  std::vector<Int64> cles(ordre.size());
-  std::transform(ordre.begin(), ordre.end(), cles.begin(), [](Cardinal n) { return Ligne(n).Cle; });
+  Remplir(conteneur, jeu);
+  conteneur.Terminer();
   for (auto _ : state)
   {
     Int64 somme = 0;
-    for (Int64 cle : cles)
+    for (Int64 cle : jeu.ClesAleatoires)
       somme += conteneur.TrouverParCle(cle)->Valeur;
     benchmark::DoNotOptimize(somme);
   }
-  state.SetItemsProcessed(state.iterations() * NbArticles);
+  state.SetItemsProcessed(state.iterations() * AParametres.Nombre);
 }
 
 template <class A>
-void Parcours(benchmark::State& state)
+void Parcours(benchmark::State& state, TParametres AParametres)
 {
+  const TJeu& jeu = Jeu(AParametres.Nombre, AParametres.Ordre);
   A conteneur;
-  Remplir(conteneur);
+  Remplir(conteneur, jeu);
+  conteneur.Terminer();
   Cardinal nombre = 0;
+  Int64 precedente = 0;
+  Boolean enOrdre = true;
   for (auto _ : state)
   {
     Int64 somme = 0;
     nombre = 0;
+    precedente = 0;
     conteneur.Parcourir([&](const TypeLigne& ALigne) {
       somme += ALigne.Valeur;
+      enOrdre = enOrdre && ALigne.Cle > precedente;
+      precedente = ALigne.Cle;
       ++nombre;
     });
     benchmark::DoNotOptimize(somme);
   }
-  if (nombre != NbArticles)
-    state.SkipWithError("the walk missed articles");
-  state.SetItemsProcessed(state.iterations() * NbArticles);
+  if (nombre != AParametres.Nombre || !enOrdre)
+    state.SkipWithError("the walk missed articles or left key order");
+  state.SetItemsProcessed(state.iterations() * AParametres.Nombre);
 }
 
 template <class A>
-void RollbackModifications(benchmark::State& state)
+void Intervalle(benchmark::State& state, TParametres AParametres)
 {
+  const TJeu& jeu = Jeu(AParametres.Nombre, AParametres.Ordre);
   A conteneur;
-  Remplir(conteneur);
-  const std::vector<Cardinal>& ordre = OrdreAleatoire();
+  Remplir(conteneur, jeu);
+  conteneur.Terminer();
+  for (auto _ : state)
+  {
+    Int64 somme = 0;
+    // From between two keys: the search must find the next one.
+    for (Int64 cle : jeu.ClesAleatoires)
+      conteneur.Intervalle(cle - 1, [&](const TypeLigne& ALigne) { somme += ALigne.Valeur; });
+    benchmark::DoNotOptimize(somme);
+  }
+  state.SetItemsProcessed(state.iterations() * AParametres.Nombre);
+}
+
+template <class A>
+void RollbackModifications(benchmark::State& state, TParametres AParametres)
+{
+  const TJeu& jeu = Jeu(AParametres.Nombre, AParametres.Ordre);
+  A conteneur;
+  Remplir(conteneur, jeu);
+  const Cardinal nbModifications = AParametres.Nombre / 10;
   for (auto _ : state)
   {
     conteneur.Debut();
-    for (Cardinal i = 0; i < NbModifications; ++i)
+    for (Cardinal i = 0; i < nbModifications; ++i)
     {
-      TypeLigne l = *conteneur.Trouver(ordre[i]);
+      TypeLigne l = *conteneur.Trouver(jeu.NumerosAleatoires[i]);
       l.Valeur += 1;
-      conteneur.Modifier(ordre[i], l);
+      conteneur.Modifier(jeu.NumerosAleatoires[i], l);
     }
     conteneur.Annuler();
   }
-  benchmark::DoNotOptimize(conteneur.Trouver(ordre[0]));
-  state.SetItemsProcessed(state.iterations() * NbModifications);
+  benchmark::DoNotOptimize(conteneur.Trouver(jeu.NumerosAleatoires[0]));
+  state.SetItemsProcessed(state.iterations() * nbModifications);
 }
 
-const char* const Operations[] = {"Creation", "Recherche", "RechercheParCle", "Parcours", "RollbackModifications"};
+// An operation: its name, its baseline and the goal of the ratio table /
+// baseline (0: none).
+struct TypeOperation
+{
+  const char* Nom;
+  const char* Base;
+  double But;
+};
+
+const TypeOperation Operations[] = {
+  {"Creation", TAdaptUnorderedMap::Nom, 0},
+  {"Recherche", TAdaptUnorderedMap::Nom, 0},
+  {"RollbackModifications", TAdaptUnorderedMap::Nom, 0},
+  {"CreationIndexee", TAdaptTableEtUnorderedMap::Nom, 2},
+  {"RechercheParCle", TAdaptUnorderedMapCle::Nom, 2},
+  {"Parcours", TAdaptStdMapCle::Nom, 1},
+  {"Intervalle", TAdaptStdMapCle::Nom, 0},
+};
+
+std::string NomRun(const char* AOperation, TOrdre AOrdre, Cardinal ANombre, const char* AConteneur)
+{
+  return std::string(AOperation) + "/" + NomOrdre(AOrdre) + "/" + std::to_string(ANombre) + "/" + AConteneur;
+}
 
 template <class A>
-void Enregistrer(const char* AOperation, void (*ABenchmark)(benchmark::State&))
+void Enregistrer(const char* AOperation, TParametres AParametres, void (*ABenchmark)(benchmark::State&, TParametres),
+                 const char* ANom = A::Nom)
 {
-  benchmark::RegisterBenchmark((std::string(AOperation) + "/" + A::Nom).c_str(), ABenchmark)
-    ->Unit(benchmark::kMillisecond);
+  auto* b = benchmark::RegisterBenchmark(NomRun(AOperation, AParametres.Ordre, AParametres.Nombre, ANom).c_str(),
+                                         ABenchmark, AParametres);
+  b->Unit(benchmark::kMicrosecond);
+  if (AParametres.Nombre >= 100000)
+    b->Iterations(AParametres.Nombre >= 1000000 ? 1 : 3);
 }
 
-// The baselines before the table, operation by operation.
+// The baseline before the table, operation by operation. The operations by
+// number do not depend on the keys: they run once, on ascending keys.
 void EnregistrerTout()
 {
-  Enregistrer<TAdaptUnorderedMap>("Creation", Creation<TAdaptUnorderedMap>);
-  Enregistrer<TAdaptStdMap>("Creation", Creation<TAdaptStdMap>);
-  Enregistrer<TAdaptTable>("Creation", Creation<TAdaptTable>);
-  Enregistrer<TAdaptUnorderedMap>("Recherche", Recherche<TAdaptUnorderedMap>);
-  Enregistrer<TAdaptStdMap>("Recherche", Recherche<TAdaptStdMap>);
-  Enregistrer<TAdaptTable>("Recherche", Recherche<TAdaptTable>);
-  Enregistrer<TAdaptUnorderedMapCle>("RechercheParCle", RechercheParCle<TAdaptUnorderedMapCle>);
-  Enregistrer<TAdaptStdMapCle>("RechercheParCle", RechercheParCle<TAdaptStdMapCle>);
-  Enregistrer<TAdaptTableIndexee>("RechercheParCle", RechercheParCle<TAdaptTableIndexee>);
-  Enregistrer<TAdaptUnorderedMapCle>("Parcours", Parcours<TAdaptUnorderedMapCle>);
-  Enregistrer<TAdaptStdMapCle>("Parcours", Parcours<TAdaptStdMapCle>);
-  Enregistrer<TAdaptTableIndexee>("Parcours", Parcours<TAdaptTableIndexee>);
-  Enregistrer<TAdaptUnorderedMap>("RollbackModifications", RollbackModifications<TAdaptUnorderedMap>);
-  Enregistrer<TAdaptStdMap>("RollbackModifications", RollbackModifications<TAdaptStdMap>);
-  Enregistrer<TAdaptTable>("RollbackModifications", RollbackModifications<TAdaptTable>);
+  for (Cardinal nombre : Tailles)
+    for (TOrdre ordre : {TOrdre::Croissant, TOrdre::Melange})
+    {
+      const TParametres p{nombre, ordre};
+      if (ordre == TOrdre::Croissant)
+      {
+        Enregistrer<TAdaptUnorderedMap>("Creation", p, Creation<TAdaptUnorderedMap>);
+        Enregistrer<TAdaptTable>("Creation", p, Creation<TAdaptTable>);
+        Enregistrer<TAdaptUnorderedMap>("Recherche", p, Recherche<TAdaptUnorderedMap>);
+        Enregistrer<TAdaptTable>("Recherche", p, Recherche<TAdaptTable>);
+        Enregistrer<TAdaptUnorderedMap>("RollbackModifications", p, RollbackModifications<TAdaptUnorderedMap>);
+        Enregistrer<TAdaptTable>("RollbackModifications", p, RollbackModifications<TAdaptTable>);
+      }
+      Enregistrer<TAdaptTableEtUnorderedMap>("CreationIndexee", p, Creation<TAdaptTableEtUnorderedMap>);
+      Enregistrer<TAdaptTableIndexee>("CreationIndexee", p, Creation<TAdaptTableIndexee>);
+      Enregistrer<TAdaptUnorderedMapCle>("RechercheParCle", p, RechercheParCle<TAdaptUnorderedMapCle>);
+      Enregistrer<TAdaptTableIndexee>("RechercheParCle", p, RechercheParCle<TAdaptTableIndexee>);
+      Enregistrer<TAdaptStdMapCle>("Parcours", p, Parcours<TAdaptStdMapCle>);
+      Enregistrer<TAdaptTableIndexee>("Parcours", p, Parcours<TAdaptTableIndexee>);
+      Enregistrer<TAdaptStdMapCle>("Intervalle", p, Intervalle<TAdaptStdMapCle>);
+      Enregistrer<TAdaptTableIndexee>("Intervalle", p, Intervalle<TAdaptTableIndexee>);
+    }
+}
+
+// The bytes a container of ANombre articles holds once filled.
+template <class A>
+double OctetsParArticle(Cardinal ANombre)
+{
+  const TJeu& jeu = Jeu(ANombre, TOrdre::Melange);
+  RendreMemoire();
+  const std::size_t avant = MemoireUtilisee();
+  auto conteneur = std::make_unique<A>();
+  Remplir(*conteneur, jeu);
+  conteneur->Terminer();
+  return static_cast<double>(MemoireUtilisee() - avant) / ANombre;
 }
 
 // Keeps each run's time so that the summary can set them side by side.
 class TRapporteur : public benchmark::ConsoleReporter
 {
 public:
-  // A table's row gets the ratios to the baselines that ran before it
-  // (above 1: the table is faster).
+  // A table's row gets its ratio to the baseline that ran before it.
   void ReportRuns(const std::vector<Run>& runs) override
   {
     std::vector<Run> rapportes(runs);
@@ -354,43 +525,69 @@ public:
       if (run.error_occurred || (run.run_type != Run::RT_Iteration && run.aggregate_name != "median"))
         continue;
       const std::string& nom = run.run_name.function_name;
-      const double t = run.GetAdjustedRealTime();
+      // In seconds, whatever the unit shown.
+      const double t = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       FTemps[nom] = t;
-      const std::string::size_type barre = nom.find('/');
-      if (t <= 0 || barre == std::string::npos || nom.compare(barre + 1, std::string::npos, TAdaptTable::Nom) != 0)
+      const std::string::size_type barre = nom.rfind('/');
+      const TypeOperation* operation = Operation(nom);
+      if (!operation || barre == std::string::npos || nom.find(TAdaptTable::Nom, barre) != barre + 1 ||
+          nom.size() != barre + 1 + std::string(TAdaptTable::Nom).size())
         continue;
-      const std::string operation = nom.substr(0, barre);
-      for (const char* base : {TAdaptUnorderedMap::Nom, TAdaptStdMap::Nom})
-      {
-        const double b = Temps(operation.c_str(), base);
-        if (b > 0)
-          run.counters[std::string(base) + "/" + TAdaptTable::Nom] = benchmark::Counter(b / t);
-      }
+      const auto base = FTemps.find(nom.substr(0, barre + 1) + operation->Base);
+      if (base != FTemps.end() && base->second > 0)
+        run.counters[std::string("/") + operation->Base] = benchmark::Counter(t / base->second);
     }
     ConsoleReporter::ReportRuns(rapportes);
   }
 
   void ImprimerResume() const
   {
-    std::printf("\nTimes in ms (%u articles; rollback of %u modifications); ratios above 1: the table is faster\n",
-                NbArticles, NbModifications);
-    std::printf("%-22s %12s %14s %12s %14s %12s\n", "operation", "TableXi", "unordered_map", "map", "umap/TableXi",
-                "map/TableXi");
-    for (const char* operation : Operations)
+    std::printf("\nCPU times in us; ratio = TableXi / baseline (below 1: the table is faster)\n");
+    std::printf("%-22s %-10s %8s %12s %22s %12s %8s %6s\n", "operation", "keys", "rows", "TableXi", "baseline",
+                "baseline us", "ratio", "goal");
+    for (const TypeOperation& operation : Operations)
+      for (TOrdre ordre : {TOrdre::Croissant, TOrdre::Melange})
+        for (Cardinal nombre : Tailles)
+        {
+          const double t = Temps(NomRun(operation.Nom, ordre, nombre, TAdaptTable::Nom)) * 1e6;
+          const double b = Temps(NomRun(operation.Nom, ordre, nombre, operation.Base)) * 1e6;
+          if (t <= 0 || b <= 0)
+            continue;
+          char but[16] = "";
+          if (operation.But > 0)
+            std::snprintf(but, sizeof but, "%s", t / b <= operation.But ? "met" : "MISSED");
+          std::printf("%-22s %-10s %8u %12.1f %22s %12.1f %8.2f %6s\n", operation.Nom, NomOrdre(ordre), nombre, t,
+                      operation.Base, b, t / b, but);
+        }
+    // What a unique index costs beside the table, against a std::map from
+    // key to number doing its work, and the whole against a std::map of
+    // the rows.
+    for (Cardinal n : Tailles)
     {
-      const double t = Temps(operation, TAdaptTable::Nom);
-      const double u = Temps(operation, TAdaptUnorderedMap::Nom);
-      const double m = Temps(operation, TAdaptStdMap::Nom);
-      if (t <= 0)
-        continue;
-      std::printf("%-22s %12.2f %14.2f %12.2f %14.2f %12.2f\n", operation, t, u, m, u / t, m / t);
+      const double table = OctetsParArticle<TAdaptTable>(n);
+      const double indexee = OctetsParArticle<TAdaptTableIndexee>(n);
+      const double mapNumeros = OctetsParArticle<TAdaptStdMapNumeros>(n);
+      const double mapLignes = OctetsParArticle<TAdaptStdMapCle>(n);
+      std::printf("\nBytes per article at %7u rows: table %.1f, unique index %.1f against map key->number %.1f "
+                  "(%s); table with index %.1f against map of rows %.1f",
+                  n, table, indexee - table, mapNumeros, indexee - table < mapNumeros ? "below" : "NOT below", indexee,
+                  mapLignes);
     }
+    std::printf("\n");
   }
 
 private:
-  double Temps(const char* AOperation, const char* AConteneur) const
+  static const TypeOperation* Operation(const std::string& ANom)
   {
-    const auto it = FTemps.find(std::string(AOperation) + "/" + AConteneur);
+    for (const TypeOperation& operation : Operations)
+      if (ANom.compare(0, std::string(operation.Nom).size() + 1, std::string(operation.Nom) + "/") == 0)
+        return &operation;
+    return nullptr;
+  }
+
+  double Temps(const std::string& ANom) const
+  {
+    const auto it = FTemps.find(ANom);
     return it == FTemps.end() ? 0.0 : it->second;
   }
 

@@ -17,6 +17,7 @@
 // the design when it adds operations) and its members (TMembreAssociation).
 #pragma once
 
+#include "foundation/containers/TableauParBlocs.h"
 #include "foundation/containers/TriFusion.h"
 #include "foundation/runtime/Assertion.h"
 #include "foundation/runtime/ChaineRessource.h"
@@ -128,6 +129,8 @@ public:
   };
 
   static constexpr Integer PasCroissance = 20;
+  // Slot numbers in an order, in blocks: random insertion stays cheap.
+  using TIndexCouples = TTableauParBlocs<Integer>;
 
   // AProprietaire: the values let go of are released (LibererValeur).
   // AAvecIndexParValeur: keeps the second index, in value order.
@@ -222,14 +225,8 @@ protected:
   // Receives a value the association lets go of, and may clear it.
   virtual void LibererValeur(TValeur& AValeur) { TLiberation::Liberer(AValeur); }
 
-  const TypeCouple& CoupleParClef(Integer APos) const
-  {
-    return FCouples[IndiceTableau(FIndexParClef[IndiceTableau(APos)])];
-  }
-  const TypeCouple& CoupleParValeur(Integer APos) const
-  {
-    return FCouples[IndiceTableau(FIndexParValeur[IndiceTableau(APos)])];
-  }
+  const TypeCouple& CoupleParClef(Integer APos) const { return FCouples[IndiceTableau(FIndexParClef[APos])]; }
+  const TypeCouple& CoupleParValeur(Integer APos) const { return FCouples[IndiceTableau(FIndexParValeur[APos])]; }
   static Boolean Egales(TParamValeur A, TParamValeur B) { return CompareValeurs(A, B) == 0; }
 
   // Slots: a couple keeps its slot from insertion to removal.
@@ -238,9 +235,9 @@ protected:
   // Free slot numbers, a stack: the first FNbEmplacements - FNbCouples entries.
   TIntegerDynArray FTrous;
   // Slot numbers in key order (then value order in a multi-valued association).
-  TIntegerDynArray FIndexParClef;
+  TIndexCouples FIndexParClef;
   // Slot numbers in value order, then key order; empty without the value index.
-  TIntegerDynArray FIndexParValeur;
+  TIndexCouples FIndexParValeur;
   // Slots used so far; those above have never held a couple.
   Integer FNbEmplacements = 0;
   Integer FNbCouples = 0;
@@ -260,13 +257,13 @@ private:
 
   template <class TTableau>
   static void Agrandir(TTableau& ATableau, Integer ABesoin);
-  static void InsererEntree(TIntegerDynArray& AIndex, Integer APos, Integer ANombre, Integer AEntree);
-  static void EnleverEntree(TIntegerDynArray& AIndex, Integer APos, Integer ANombre);
+  static void InsererEntree(TIndexCouples& AIndex, Integer APos, Integer ANombre, Integer AEntree);
+  static void EnleverEntree(TIndexCouples& AIndex, Integer APos, Integer ANombre);
 
   // d: the searched item compared with an entry. With AArretSurEgal the
   // first equal entry met is answered, else the lowest one.
   template <class TComparaison>
-  Integer Dichotomie(const TIntegerDynArray& AIndex, TComparaison&& AComparaison, Boolean AArretSurEgal,
+  Integer Dichotomie(const TIndexCouples& AIndex, TComparaison&& AComparaison, Boolean AArretSurEgal,
                      Boolean& ATrouve) const;
 
   void VerifierIndexParValeur() const;
@@ -432,27 +429,25 @@ void TAssociationGenerique<K, V, L>::Agrandir(TTableau& ATableau, Integer ABesoi
 }
 
 template <class K, class V, class L>
-void TAssociationGenerique<K, V, L>::InsererEntree(TIntegerDynArray& AIndex, Integer APos, Integer ANombre,
+void TAssociationGenerique<K, V, L>::InsererEntree(TIndexCouples& AIndex, Integer APos, Integer ANombre,
                                                    Integer AEntree)
 {
-  Integer* d = AIndex.data();
-  std::copy_backward(d + APos, d + ANombre, d + ANombre + 1);
-  d[APos] = AEntree;
+  XI_ASSERT(AIndex.Nombre() == ANombre, "index désaccordé du nombre de couples");
+  AIndex.Inserer(APos, AEntree);
 }
 
 template <class K, class V, class L>
-void TAssociationGenerique<K, V, L>::EnleverEntree(TIntegerDynArray& AIndex, Integer APos, Integer ANombre)
+void TAssociationGenerique<K, V, L>::EnleverEntree(TIndexCouples& AIndex, Integer APos, Integer ANombre)
 {
-  Integer* d = AIndex.data();
-  std::copy(d + APos + 1, d + ANombre, d + APos);
+  XI_ASSERT(AIndex.Nombre() == ANombre, "index désaccordé du nombre de couples");
+  AIndex.Supprimer(APos);
 }
 
 template <class K, class V, class L>
 template <class TComparaison>
-Integer TAssociationGenerique<K, V, L>::Dichotomie(const TIntegerDynArray& AIndex, TComparaison&& AComparaison,
+Integer TAssociationGenerique<K, V, L>::Dichotomie(const TIndexCouples& AIndex, TComparaison&& AComparaison,
                                                    Boolean AArretSurEgal, Boolean& ATrouve) const
 {
-  const Integer* index = AIndex.data();
   const TypeCouple* couples = FCouples.data();
   Integer lo = 0;
   Integer hi = FNbCouples - 1;
@@ -460,7 +455,7 @@ Integer TAssociationGenerique<K, V, L>::Dichotomie(const TIntegerDynArray& AInde
   while (hi >= lo)
   {
     const Integer mid = static_cast<Integer>((static_cast<Cardinal>(lo) + static_cast<Cardinal>(hi)) >> 1);
-    const Integer d = AComparaison(couples[index[mid]]);
+    const Integer d = AComparaison(couples[AIndex[mid]]);
     if (d <= 0)
     {
       if (d == 0)
@@ -562,10 +557,8 @@ void TAssociationGenerique<K, V, L>::InsererCouple(TParamCle ACle, TParamValeur 
     if (FNbEmplacements >= Taille(FCouples.size()))
       Agrandir(FCouples, FNbEmplacements);
   }
-  if (FNbCouples >= Taille(FIndexParClef.size()))
-    Agrandir(FIndexParClef, FNbCouples);
-  if (FAvecIndexParValeur && FNbCouples + 1 >= Taille(FIndexParValeur.size()))
-    Agrandir(FIndexParValeur, FNbCouples + 1);
+  if (FNbCouples == std::numeric_limits<Integer>::max())
+    LeverErreurEtendue();
   TypeCouple& couple = FCouples[IndiceTableau(emplacement)];
   couple.Cle = ACle;
   couple.Valeur = AValeur;
@@ -585,7 +578,7 @@ template <class K, class V, class L>
 void TAssociationGenerique<K, V, L>::RetirerCouple(Integer APos)
 {
   XI_ASSERT(0 <= APos && APos < FNbCouples, "retrait hors de l'index par clef");
-  const Integer emplacement = FIndexParClef[IndiceTableau(APos)];
+  const Integer emplacement = FIndexParClef[APos];
   TypeCouple& couple = FCouples[IndiceTableau(emplacement)];
   Integer posValeur = -1;
   if (FAvecIndexParValeur)
@@ -613,7 +606,7 @@ template <class K, class V, class L>
 void TAssociationGenerique<K, V, L>::ModifierCouple(Integer APos, TParamValeur AValeur)
 {
   XI_ASSERT(0 <= APos && APos < FNbCouples, "modification hors de l'index par clef");
-  const Integer emplacement = FIndexParClef[IndiceTableau(APos)];
+  const Integer emplacement = FIndexParClef[APos];
   TypeCouple& couple = FCouples[IndiceTableau(emplacement)];
   if (FClefsUniques && !FAvecIndexParValeur)
   {
@@ -672,9 +665,11 @@ void TAssociationGenerique<K, V, L>::Vider()
         aLiberer.end());
     }
     for (Integer i = 0; i < FNbCouples; ++i)
-      FCouples[IndiceTableau(FIndexParClef[IndiceTableau(i)])].Valeur = FValeurDefaut;
+      FCouples[IndiceTableau(FIndexParClef[i])].Valeur = FValeurDefaut;
   }
   FNbCouples = 0;
+  FIndexParClef.Vider();
+  FIndexParValeur.Vider();
   FNbEmplacements = 0;
   FNbRetraits = 0;
   FPosClefs = -1;
@@ -698,8 +693,8 @@ void TAssociationGenerique<K, V, L>::Assigner(const TAssociationGenerique& ASour
   // Copies first: a failed allocation leaves this association as it was.
   std::vector<TypeCouple> couples(ASource.FCouples);
   TIntegerDynArray trous(ASource.FTrous);
-  TIntegerDynArray indexParClef(ASource.FIndexParClef);
-  TIntegerDynArray indexParValeur;
+  TIndexCouples indexParClef(ASource.FIndexParClef);
+  TIndexCouples indexParValeur;
   const Integer n = ASource.FNbCouples;
   if (FAvecIndexParValeur)
   {
@@ -708,10 +703,9 @@ void TAssociationGenerique<K, V, L>::Assigner(const TAssociationGenerique& ASour
     else
     {
       // This association keeps a value index the source has not: build it.
-      indexParValeur.assign(indexParClef.begin(), indexParClef.begin() + n);
-      indexParValeur.resize(IndiceTableau(n + PasCroissance));
+      TIntegerDynArray parValeur = indexParClef.Valeurs();
       TMergeSort<Integer>::SortRange(
-        std::span<Integer>(indexParValeur),
+        std::span<Integer>(parValeur),
         [&couples](Integer a, Integer b) {
           const TypeCouple& ca = couples[IndiceTableau(a)];
           const TypeCouple& cb = couples[IndiceTableau(b)];
@@ -719,6 +713,7 @@ void TAssociationGenerique<K, V, L>::Assigner(const TAssociationGenerique& ASour
           return d != 0 ? d : CompareClefs(ca.Cle, cb.Cle);
         },
         0, n);
+      indexParValeur.Assigner(parValeur);
     }
   }
   Vider();

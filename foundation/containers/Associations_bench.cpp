@@ -1,8 +1,9 @@
-// The association of article numbers against std::unordered_map over a
-// million couples: insertion in ascending key order (article numbers are
-// mostly handed out that way) and in random order, lookups (half of the
-// keys present) and a walk over every couple. After the runs, a summary
-// gives the time ratios.
+// The association of article numbers against std::map and
+// std::unordered_map at 10^3 to 10^6 couples: insertion in ascending key
+// order (article numbers are mostly handed out that way) and in random
+// order, lookups (half of the keys present) and a walk over every couple.
+// After the runs, a summary gives the time ratios association / baseline
+// with the goals against std::map.
 #include "foundation/containers/Associations.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -17,10 +19,11 @@
 #include <vector>
 
 namespace {
-constexpr int N = 1000000;
+constexpr int Tailles[] = {1000, 10000, 100000, 1000000};
+constexpr int NMax = 1000000;
 constexpr Cardinal Defaut = 0;
 // Keys from here on are never inserted.
-constexpr Cardinal Absente = 8u * N;
+constexpr Cardinal Absente = 8u * NMax;
 
 enum class TOrdre
 {
@@ -40,29 +43,25 @@ struct TJeu
   TCardinalDynArray Recherches; // half of them present
 };
 
-const TJeu& Jeu(TOrdre o)
+const TJeu& Jeu(TOrdre o, int N)
 {
-  static const std::vector<TJeu> jeux = [] {
-    std::vector<TJeu> r(2);
+  static std::map<std::pair<int, TOrdre>, std::unique_ptr<TJeu>> jeux;
+  std::unique_ptr<TJeu>& jeu = jeux[{N, o}];
+  if (!jeu)
+  {
+    jeu = std::make_unique<TJeu>();
     std::mt19937 alea(20240917);
-    TJeu& croissant = r[0];
-    croissant.Cles.resize(N);
-    std::iota(croissant.Cles.begin(), croissant.Cles.end(), 0u);
-    TJeu& aleatoire = r[1];
-    aleatoire.Cles.resize(N);
+    jeu->Cles.resize(static_cast<std::size_t>(N));
     for (int i = 0; i < N; ++i)
-      aleatoire.Cles[static_cast<std::size_t>(i)] = 7u * static_cast<Cardinal>(i);
-    std::shuffle(aleatoire.Cles.begin(), aleatoire.Cles.end(), alea);
-    for (TJeu* j : {&croissant, &aleatoire})
-    {
-      for (int i = 0; i < N; ++i)
-        j->Valeurs.push_back(1 + alea() % 1000000u);
-      for (int i = 0; i < N; ++i)
-        j->Recherches.push_back(i % 2 ? j->Cles[alea() % N] : Absente + alea() % N);
-    }
-    return r;
-  }();
-  return jeux[o == TOrdre::Croissant ? 0 : 1];
+      jeu->Cles[static_cast<std::size_t>(i)] = (o == TOrdre::Croissant ? 1u : 7u) * static_cast<Cardinal>(i);
+    if (o == TOrdre::Aleatoire)
+      std::shuffle(jeu->Cles.begin(), jeu->Cles.end(), alea);
+    for (int i = 0; i < N; ++i)
+      jeu->Valeurs.push_back(1 + alea() % 1000000u);
+    for (int i = 0; i < N; ++i)
+      jeu->Recherches.push_back(i % 2 ? jeu->Cles[alea() % static_cast<unsigned>(N)] : Absente + alea() % NMax);
+  }
+  return *jeu;
 }
 
 struct TAdaptAssociation
@@ -82,10 +81,10 @@ struct TAdaptAssociation
   }
 };
 
-struct TAdaptUnorderedMap
+template <class TMap>
+struct TAdaptMap
 {
-  static constexpr const char* Nom = "std::unordered_map";
-  using C = std::unordered_map<Cardinal, Cardinal>;
+  using C = TMap;
   static C Creer() { return C(); }
   static void Ajouter(C& c, Cardinal k, Cardinal v) { c[k] = v; }
   static Cardinal Chercher(C& c, Cardinal k)
@@ -102,10 +101,20 @@ struct TAdaptUnorderedMap
   }
 };
 
-template <class A>
-typename A::C Remplir(TOrdre o)
+struct TAdaptStdMap : TAdaptMap<std::map<Cardinal, Cardinal>>
 {
-  const TJeu& jeu = Jeu(o);
+  static constexpr const char* Nom = "std::map";
+};
+
+struct TAdaptUnorderedMap : TAdaptMap<std::unordered_map<Cardinal, Cardinal>>
+{
+  static constexpr const char* Nom = "std::unordered_map";
+};
+
+template <class A>
+typename A::C Remplir(TOrdre o, int N)
+{
+  const TJeu& jeu = Jeu(o, N);
   typename A::C c = A::Creer();
   for (std::size_t i = 0; i < jeu.Cles.size(); ++i)
     A::Ajouter(c, jeu.Cles[i], jeu.Valeurs[i]);
@@ -113,22 +122,22 @@ typename A::C Remplir(TOrdre o)
 }
 
 template <class A>
-void Insertion(benchmark::State& state, TOrdre o)
+void Insertion(benchmark::State& state, TOrdre o, int N)
 {
-  Jeu(o); // made before the timing
+  Jeu(o, N); // made before the timing
   for (auto _ : state)
   {
-    typename A::C c = Remplir<A>(o);
+    typename A::C c = Remplir<A>(o, N);
     benchmark::DoNotOptimize(c);
   }
   state.SetItemsProcessed(state.iterations() * N);
 }
 
 template <class A>
-void Recherche(benchmark::State& state, TOrdre o)
+void Recherche(benchmark::State& state, TOrdre o, int N)
 {
-  typename A::C c = Remplir<A>(o);
-  const TCardinalDynArray& cles = Jeu(o).Recherches;
+  typename A::C c = Remplir<A>(o, N);
+  const TCardinalDynArray& cles = Jeu(o, N).Recherches;
   for (auto _ : state)
   {
     Cardinal somme = 0;
@@ -140,28 +149,40 @@ void Recherche(benchmark::State& state, TOrdre o)
 }
 
 template <class A>
-void Parcours(benchmark::State& state, TOrdre o)
+void Parcours(benchmark::State& state, TOrdre o, int N)
 {
-  typename A::C c = Remplir<A>(o);
+  typename A::C c = Remplir<A>(o, N);
   for (auto _ : state)
     benchmark::DoNotOptimize(A::Parcourir(c));
   state.SetItemsProcessed(state.iterations() * N);
 }
 
-const char* const Operations[] = {"Insertion", "Recherche", "Parcours"};
+// An operation and the goal of the ratio association / std::map (0: none).
+struct TypeOperation
+{
+  const char* Nom;
+  double But;
+};
+
+const TypeOperation Operations[] = {{"Insertion", 1.5}, {"Recherche", 1.0}, {"Parcours", 0}};
+
+std::string NomRun(const char* AOperation, const char* AConteneur, TOrdre o, int N)
+{
+  return std::string(AOperation) + "/" + AConteneur + "/" + NomOrdre(o) + "/" + std::to_string(N);
+}
 
 template <class A>
-void EnregistrerPour(TOrdre o)
+void EnregistrerPour(TOrdre o, int N)
 {
-  const std::string suite = std::string("/") + A::Nom + "/" + NomOrdre(o);
-  auto* insertion = benchmark::RegisterBenchmark(("Insertion" + suite).c_str(), Insertion<A>, o);
-  insertion->Unit(benchmark::kMillisecond);
-  // Random insertion into the sorted index moves half of it each time: one
-  // run of a million takes long enough to measure.
-  if (o == TOrdre::Aleatoire)
-    insertion->Iterations(1);
-  benchmark::RegisterBenchmark(("Recherche" + suite).c_str(), Recherche<A>, o)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(("Parcours" + suite).c_str(), Parcours<A>, o)->Unit(benchmark::kMillisecond);
+  const auto enregistrer = [&](const char* AOperation, void (*ABench)(benchmark::State&, TOrdre, int)) {
+    auto* b = benchmark::RegisterBenchmark(NomRun(AOperation, A::Nom, o, N).c_str(), ABench, o, N);
+    b->Unit(benchmark::kMicrosecond);
+    if (N >= 100000)
+      b->Iterations(N >= 1000000 ? 1 : 3);
+  };
+  enregistrer("Insertion", Insertion<A>);
+  enregistrer("Recherche", Recherche<A>);
+  enregistrer("Parcours", Parcours<A>);
 }
 
 // Keeps each run's time so that the summary can set them side by side.
@@ -172,31 +193,34 @@ public:
   {
     for (const Run& run : runs)
       if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-        FTemps[run.run_name.function_name] = run.GetAdjustedRealTime();
+        FTemps[run.run_name.function_name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     ConsoleReporter::ReportRuns(runs);
   }
 
   void ImprimerResume() const
   {
-    std::printf("\nTime ratios over %d couples (association / std::unordered_map: below 1, the association is "
-                "faster)\n",
-                N);
-    std::printf("%-10s %-10s %16s %16s %10s\n", "operation", "keys", "Association ms", "unordered ms", "ratio");
-    for (TOrdre o : {TOrdre::Croissant, TOrdre::Aleatoire})
-      for (const char* operation : Operations)
-      {
-        const double a = Temps(operation, TAdaptAssociation::Nom, o);
-        const double u = Temps(operation, TAdaptUnorderedMap::Nom, o);
-        if (a <= 0 || u <= 0)
-          continue;
-        std::printf("%-10s %-10s %16.1f %16.1f %10.2f\n", operation, NomOrdre(o), a, u, a / u);
-      }
+    std::printf("\nCPU times in us; ratios association / baseline (below 1: the association is faster)\n");
+    std::printf("%-10s %-10s %8s %14s %12s %14s %10s %10s %6s\n", "operation", "keys", "couples", "association",
+                "std::map", "unordered_map", "/map", "/unordered", "goal");
+    for (const TypeOperation& operation : Operations)
+      for (TOrdre o : {TOrdre::Croissant, TOrdre::Aleatoire})
+        for (int n : Tailles)
+        {
+          const double a = Temps(NomRun(operation.Nom, TAdaptAssociation::Nom, o, n)) * 1e6;
+          const double m = Temps(NomRun(operation.Nom, TAdaptStdMap::Nom, o, n)) * 1e6;
+          const double u = Temps(NomRun(operation.Nom, TAdaptUnorderedMap::Nom, o, n)) * 1e6;
+          if (a <= 0 || m <= 0 || u <= 0)
+            continue;
+          const char* but = operation.But <= 0 ? "" : a / m <= operation.But ? "met" : "MISSED";
+          std::printf("%-10s %-10s %8d %14.1f %12.1f %14.1f %10.2f %10.2f %6s\n", operation.Nom, NomOrdre(o), n, a, m,
+                      u, a / m, a / u, but);
+        }
   }
 
 private:
-  double Temps(const char* operation, const char* conteneur, TOrdre o) const
+  double Temps(const std::string& ANom) const
   {
-    const auto it = FTemps.find(std::string(operation) + "/" + conteneur + "/" + NomOrdre(o));
+    const auto it = FTemps.find(ANom);
     return it == FTemps.end() ? 0.0 : it->second;
   }
 
@@ -209,11 +233,13 @@ int main(int argc, char** argv)
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  for (TOrdre o : {TOrdre::Croissant, TOrdre::Aleatoire})
-  {
-    EnregistrerPour<TAdaptAssociation>(o);
-    EnregistrerPour<TAdaptUnorderedMap>(o);
-  }
+  for (int n : Tailles)
+    for (TOrdre o : {TOrdre::Croissant, TOrdre::Aleatoire})
+    {
+      EnregistrerPour<TAdaptStdMap>(o, n);
+      EnregistrerPour<TAdaptUnorderedMap>(o, n);
+      EnregistrerPour<TAdaptAssociation>(o, n);
+    }
   TRapporteur rapporteur;
   benchmark::RunSpecifiedBenchmarks(&rapporteur);
   rapporteur.ImprimerResume();

@@ -24,11 +24,11 @@ public:
   Integer EmplacementDe(Cardinal ACle)
   {
     Integer pos;
-    return this->ChercherClef(ACle, pos) ? this->FIndexParClef[static_cast<std::size_t>(pos)] : -1;
+    return this->ChercherClef(ACle, pos) ? this->FIndexParClef[pos] : -1;
   }
   Integer NbEmplacements() const { return this->FNbEmplacements; }
   std::size_t LongueurCouples() const { return this->FCouples.size(); }
-  std::size_t LongueurIndexParClef() const { return this->FIndexParClef.size(); }
+  Integer LongueurIndexParClef() const { return this->FIndexParClef.Nombre(); }
 
   void VerifierInvariants() const
   {
@@ -38,7 +38,7 @@ public:
     std::vector<int> vus(static_cast<std::size_t>(e), 0);
     for (Integer i = 0; i < n; ++i)
     {
-      const Integer s = this->FIndexParClef[static_cast<std::size_t>(i)];
+      const Integer s = this->FIndexParClef[i];
       ASSERT_TRUE(s >= 0 && s < e);
       ++vus[static_cast<std::size_t>(s)];
       const TypeCouple& c = this->FCouples[static_cast<std::size_t>(s)];
@@ -66,7 +66,7 @@ public:
     std::vector<int> parValeur(static_cast<std::size_t>(e), 0);
     for (Integer i = 0; i < n; ++i)
     {
-      const Integer s = this->FIndexParValeur[static_cast<std::size_t>(i)];
+      const Integer s = this->FIndexParValeur[i];
       ASSERT_TRUE(s >= 0 && s < e);
       ++parValeur[static_cast<std::size_t>(s)];
       if (i > 0)
@@ -77,7 +77,7 @@ public:
       }
     }
     for (Integer i = 0; i < n; ++i)
-      EXPECT_EQ(parValeur[static_cast<std::size_t>(this->FIndexParClef[static_cast<std::size_t>(i)])], 1);
+      EXPECT_EQ(parValeur[static_cast<std::size_t>(this->FIndexParClef[i])], 1);
   }
 };
 
@@ -293,7 +293,8 @@ TEST(Associations, LesEmplacementsLibresSontReprisLeDernierLibereDAbord)
   for (Cardinal k = 100; k < 116; ++k)
     a.SetValeur(k, 1);
   EXPECT_EQ(a.LongueurCouples(), 40u);
-  EXPECT_EQ(a.LongueurIndexParClef(), 40u);
+  // The key index holds the couples alone, in blocks of its own.
+  EXPECT_EQ(a.LongueurIndexParClef(), 21);
 
   a.Vider();
   a.SetValeur(7, 1);
@@ -672,90 +673,93 @@ TEST(Associations, LesClassesSontNommeesCommeLeProgramme)
   }
 }
 
-// Random changes against a std::set of couples, checking every invariant.
+// Random changes against a std::set of couples, checking every invariant;
+// with many keys the indexes span several of their blocks.
 TEST(Associations, SuitUnModeleSurDesChangementsAleatoires)
 {
-  for (Boolean multi : {false, true})
-    for (Boolean avecIndex : {false, true})
-    {
-      SCOPED_TRACE(std::string(multi ? "multi" : "single") + (avecIndex ? ", value index" : ""));
-      std::mt19937 alea(multi * 2 + avecIndex + 17);
-      TEssai simple(0, avecIndex);
-      TEssaiMulti plusieurs(0, avecIndex);
-      TAssociationCardinalCardinal_BASE& a = multi ? static_cast<TAssociationCardinalCardinal_BASE&>(plusieurs)
-                                                   : static_cast<TAssociationCardinalCardinal_BASE&>(simple);
-      std::set<std::pair<Cardinal, Cardinal>> modele;
-      for (int i = 0; i < 6000; ++i)
+  for (Cardinal nbClefs : {200u, 4000u})
+    for (Boolean multi : {false, true})
+      for (Boolean avecIndex : {false, true})
       {
-        const Cardinal k = alea() % 200;
-        const Cardinal v = alea() % 8;
-        switch (alea() % 6)
+        SCOPED_TRACE(std::string(multi ? "multi" : "single") + (avecIndex ? ", value index, " : ", ") +
+                     std::to_string(nbClefs) + " keys");
+        std::mt19937 alea(multi * 2 + avecIndex + 17 + nbClefs);
+        TEssai simple(0, avecIndex);
+        TEssaiMulti plusieurs(0, avecIndex);
+        TAssociationCardinalCardinal_BASE& a = multi ? static_cast<TAssociationCardinalCardinal_BASE&>(plusieurs)
+                                                     : static_cast<TAssociationCardinalCardinal_BASE&>(simple);
+        std::set<std::pair<Cardinal, Cardinal>> modele;
+        for (int i = 0; i < 6000; ++i)
         {
-        case 0:
-          a.RetirerClef(k);
-          modele.erase(modele.lower_bound({k, 0}), modele.upper_bound({k, 0xFFFFFFFFu}));
-          break;
-        case 1:
-          a.RetirerPlusTard(k, v);
-          if (alea() % 2 == 0)
+          const Cardinal k = alea() % nbClefs;
+          const Cardinal v = alea() % 8;
+          switch (alea() % 6)
           {
-            a.AnnulerRetraits();
-            break;
-          }
-          a.AppliquerRetraits();
-          if (v == 0)
+          case 0:
+            a.RetirerClef(k);
             modele.erase(modele.lower_bound({k, 0}), modele.upper_bound({k, 0xFFFFFFFFu}));
-          else
-            modele.erase({k, v});
-          break;
-        default:
-          if (multi)
-          {
-            const Boolean associer = alea() % 3 != 0;
-            a.SetAssocies(k, v, associer);
+            break;
+          case 1:
+            a.RetirerPlusTard(k, v);
+            if (alea() % 2 == 0)
+            {
+              a.AnnulerRetraits();
+              break;
+            }
+            a.AppliquerRetraits();
             if (v == 0)
               modele.erase(modele.lower_bound({k, 0}), modele.upper_bound({k, 0xFFFFFFFFu}));
-            else if (associer)
-              modele.insert({k, v});
             else
               modele.erase({k, v});
+            break;
+          default:
+            if (multi)
+            {
+              const Boolean associer = alea() % 3 != 0;
+              a.SetAssocies(k, v, associer);
+              if (v == 0)
+                modele.erase(modele.lower_bound({k, 0}), modele.upper_bound({k, 0xFFFFFFFFu}));
+              else if (associer)
+                modele.insert({k, v});
+              else
+                modele.erase({k, v});
+            }
+            else
+            {
+              a.SetValeur(k, v);
+              modele.erase(modele.lower_bound({k, 0}), modele.upper_bound({k, 0xFFFFFFFFu}));
+              if (v != 0)
+                modele.insert({k, v});
+            }
           }
-          else
+          if (i % 500 == 0)
           {
-            a.SetValeur(k, v);
-            modele.erase(modele.lower_bound({k, 0}), modele.upper_bound({k, 0xFFFFFFFFu}));
-            if (v != 0)
-              modele.insert({k, v});
+            if (multi)
+              plusieurs.VerifierInvariants();
+            else
+              simple.VerifierInvariants();
           }
         }
-        if (i % 500 == 0)
+        const std::vector<std::pair<Cardinal, Cardinal>> couples(modele.begin(), modele.end());
+        EXPECT_EQ(Couples(a), couples);
+        std::set<Cardinal> clefs;
+        for (const auto& c : modele)
         {
-          if (multi)
-            plusieurs.VerifierInvariants();
-          else
-            simple.VerifierInvariants();
+          clefs.insert(c.first);
+          EXPECT_TRUE(a.GetAssocies(c.first, c.second));
+        }
+        EXPECT_EQ(Clefs(a), std::vector<Cardinal>(clefs.begin(), clefs.end()));
+        EXPECT_EQ(a.NbClefs(), static_cast<Integer>(clefs.size()));
+        if (avecIndex)
+        {
+          std::vector<std::pair<Cardinal, Cardinal>> attendu;
+          for (const auto& [k, v] : modele)
+            attendu.emplace_back(v, k);
+          std::sort(attendu.begin(), attendu.end());
+          std::vector<std::pair<Cardinal, Cardinal>> lu;
+          for (const auto& [k, v] : CouplesParValeur(a))
+            lu.emplace_back(v, k);
+          EXPECT_EQ(lu, attendu);
         }
       }
-      const std::vector<std::pair<Cardinal, Cardinal>> couples(modele.begin(), modele.end());
-      EXPECT_EQ(Couples(a), couples);
-      std::set<Cardinal> clefs;
-      for (const auto& c : modele)
-      {
-        clefs.insert(c.first);
-        EXPECT_TRUE(a.GetAssocies(c.first, c.second));
-      }
-      EXPECT_EQ(Clefs(a), std::vector<Cardinal>(clefs.begin(), clefs.end()));
-      EXPECT_EQ(a.NbClefs(), static_cast<Integer>(clefs.size()));
-      if (avecIndex)
-      {
-        std::vector<std::pair<Cardinal, Cardinal>> attendu;
-        for (const auto& [k, v] : modele)
-          attendu.emplace_back(v, k);
-        std::sort(attendu.begin(), attendu.end());
-        std::vector<std::pair<Cardinal, Cardinal>> lu;
-        for (const auto& [k, v] : CouplesParValeur(a))
-          lu.emplace_back(v, k);
-        EXPECT_EQ(lu, attendu);
-      }
-    }
 }

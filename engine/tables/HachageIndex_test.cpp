@@ -1,0 +1,111 @@
+#include "engine/tables/HachageIndex.h"
+
+#include "foundation/runtime/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+using TCouples = std::set<std::pair<Cardinal, Cardinal>>;
+
+// Every couple of the model is found, and a few absent ones are not.
+void VerifierContenu(const THachageIndex& AHachage, const TCouples& AModele)
+{
+  EXPECT_EQ(AHachage.Nombre(), static_cast<Integer>(AModele.size()));
+  for (const auto& [hachage, numero] : AModele)
+    EXPECT_TRUE(AHachage.Contient(hachage, numero)) << hachage << " " << numero;
+  for (Cardinal numero = 1; numero <= 64; ++numero)
+    for (Cardinal hachage : {0u, 7u, 15u, 16u, 31u})
+      EXPECT_EQ(AHachage.Contient(hachage, numero), AModele.count({hachage, numero}) == 1);
+}
+} // namespace
+
+// Few distinct hashes, clustered at the end of the table so that probes wrap
+// around: removals must shift back exactly the entries whose home lies
+// before the hole, and rollbacks at any depth must undo additions and
+// removals alike.
+TEST(HachageIndex, RandomChangesAndNestedTransactionsMatchAModel)
+{
+  for (unsigned graine : {1u, 2u, 3u, 4u})
+  {
+    SCOPED_TRACE(graine);
+    std::mt19937 alea(graine);
+    THachageIndex hachage;
+    TCouples modele;
+    std::vector<TCouples> sauvegardes;
+    const Cardinal hachages[] = {0, 7, 15, 16, 31, 0xFFFFFFFFu};
+    for (int pas = 0; pas < 3000; ++pas)
+    {
+      const unsigned choix = alea() % 100;
+      const Cardinal h = hachages[alea() % 6];
+      const Cardinal n = 1 + alea() % 64;
+      if (choix < 45)
+      {
+        if (!modele.count({h, n}))
+        {
+          hachage.Ajouter(h, n % 3, n);
+          modele.insert({h, n});
+        }
+      }
+      else if (choix < 80)
+        EXPECT_EQ(hachage.Retirer(h, n), modele.erase({h, n}) == 1);
+      else if (choix < 86)
+      {
+        hachage.InitTrans();
+        sauvegardes.push_back(modele);
+      }
+      else if (choix < 95 && !sauvegardes.empty())
+      {
+        if (alea() % 2)
+        {
+          hachage.Rollback();
+          modele = sauvegardes.back();
+        }
+        else
+          hachage.Commit();
+        sauvegardes.pop_back();
+      }
+      else if (choix == 95)
+      {
+        hachage.Vider();
+        modele.clear();
+      }
+      else
+        VerifierContenu(hachage, modele);
+      if (HasFailure())
+        return;
+    }
+    while (!sauvegardes.empty())
+    {
+      hachage.Rollback();
+      modele = sauvegardes.back();
+      sauvegardes.pop_back();
+      VerifierContenu(hachage, modele);
+    }
+    EXPECT_EQ(hachage.NiveauxOuverts(), 0);
+  }
+}
+
+TEST(HachageIndex, LookupMatchesHashStoredKeyAndTestAndEndsWithoutTransactionRaise)
+{
+  THachageIndex hachage;
+  const auto tous = [](Cardinal) { return true; };
+  EXPECT_EQ(hachage.Chercher(5, 1, tous), 0u);
+  hachage.Ajouter(5, 1, 10);
+  hachage.Ajouter(5, 1, 11);
+  hachage.Ajouter(5, 2, 13);
+  hachage.Ajouter(6, 1, 12);
+  EXPECT_EQ(hachage.Chercher(5, 1, tous), 10u);
+  EXPECT_EQ(hachage.Chercher(5, 1, [](Cardinal n) { return n == 11; }), 11u);
+  // The stored key tells apart what the hash does not.
+  EXPECT_EQ(hachage.Chercher(5, 2, tous), 13u);
+  EXPECT_EQ(hachage.Chercher(5, 3, tous), 0u);
+  EXPECT_EQ(hachage.Chercher(5, 1, [](Cardinal n) { return n == 12; }), 0u);
+  EXPECT_EQ(hachage.Chercher(6, 1, tous), 12u);
+  EXPECT_THROW(hachage.Commit(), EInvalidOperation);
+  EXPECT_THROW(hachage.Rollback(), EInvalidOperation);
+}
