@@ -20,6 +20,7 @@ Boolean ResultatDansAccumulateur(const TDescripteurTypeParametre& AType, Integer
     return false;
   case TypeGenreValeurService::gvRecord:
   case TypeGenreValeurService::gvTableauFixe:
+  case TypeGenreValeurService::gvEnsemble:
     return ATaille <= 4;
   default:
     return true;
@@ -48,7 +49,8 @@ void DecrireParametre(TInfoParametreServiceInvocable& AParametre, StringView ANo
       break;
     case TypeModeDeclaration::Const:
       AParametre.FModes = mpEntrant;
-      if (AType.Genre != TypeGenreValeurService::gvFlottant && AParametre.TailleMemoireEx() > 4)
+      if (AType.Genre != TypeGenreValeurService::gvFlottant && AType.Genre != TypeGenreValeurService::gvTableauOuvert &&
+          AParametre.TailleMemoireEx() > 4)
         AParametre.FModes |= mpParReference;
       break;
     case TypeModeDeclaration::Out:

@@ -14,10 +14,15 @@
 // A parameter's serialiser follows from its C++ type (SerialisateurPourType).
 #pragma once
 
+#include "foundation/containers/EnsembleBits.h"
+#include "foundation/containers/EnsembleEnum.h"
+#include "foundation/containers/Ensembles.h"
 #include "foundation/runtime/Assertion.h"
+#include "foundation/runtime/TableauxDynamiques.h"
 #include "invocation/services/InfoServiceInvocable.h"
 #include "invocation/services/SerialisateursStructures.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <tuple>
@@ -38,7 +43,11 @@ enum class TypeGenreValeurService : Byte
   gvObjet,
   gvTableauDynamique,
   gvTableauFixe,
-  gvRecord
+  gvRecord,
+  // An open array (TTableauOuvert): never by reference, an input only.
+  gvTableauOuvert,
+  // A set of enumeration values held as bits.
+  gvEnsemble
 };
 
 struct TDescripteurTypeParametre
@@ -72,9 +81,155 @@ struct TEstTableauFixe<std::array<E, N>> : std::true_type
 };
 
 template <class T>
+struct TEstTableauOuvert : std::false_type
+{
+};
+template <class E>
+struct TEstTableauOuvert<TTableauOuvert<E>> : std::true_type
+{
+  using Element = E;
+};
+
+// The sets of values held as bits, and their size on the wire: the bytes
+// from the one of the lowest value to the one of the highest.
+template <class T>
+struct TEstEnsembleBits : std::false_type
+{
+};
+template <class M, int N>
+struct TEstEnsembleBits<TEnsembleBits<M, N>> : std::true_type
+{
+  static constexpr int Nombre = N;
+  static bool Contient(const TEnsembleBits<M, N>& AEnsemble, int AValeur) { return AEnsemble.Contient(AValeur); }
+  static void Inclure(TEnsembleBits<M, N>& AEnsemble, int AValeur) { AEnsemble.Inclure(AValeur); }
+};
+template <class E, std::size_t N>
+struct TEstEnsembleBits<TEnsembleEnum<E, N>> : std::true_type
+{
+  static constexpr int Nombre = static_cast<int>(N);
+  static bool Contient(const TEnsembleEnum<E, N>& AEnsemble, int AValeur)
+  {
+    return AEnsemble.Contient(static_cast<E>(AValeur));
+  }
+  static void Inclure(TEnsembleEnum<E, N>& AEnsemble, int AValeur) { AEnsemble.Inclure(static_cast<E>(AValeur)); }
+};
+template <class T>
+constexpr Integer TailleEnsembleSurFlux()
+{
+  return (TEstEnsembleBits<T>::Nombre - 1) / 8 + 1;
+}
+
+template <class T>
+struct TEstEnsembleTrie : std::false_type
+{
+};
+template <class T, class O>
+struct TEstEnsembleTrie<TypeEnsemble<T, O>> : std::true_type
+{
+  using Element = T;
+  using Ordre = O;
+};
+
+XI_DECLARER_RS(RS_EnsembleRecuIncorrect, u"Ensemble reçu incorrect : éléments en désordre ou nombre incohérent");
+
+// A sorted set travels as its count and its array of elements.
+template <class T>
+struct TypeImageEnsemble
+{
+  Integer FCount = 0;
+  std::vector<T> FItems;
+};
+
+template <class T>
+std::vector<TSerialisateurParametreRecord::TypeChamp> DecrireChampsService(const TypeImageEnsemble<T>*);
+
+// The operations of a set held as bits, with its conversion to the bytes
+// of the wire (bit v mod 8 of byte v div 8).
+template <class T>
+const TypeOperationsValeur* OperationsEnsembleBits()
+{
+  static const TypeOperationsValeur operations = [] {
+    TypeOperationsValeur o = *OperationsValeur<T>();
+    o.VersOctets = [](const void* AValeur, Byte* AOctets, std::size_t ATaille) {
+      std::fill(AOctets, AOctets + ATaille, Byte{0});
+      const T& ensemble = *static_cast<const T*>(AValeur);
+      for (int v = 0; v < TEstEnsembleBits<T>::Nombre && static_cast<std::size_t>(v / 8) < ATaille; ++v)
+        if (TEstEnsembleBits<T>::Contient(ensemble, v))
+          AOctets[v / 8] = static_cast<Byte>(AOctets[v / 8] | (1u << (v % 8)));
+    };
+    o.DepuisOctets = [](const Byte* AOctets, std::size_t ATaille, void* AValeur) {
+      T ensemble{};
+      for (int v = 0; v < TEstEnsembleBits<T>::Nombre && static_cast<std::size_t>(v / 8) < ATaille; ++v)
+        if (AOctets[v / 8] & (1u << (v % 8)))
+          TEstEnsembleBits<T>::Inclure(ensemble, v);
+      *static_cast<T*>(AValeur) = ensemble;
+    };
+    return o;
+  }();
+  return &operations;
+}
+
+// The operations of a sorted set, travelling as TypeImageEnsemble. An image
+// whose count exceeds its array, or whose first elements are not strictly
+// ascending, is refused.
+template <class T>
+const TypeOperationsValeur* OperationsEnsembleTrie()
+{
+  using E = typename TEstEnsembleTrie<T>::Element;
+  using O = typename TEstEnsembleTrie<T>::Ordre;
+  static const TypeOperationsValeur operations = [] {
+    TypeOperationsValeur o = *OperationsValeur<T>();
+    o.Image = OperationsValeur<TypeImageEnsemble<E>>();
+    o.VersImage = [](const void* AValeur, void* AImage) {
+      const T& ensemble = *static_cast<const T*>(AValeur);
+      auto& image = *static_cast<TypeImageEnsemble<E>*>(AImage);
+      image.FCount = ensemble.Count();
+      image.FItems = ensemble.Items();
+    };
+    o.DepuisImage = [](const void* AImage, void* AValeur) {
+      const auto& image = *static_cast<const TypeImageEnsemble<E>*>(AImage);
+      if (image.FCount < 0 || static_cast<std::size_t>(image.FCount) > image.FItems.size())
+        throw EReadError(RS_EnsembleRecuIncorrect);
+      for (Integer i = 1; i < image.FCount; ++i)
+        if (!O::Inferieur(image.FItems[i - 1], image.FItems[i]))
+          throw EReadError(RS_EnsembleRecuIncorrect);
+      T ensemble;
+      ensemble.Assign(TTableauOuvert<E>(image.FItems.data(), static_cast<std::size_t>(image.FCount)));
+      *static_cast<T*>(AValeur) = std::move(ensemble);
+    };
+    return o;
+  }();
+  return &operations;
+}
+
+// The operations of an open array: a view, whose elements read are stored
+// by the parameter's container.
+template <class T>
+const TypeOperationsValeur* OperationsTableauOuvert()
+{
+  using E = typename TEstTableauOuvert<T>::Element;
+  static const TypeOperationsValeur operations = [] {
+    TypeOperationsValeur o = *OperationsValeur<T>();
+    o.Nombre = [](const void* v) { return static_cast<const T*>(v)->size(); };
+    o.Element = [](void* v, std::size_t i) -> void* { return const_cast<E*>(static_cast<T*>(v)->data() + i); };
+    o.StockerElements = [](void* v, std::size_t n) -> std::shared_ptr<void> {
+      auto elements = std::make_shared<std::vector<E>>(n);
+      *static_cast<T*>(v) = T(elements->data(), n);
+      return elements;
+    };
+    return o;
+  }();
+  return &operations;
+}
+
+template <class T>
 constexpr TypeGenreValeurService GenreValeurService()
 {
-  if constexpr (std::is_same_v<T, String>)
+  if constexpr (TEstTableauOuvert<T>::value)
+    return TypeGenreValeurService::gvTableauOuvert;
+  else if constexpr (TEstEnsembleBits<T>::value)
+    return TypeGenreValeurService::gvEnsemble;
+  else if constexpr (std::is_same_v<T, String>)
     return TypeGenreValeurService::gvChaine;
   else if constexpr (TEstIntf<T>::value)
     return TypeGenreValeurService::gvInterface;
@@ -97,7 +252,14 @@ constexpr TypeGenreValeurService GenreValeurService()
 template <class T>
 Intf<ISerialisateurParametre> SerialisateurPourType()
 {
-  if constexpr (std::is_same_v<T, String>)
+  static_assert(!TEstTableauOuvert<T>::value, "un tableau ouvert n'est qu'un paramètre, jamais un champ ou un élément");
+  if constexpr (TEstEnsembleBits<T>::value)
+    return TSerialisateurParametreRaw::CreerAvec(TailleEnsembleSurFlux<T>(), OperationsEnsembleBits<T>());
+  else if constexpr (TEstEnsembleTrie<T>::value)
+    return TSerialisateurParametreRecord::CreerAvec(
+      OperationsEnsembleTrie<T>(),
+      DecrireChampsService(static_cast<const TypeImageEnsemble<typename TEstEnsembleTrie<T>::Element>*>(nullptr)));
+  else if constexpr (std::is_same_v<T, String>)
     return Intf<ISerialisateurParametre>(Creer<TSerialisateurParametreString>(true));
   else if constexpr (TEstIntf<T>::value)
     return TSerialisateurParametreInterface::CreerAvec(TEstIntf<T>::Interface::IID, OperationsValeur<T>());
@@ -127,10 +289,21 @@ Intf<ISerialisateurParametre> SerialisateurPourType()
   }
 }
 
+// A parameter's serialiser: as its type's, and open arrays besides.
+template <class T>
+Intf<ISerialisateurParametre> SerialisateurDeParametre()
+{
+  if constexpr (TEstTableauOuvert<T>::value)
+    return TSerialisateurParametreTableauOuvert::CreerAvec(
+      OperationsTableauOuvert<T>(), SerialisateurPourType<typename TEstTableauOuvert<T>::Element>());
+  else
+    return SerialisateurPourType<T>();
+}
+
 template <class T>
 const TDescripteurTypeParametre* DescripteurType()
 {
-  static const TDescripteurTypeParametre d{GenreValeurService<T>(), &SerialisateurPourType<T>};
+  static const TDescripteurTypeParametre d{GenreValeurService<T>(), &SerialisateurDeParametre<T>};
   return &d;
 }
 
@@ -143,6 +316,13 @@ TSerialisateurParametreRecord::TypeChamp ChampService(StringView ANom, C R::*AMe
   const std::size_t decalage = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&(r->*AMembre)) -
                                                         reinterpret_cast<const unsigned char*>(r));
   return {String(ANom), decalage, SerialisateurPourType<C>()};
+}
+
+template <class T>
+std::vector<TSerialisateurParametreRecord::TypeChamp> DecrireChampsService(const TypeImageEnsemble<T>*)
+{
+  return {ChampService(u"FCount", &TypeImageEnsemble<T>::FCount),
+          ChampService(u"FItems", &TypeImageEnsemble<T>::FItems)};
 }
 
 // --- Declarations ---
@@ -212,10 +392,20 @@ void ExecuterMethode(void* AInterface, void* const* AAdresses)
   ExecuterMethodeAvec<M>(AInterface, AAdresses, std::make_index_sequence<TTraitsMethode<decltype(M)>::Nombre>());
 }
 
+// An open array is a read-only view: passed by value or const only.
+template <class A>
+constexpr bool ParametreAdmis()
+{
+  using V = std::remove_reference_t<A>;
+  return !TEstTableauOuvert<std::remove_cv_t<V>>::value || !std::is_lvalue_reference_v<A> || std::is_const_v<V>;
+}
+
 template <auto M, std::size_t... K>
 void CompleterTypes(std::vector<TDeclarationParametre>& AParametres, std::index_sequence<K...>)
 {
   using T = TTraitsMethode<decltype(M)>;
+  static_assert((ParametreAdmis<std::tuple_element_t<K, typename T::Arguments>>() && ...),
+                "un tableau ouvert ne se passe que par valeur ou en const");
   ((AParametres[K].Type = DescripteurType<std::remove_cvref_t<std::tuple_element_t<K, typename T::Arguments>>>()), ...);
 }
 
@@ -226,6 +416,7 @@ TDeclarationMethode DeclarationMethode(const char16_t* ANom, std::vector<TDeclar
   XI_VERIFIE(AParametres.size() == T::Nombre, "declared parameters differ from the method's");
   CompleterTypes<M>(AParametres, std::make_index_sequence<T::Nombre>());
   const TDescripteurTypeParametre* resultat = nullptr;
+  static_assert(!TEstTableauOuvert<typename T::Resultat>::value, "une fonction ne rend pas de tableau ouvert");
   if constexpr (!std::is_void_v<typename T::Resultat>)
     resultat = DescripteurType<typename T::Resultat>();
   return {ANom, resultat, &ExecuterMethode<M>, std::move(AParametres)};

@@ -15,6 +15,7 @@ void InitialiserServicesInvocables()
   TSerialisateurParametreRecord::DeclarerMetaInfoClasse();
   TSerialisateurParametreString::DeclarerMetaInfoClasse();
   TSerialisateurParametreTableauDynamique::DeclarerMetaInfoClasse();
+  TSerialisateurParametreTableauOuvert::DeclarerMetaInfoClasse();
   TSerialisateurParametreTableauTailleFixe::DeclarerMetaInfoClasse();
   TSerialisateurParametreWideString::DeclarerMetaInfoClasse();
   TSerialisateurParametreCardinal::DeclarerMetaInfoClasse();

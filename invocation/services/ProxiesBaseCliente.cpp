@@ -46,6 +46,14 @@ void DeclarerFabriqueInvocateurReseau(TypeFabriqueInvocateurReseau AFabrique)
   GFabriqueInvocateurReseau = AFabrique;
 }
 
+Intf<IInvocateurService> CreerInvocateurReseau(const Intf<IInterlocuteur>& AInterlocuteur, Integer ATypeDeClient,
+                                               const TGUID& AIdentifiantListe)
+{
+  if (!GFabriqueInvocateurReseau)
+    throw EInvalidOperation(RS_FabriqueInvocateurAbsente);
+  return GFabriqueInvocateurReseau(AInterlocuteur, ATypeDeClient, AIdentifiantListe);
+}
+
 void TProxiesBaseCliente::ChargerProxies(TListeProxiesServicesInvocables& AListe,
                                          const Intf<IInvocateurService>& AInvocateur, Integer ATypeDeClient,
                                          TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS)
@@ -82,9 +90,7 @@ TProxiesBaseCliente::TProxiesBaseCliente(const Intf<IInterlocuteur>& AInterlocut
   if (!propre)
     throw EInvalidOperation(Format(RS_ProxySansService_S, {IServiceIdentifiantListeProxies::IID.Texte()}));
   const TGUID identifiant = propre->Service<IServiceIdentifiantListeProxies>()->IdentifiantListeProxies();
-  if (!GFabriqueInvocateurReseau)
-    throw EInvalidOperation(RS_FabriqueInvocateurAbsente);
-  FInvocateur = GFabriqueInvocateurReseau(AInterlocuteur, ATypeDeClient, identifiant);
+  FInvocateur = CreerInvocateurReseau(AInterlocuteur, ATypeDeClient, identifiant);
   ChargerProxies(*this, FInvocateur, ATypeDeClient, AGestInvocateursCS);
   if (Intf<IInvocateurAvecTypeDeBase> reglable = FInvocateur.Query<IInvocateurAvecTypeDeBase>())
     reglable->SetTypeDeBase(ATypeDeBase == 1 || ATypeDeBase == 2 ? ATypeDeBase : 0);

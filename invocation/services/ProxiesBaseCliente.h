@@ -51,6 +51,9 @@ using TypeFabriqueInvocateurReseau = Intf<IInvocateurService> (*)(const Intf<IIn
                                                                   Integer ATypeDeClient,
                                                                   const TGUID& AIdentifiantListe);
 void DeclarerFabriqueInvocateurReseau(TypeFabriqueInvocateurReseau AFabrique);
+// The registered factory's invoker; raises when none is registered.
+Intf<IInvocateurService> CreerInvocateurReseau(const Intf<IInterlocuteur>& AInterlocuteur, Integer ATypeDeClient,
+                                               const TGUID& AIdentifiantListe);
 
 // The invoker's base kind: 1 the school base, 2 the users base, 0 another.
 struct IInvocateurAvecTypeDeBase : virtual IInterface

@@ -1,4 +1,5 @@
 #include "invocation/services/GestionDonneesAnnexesBaseXi.h"
+#include "invocation/services/InterlocuteurServeur.h"
 #include "invocation/services/ProxiesBaseCliente.h"
 #include "invocation/services/ServicesEssai_test.h"
 
@@ -127,6 +128,40 @@ TEST(ProxiesBaseCliente, ChargesDepuisLeServeur)
   Intf<IServiceEssai> distant = client->Service<IServiceEssai>();
   Cardinal numero = 0;
   distant->Enregistrer(u"x", u"y", numero);
+  EXPECT_EQ(numero, 1u);
+}
+
+TEST(InterlocuteurServeur, ListeChargeeAuPremierBesoinUneFoisLie)
+{
+  TServeurEssai serveur;
+  Intf<TInterlocuteurServeur> interlocuteur(Creer<TInterlocuteurServeur>(1, nullptr, 1));
+  Intf<IInterlocuteur> vu(interlocuteur.Get());
+  EXPECT_EQ(vu->GetListeProxies(), nullptr);
+
+  // Linked, but the server's list is not reachable yet: nil, the reason
+  // kept, and the next request tries again.
+  vu->SetLien(Intf<IInterface>(Creer<TInterlocuteur>(0, nullptr)));
+  TListeProxiesServicesInvocables* serveurBase = GListeServeur;
+  GListeServeur = nullptr;
+  DeclarerFabriqueInvocateurReseau(nullptr);
+  EXPECT_EQ(vu->GetListeProxies(), nullptr);
+  EXPECT_EQ(interlocuteur->DerniereErreurChargement(), String(RS_FabriqueInvocateurAbsente));
+
+  // The server's own list is reached under the null identifier.
+  GListeServeur = serveurBase;
+  DeclarerFabriqueInvocateurReseau([](const Intf<IInterlocuteur>&, Integer ATypeDeClient, const TGUID& AIdentifiant) {
+    EXPECT_EQ(ATypeDeClient, cTypeDeClientInterlocuteur);
+    EXPECT_TRUE(AIdentifiant.EstVide());
+    return Intf<IInvocateurService>(Creer<TInvocateurServiceLocal>(GListeServeur));
+  });
+  TListeProxiesServicesInvocables* liste = vu->GetListeProxies();
+  ASSERT_NE(liste, nullptr);
+  EXPECT_TRUE(interlocuteur->DerniereErreurChargement().empty());
+  EXPECT_TRUE(liste->ProxyRecense(IServiceEssai::IID));
+  EXPECT_EQ(vu->GetListeProxies(), liste);
+  EXPECT_EQ(vu->GetListeProxiesDIdentifiant(TGUID()), liste);
+  Cardinal numero = 0;
+  liste->Service<IServiceEssai>()->Enregistrer(u"x", u"y", numero);
   EXPECT_EQ(numero, 1u);
 }
 

@@ -3,9 +3,11 @@
 #include "foundation/runtime/Format.h"
 #include "invocation/formats/BinaryFormatter.h"
 #include "invocation/results/NetResultat.h"
+#include "invocation/services/FluxOctets.h"
 #include "invocation/services/InvocateursMultiples.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,11 +33,6 @@ struct TConteneursAppel
   TConteneursAppel(const TConteneursAppel&) = delete;
   TConteneursAppel& operator=(const TConteneursAppel&) = delete;
 };
-
-TypeOctets OctetsDuFlux(TMemoryStream& AFlux)
-{
-  return TypeOctets(AFlux.Memory(), AFlux.Memory() + AFlux.GetSize());
-}
 
 } // namespace
 
@@ -191,9 +188,10 @@ void TProxyGeneriqueServiceInvocable::TransmettreAppel(Integer AIndiceMethode, v
   TInfoMethodeServiceInvocable* methode = FInfoService->MethodeVerifiee(AIndiceMethode);
   const auto& parametres = methode->FInfoParametres.FInfoParametres;
 
-  TMemoryStream requete;
+  TypeOctets requete;
   {
-    Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(&requete, false);
+    TFluxOctets flux(requete);
+    Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(&flux, false);
     for (TInfoParametreServiceInvocable* p : parametres)
       if (p->EstEntrant())
       {
@@ -209,14 +207,12 @@ void TProxyGeneriqueServiceInvocable::TransmettreAppel(Integer AIndiceMethode, v
       }
   }
   TypeOctets reponse;
-  Invoquer(AIndiceMethode, OctetsDuFlux(requete), methode->FAutorisationsSpeciales, reponse);
+  Invoquer(AIndiceMethode, requete, methode->FAutorisationsSpeciales, reponse);
   if (FAsynchronePossible && reponse.empty())
     return;
 
   // Every output is read before any reaches the caller's variables.
-  TMemoryStream flux;
-  flux.Write(reponse.data(), static_cast<Int64>(reponse.size()));
-  flux.Seek(0, TSeekOrigin::soBeginning);
+  TFluxOctets flux(std::as_const(reponse));
   Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(&flux, false);
   TConteneursAppel conteneurs(methode, false);
   for (std::size_t i = parametres.size(); i-- > 0;)
@@ -264,9 +260,7 @@ void TProxyGeneriqueServiceInvocable::ExecuterRequete(Integer AIndiceMethode,
   }
   const auto& parametres = methode->FInfoParametres.FInfoParametres;
 
-  TMemoryStream flux;
-  flux.Write(AParametres.data(), static_cast<Int64>(AParametres.size()));
-  flux.Seek(0, TSeekOrigin::soBeginning);
+  TFluxOctets flux(AParametres);
   Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(&flux, false);
   f->SetContexteSerialisation(AContexte);
 
@@ -289,14 +283,19 @@ void TProxyGeneriqueServiceInvocable::ExecuterRequete(Integer AIndiceMethode,
   for (std::size_t i = 0; i < parametres.size(); ++i)
     parametres[i]->LireAutresParametresSurPileEx(adresses.data(), conteneurs.FConteneurs[i]);
 
-  flux.Clear();
-  for (std::size_t i = parametres.size(); i-- > 0;)
+  TypeOctets reponse;
   {
-    TInfoParametreServiceInvocable* p = parametres[i];
-    if (p->EstSortant())
-      p->ConteneurVersFormateurEx(conteneurs.FConteneurs[i], *f, p->RetourSurPlace());
+    TFluxOctets fluxReponse(reponse);
+    Possede<TBinaryFormatter> r = CreerPossede<TBinaryFormatter>(&fluxReponse, false);
+    r->SetContexteSerialisation(AContexte);
+    for (std::size_t i = parametres.size(); i-- > 0;)
+    {
+      TInfoParametreServiceInvocable* p = parametres[i];
+      if (p->EstSortant())
+        p->ConteneurVersFormateurEx(conteneurs.FConteneurs[i], *r, p->RetourSurPlace());
+    }
   }
-  AResultat = OctetsDuFlux(flux);
+  AResultat = std::move(reponse);
 }
 
 void TProxyGeneriqueServiceInvocable::Serialiser(const Intf<IFormatter>& AFormateur,
@@ -456,7 +455,21 @@ TListeProxiesServicesInvocables* TServicesBase::GetServicesBase() const
            : nullptr;
 }
 
-void TServicesBase::LeverArticleParDefaut(TXiClientServeur_* ATable)
+void TServicesBase::VerifierModificationPossible(TXi* ATable, Cardinal ANumero)
+{
+  TXi::VerifierArticleExiste(ATable, ANumero, false);
+  if (!ATable->ModificationAutorisee(ANumero))
+    LeverArticleParDefaut(ATable);
+}
+
+void TServicesBase::VerifierSuppressionPossible(TXi* ATable, Cardinal ANumero)
+{
+  TXi::VerifierArticleExiste(ATable, ANumero, false);
+  if (!ATable->SuppressionAutorisee(ANumero))
+    LeverArticleParDefaut(ATable);
+}
+
+void TServicesBase::LeverArticleParDefaut(TXi* ATable)
 {
   Intf<IResultat> resultat(Creer<TResultatBaseArticleParDefaut>(ATable, ATable->ClassName()));
   resultat->Lever();

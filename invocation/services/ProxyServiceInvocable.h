@@ -246,7 +246,12 @@ class TServicesBase : public TServiceInvocable
   TServicesBase(TListeProxiesServicesInvocables* AProxies, TBaseXi* ABase);
 
   TListeProxiesServicesInvocables* GetServicesBase() const;
-  [[noreturn]] void LeverArticleParDefaut(TXiClientServeur_* ATable);
+  // The article must exist (the table's check raises otherwise); one that
+  // the table protects raises TResultatBaseArticleParDefaut through Lever.
+  // Nothing is changed, and the table's hooks are not asked.
+  void VerifierModificationPossible(TXi* ATable, Cardinal ANumero);
+  void VerifierSuppressionPossible(TXi* ATable, Cardinal ANumero);
+  [[noreturn]] void LeverArticleParDefaut(TXi* ATable);
 
   TBaseXi* Base() const { return FBase; }
   TGestionnaireInvocateursMultiplesCS* InvocateursMultiples() const { return FInvocateursMultiples; }
@@ -281,6 +286,34 @@ class TServicesBaseTransactionnel : public TServicesBase
   // Nothing without a transaction; rolled back after an error, else
   // committed.
   void TerminerTransaction(const Intf<ITransactionBase>& ATransaction, const Intf<IResultat>& AResultat);
+};
+
+// Named only: the school base and its network base belong to the layers
+// above, which hand them to their services.
+class TBaseXiFen;
+class TNetBase;
+
+// The base of nearly every service class of the school base.
+class TServiceFenmor : public TServicesBaseTransactionnel
+{
+  XI_DECLARER_CLASSE(TServiceFenmor, TServicesBaseTransactionnel)
+
+  // ABase is the school base, given as its base of tables.
+  TServiceFenmor(TListeProxiesServicesInvocables* AProxies, TNetBase* ANetBase, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AProxies, ABase), FNetBase(ANetBase)
+  {
+  }
+
+  // The school base, seen as its class (known where it is used).
+  template <class B = TBaseXiFen>
+  B* BaseFen() const
+  {
+    return static_cast<B*>(FBase);
+  }
+  TNetBase* NetBase() const { return FNetBase; }
+
+protected:
+  TNetBase* FNetBase;
 };
 
 // Closes a transaction that offers ITransactionServices (raises otherwise).

@@ -12,9 +12,14 @@
 TConteneurParametre::TConteneurParametre(String ANom, const TypeOperationsValeur* AOperations)
   : FNom(std::move(ANom)), FOperations(AOperations)
 {
-  const std::size_t blocs = (AOperations->Taille + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
-  FStockage = std::make_unique<std::max_align_t[]>(blocs == 0 ? 1 : blocs);
-  FAdresseValeur = FStockage.get();
+  if (AOperations->Taille <= sizeof(FInterne) && AOperations->Alignement <= alignof(std::max_align_t))
+    FAdresseValeur = FInterne;
+  else
+  {
+    const std::size_t blocs = (AOperations->Taille + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+    FStockage = std::make_unique<std::max_align_t[]>(blocs);
+    FAdresseValeur = FStockage.get();
+  }
   FOperations->Construire(FAdresseValeur);
 }
 
@@ -85,7 +90,11 @@ void TSerialisateurParametre::LireValeur(void* AValeur, IFormatter& AFormateur, 
 {
   Possede<TConteneurParametre> lu(CreerConteneur(u""));
   LireNouvelleValeur(lu->FAdresseValeur, AFormateur, ASurPlace, AConteneur);
-  OperationsVerifiees().Copier(lu->FAdresseValeur, AValeur);
+  const TypeOperationsValeur& o = OperationsVerifiees();
+  if (o.Deplacer)
+    o.Deplacer(lu->FAdresseValeur, AValeur);
+  else
+    o.Copier(lu->FAdresseValeur, AValeur);
 }
 
 std::vector<Byte> TSerialisateurParametre::Signature()
@@ -118,25 +127,45 @@ Intf<ISerialisateurParametre> TSerialisateurParametreRaw::CreerAvec(Integer ATai
 void TSerialisateurParametreRaw::EcrireValeur(const void* AValeur, IFormatter& AFormateur, Boolean,
                                               TConteneurParametre*)
 {
-  OperationsVerifiees();
-  AFormateur.EcrireOctets(AValeur, FTaille);
+  const TypeOperationsValeur& o = OperationsVerifiees();
+  if (!o.VersOctets)
+  {
+    AFormateur.EcrireOctets(AValeur, FTaille);
+    return;
+  }
+  Byte tampon[64];
+  std::vector<Byte> grand;
+  Byte* p = TamponImage(tampon, sizeof(tampon), grand);
+  o.VersOctets(AValeur, p, static_cast<std::size_t>(FTaille));
+  AFormateur.EcrireOctets(p, FTaille);
 }
 
 void TSerialisateurParametreRaw::LireValeur(void* AValeur, IFormatter& AFormateur, Boolean, TConteneurParametre*)
 {
-  // A memory image: read whole into a buffer, then copied.
-  OperationsVerifiees();
+  // An image: read whole into a buffer, then copied or converted.
+  const TypeOperationsValeur& o = OperationsVerifiees();
   Byte tampon[64];
   std::vector<Byte> grand;
-  Byte* p = tampon;
-  if (FTaille > static_cast<Integer>(sizeof(tampon)))
-  {
-    grand.resize(static_cast<std::size_t>(FTaille));
-    p = grand.data();
-  }
+  Byte* p = TamponImage(tampon, sizeof(tampon), grand);
   if (AFormateur.LireOctets(p, FTaille) != FTaille)
     throw EReadError(RS_ErreurLectureFlux);
-  std::memcpy(AValeur, p, static_cast<std::size_t>(FTaille));
+  if (o.DepuisOctets)
+    o.DepuisOctets(p, static_cast<std::size_t>(FTaille), AValeur);
+  else
+    std::memcpy(AValeur, p, static_cast<std::size_t>(FTaille));
+}
+
+Byte* TSerialisateurParametreRaw::TamponImage(Byte* ATampon, std::size_t ATailleTampon, std::vector<Byte>& AGrand) const
+{
+  if (static_cast<std::size_t>(FTaille) <= ATailleTampon)
+    return ATampon;
+  AGrand.resize(static_cast<std::size_t>(FTaille));
+  return AGrand.data();
+}
+
+Boolean TSerialisateurParametreRaw::ImageMemoire() const
+{
+  return FOperations && !FOperations->DepuisOctets && FOperations->Taille == static_cast<std::size_t>(FTaille);
 }
 
 void TSerialisateurParametreRaw::LireNouvelleValeur(void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,

@@ -53,6 +53,24 @@ struct TypeOperationsValeur
   // Object pointers only.
   TObject* (*VersObjet)(const void* AValeur);
   void (*DepuisObjet)(void* AValeur, TObject* AObjet);
+  // A value whose image on the wire is not its memory (the sets): the
+  // image of a raw serialiser's size, and the value rebuilt from one (bits
+  // beyond the value's range are dropped).
+  void (*VersOctets)(const void* AValeur, Byte* AOctets, std::size_t ATaille) = nullptr;
+  void (*DepuisOctets)(const Byte* AOctets, std::size_t ATaille, void* AValeur) = nullptr;
+  // A value that travels as a record of another C++ type (the sorted sets
+  // travel as their count and their array): that type's operations, and
+  // the conversions. DepuisImage raises EReadError on an image that breaks
+  // the value's rules.
+  const TypeOperationsValeur* Image = nullptr;
+  void (*VersImage)(const void* AValeur, void* AImage) = nullptr;
+  void (*DepuisImage)(const void* AImage, void* AValeur) = nullptr;
+  // Open arrays only (a read-only view): a new storage of ANombre zero
+  // elements, which the view AValeur is made to show; the returned owner
+  // keeps the storage alive.
+  std::shared_ptr<void> (*StockerElements)(void* AValeur, std::size_t ANombre) = nullptr;
+  // Move assignment: a value just read takes its place without a copy.
+  void (*Deplacer)(void* ASource, void* ADestination) = nullptr;
 };
 
 template <class T>
@@ -92,6 +110,7 @@ const TypeOperationsValeur* OperationsValeur()
                            nullptr,
                            nullptr,
                            nullptr};
+    o.Deplacer = [](void* s, void* d) { *static_cast<T*>(d) = std::move(*static_cast<T*>(s)); };
     if constexpr (TEstIntf<T>::value)
     {
       using I = typename TEstIntf<T>::Interface;
@@ -141,9 +160,13 @@ class TConteneurParametre : public TObject
   void* FAdresseValeur = nullptr;
   // The kind value of an article number and kind, gathered from the call.
   Integer FGenre = 0;
+  // The elements an open array read into this container shows.
+  std::shared_ptr<void> FElementsTableauOuvert;
 
 private:
   const TypeOperationsValeur* FOperations;
+  // Small values live in the container itself.
+  alignas(std::max_align_t) unsigned char FInterne[32];
   std::unique_ptr<std::max_align_t[]> FStockage;
 };
 
@@ -256,12 +279,17 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre
     static_assert(std::is_trivially_copyable_v<T>);
     return CreerAvec(static_cast<Integer>(sizeof(T)), OperationsValeur<T>());
   }
+  // ATaille is the size on the wire; a value whose image there is not its
+  // memory has operations that convert it (TypeOperationsValeur::VersOctets).
   static Intf<ISerialisateurParametre> CreerAvec(Integer ATaille, const TypeOperationsValeur* AOperations);
 
   Integer TailleMemoire() override { return FTaille; }
   void EcrireValeur(const void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,
                     TConteneurParametre* AConteneur) override;
   void LireValeur(void* AValeur, IFormatter& AFormateur, Boolean ASurPlace, TConteneurParametre* AConteneur) override;
+  // The value's memory is its image on the wire, byte for byte: arrays of
+  // such values are written and read in one block.
+  Boolean ImageMemoire() const;
 
   // Taille.
   void Serialiser(const Intf<IFormatter>& AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -274,6 +302,9 @@ protected:
                           TConteneurParametre* AConteneur) override;
 
   Integer FTaille = 0;
+
+private:
+  Byte* TamponImage(Byte* ATampon, std::size_t ATailleTampon, std::vector<Byte>& AGrand) const;
 };
 
 // A String.

@@ -4,6 +4,7 @@
 #include "foundation/runtime/Format.h"
 
 #include <algorithm>
+#include <limits>
 
 Int64 OctetsRestants(IFormatter& AFormateur)
 {
@@ -19,7 +20,8 @@ Integer TailleMinimaleSurFlux(ISerialisateurParametre& ASerialisateur)
     taille = ASerialisateur.TailleMemoire();
   else if (objet->InheritsFrom(&TSerialisateurParametreString::InfoClasse) ||
            objet->InheritsFrom(&TSerialisateurParametreCardinal::InfoClasse) ||
-           objet->InheritsFrom(&TSerialisateurParametreTableauDynamique::InfoClasse))
+           objet->InheritsFrom(&TSerialisateurParametreTableauDynamique::InfoClasse) ||
+           objet->InheritsFrom(&TSerialisateurParametreTableauOuvert::InfoClasse))
     taille = 4;
   return std::max(taille, 1);
 }
@@ -69,12 +71,22 @@ void TSerialisateurParametreRecord::CopierMemoire(const void* APtrSrc, void* APt
 {
   if (APtrSrc == APtrDst)
     return;
+  if (ParImage())
+  {
+    inherited::CopierMemoire(APtrSrc, APtrDst, ALibererDst);
+    return;
+  }
   for (TInfoParametreServiceInvocable* c : FInfoChamps.FInfoParametres)
     c->CopierMemoireEx(c->AdresseDansRecord(const_cast<void*>(APtrSrc)), c->AdresseDansRecord(APtrDst), ALibererDst);
 }
 
 void TSerialisateurParametreRecord::ReinitialiserMemoire(void* APtrValeur, Boolean ALibererValeur)
 {
+  if (ParImage())
+  {
+    inherited::ReinitialiserMemoire(APtrValeur, ALibererValeur);
+    return;
+  }
   for (TInfoParametreServiceInvocable* c : FInfoChamps.FInfoParametres)
     c->ReinitialiserMemoireEx(c->AdresseDansRecord(APtrValeur), ALibererValeur);
 }
@@ -82,7 +94,14 @@ void TSerialisateurParametreRecord::ReinitialiserMemoire(void* APtrValeur, Boole
 void TSerialisateurParametreRecord::EcrireValeur(const void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,
                                                  TConteneurParametre* AConteneur)
 {
-  OperationsVerifiees();
+  const TypeOperationsValeur& o = OperationsVerifiees();
+  Possede<TConteneurParametre> image;
+  if (o.Image)
+  {
+    image.reset(Creer<TConteneurParametre>(String(), o.Image));
+    o.VersImage(AValeur, image->FAdresseValeur);
+    AValeur = image->FAdresseValeur;
+  }
   for (TInfoParametreServiceInvocable* c : FInfoChamps.FInfoParametres)
     c->FSerialisateur->EcrireValeur(c->AdresseDansRecord(const_cast<void*>(AValeur)), AFormateur, ASurPlace,
                                     AConteneur);
@@ -91,8 +110,17 @@ void TSerialisateurParametreRecord::EcrireValeur(const void* AValeur, IFormatter
 void TSerialisateurParametreRecord::LireNouvelleValeur(void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,
                                                        TConteneurParametre* AConteneur)
 {
+  if (!ParImage())
+  {
+    for (TInfoParametreServiceInvocable* c : FInfoChamps.FInfoParametres)
+      c->FSerialisateur->LireDansValeurNeuve(c->AdresseDansRecord(AValeur), AFormateur, ASurPlace, AConteneur);
+    return;
+  }
+  Possede<TConteneurParametre> image(Creer<TConteneurParametre>(String(), FOperations->Image));
   for (TInfoParametreServiceInvocable* c : FInfoChamps.FInfoParametres)
-    c->FSerialisateur->LireDansValeurNeuve(c->AdresseDansRecord(AValeur), AFormateur, ASurPlace, AConteneur);
+    c->FSerialisateur->LireDansValeurNeuve(c->AdresseDansRecord(image->FAdresseValeur), AFormateur, ASurPlace,
+                                           AConteneur);
+  FOperations->DepuisImage(image->FAdresseValeur, AValeur);
 }
 
 void TSerialisateurParametreRecord::LireAutresParametresSurPile(void* const* AAdresses, TConteneurParametre* AConteneur)
@@ -188,6 +216,75 @@ std::size_t TSerialisateurParametreTableau::TailleElementLocale()
   return s->Operations()->Taille;
 }
 
+TSerialisateurParametreRaw* TSerialisateurParametreTableau::ElementsEnBloc() const
+{
+  if (!FElements->FSerialisateur)
+    return nullptr;
+  auto* raw = dynamic_cast<TSerialisateurParametreRaw*>(FElements->FSerialisateur->Objet());
+  return raw && raw->ImageMemoire() ? raw : nullptr;
+}
+
+namespace {
+
+// EcrireOctets and LireOctets take 32-bit counts.
+constexpr std::size_t cTailleBlocMax = std::size_t{1} << 30;
+
+} // namespace
+
+void TSerialisateurParametreTableau::EcrireElements(const void* APremier, std::size_t APas, std::size_t ANombre,
+                                                    IFormatter& AFormateur, Boolean ASurPlace,
+                                                    TConteneurParametre* AConteneur)
+{
+  if (ANombre == 0)
+    return;
+  const auto* octets = static_cast<const Byte*>(APremier);
+  if (ElementsEnBloc())
+  {
+    for (std::size_t reste = ANombre * APas; reste > 0;)
+    {
+      const std::size_t bloc = std::min(reste, cTailleBlocMax);
+      AFormateur.EcrireOctets(octets, static_cast<Integer>(bloc));
+      octets += bloc;
+      reste -= bloc;
+    }
+    return;
+  }
+  ISerialisateurParametre& elements = *FElements->FSerialisateur;
+  for (std::size_t i = 0; i < ANombre; ++i)
+    elements.EcrireValeur(octets + APas * i, AFormateur, ASurPlace, AConteneur);
+}
+
+void TSerialisateurParametreTableau::LireElements(void* APremier, std::size_t APas, std::size_t ANombre,
+                                                  IFormatter& AFormateur, Boolean ASurPlace,
+                                                  TConteneurParametre* AConteneur)
+{
+  if (ANombre == 0)
+    return;
+  auto* octets = static_cast<Byte*>(APremier);
+  if (ElementsEnBloc())
+  {
+    for (std::size_t reste = ANombre * APas; reste > 0;)
+    {
+      const std::size_t bloc = std::min(reste, cTailleBlocMax);
+      if (AFormateur.LireOctets(octets, static_cast<Integer>(bloc)) != static_cast<Integer>(bloc))
+        throw EReadError(RS_ErreurLectureFlux);
+      octets += bloc;
+      reste -= bloc;
+    }
+    return;
+  }
+  ISerialisateurParametre& elements = *FElements->FSerialisateur;
+  for (std::size_t i = 0; i < ANombre; ++i)
+    elements.LireDansValeurNeuve(octets + APas * i, AFormateur, ASurPlace, AConteneur);
+}
+
+void TSerialisateurParametreTableau::VerifierNombreLu(Int64 ANombre, IFormatter& AFormateur)
+{
+  // In 64 bits: a count times a size never wraps.
+  if (ANombre < 0 || ANombre * TailleMinimaleSurFlux(*FElements->FSerialisateur) > OctetsRestants(AFormateur))
+    throw EReadError(RS_ErreurLectureFlux);
+}
+
 void TSerialisateurParametreTableau::LireAutresParametresSurPile(void* const* AAdresses,
                                                                  TConteneurParametre* AConteneur)
 {
@@ -247,10 +344,11 @@ void TSerialisateurParametreTableauDynamique::EcrireValeur(const void* AValeur, 
   const TypeOperationsValeur& o = OperationsVerifiees();
   void* tableau = const_cast<void*>(AValeur);
   const std::size_t nombre = o.Nombre(tableau);
+  if (nombre > static_cast<std::size_t>(std::numeric_limits<Integer>::max()))
+    throw ERangeError(Format(RS_TableauTropGrand_D, {static_cast<Int64>(nombre)}));
   AFormateur.EcrireInteger(static_cast<Integer>(nombre));
-  ISerialisateurParametre& elements = *FElements->FSerialisateur;
-  for (std::size_t i = 0; i < nombre; ++i)
-    elements.EcrireValeur(o.Element(tableau, i), AFormateur, ASurPlace, AConteneur);
+  if (nombre > 0)
+    EcrireElements(o.Element(tableau, 0), TailleElementLocale(), nombre, AFormateur, ASurPlace, AConteneur);
 }
 
 void TSerialisateurParametreTableauDynamique::LireNouvelleValeur(void* AValeur, IFormatter& AFormateur,
@@ -260,13 +358,58 @@ void TSerialisateurParametreTableauDynamique::LireNouvelleValeur(void* AValeur, 
   Integer nombre = 0;
   if (AFormateur.LireInteger(nombre) < 0)
     throw EReadError(RS_ErreurLectureFlux);
-  ISerialisateurParametre& elements = *FElements->FSerialisateur;
-  // Checked against what is left before anything is allocated, in 64 bits.
-  if (nombre < 0 || Int64(nombre) * TailleMinimaleSurFlux(elements) > OctetsRestants(AFormateur))
-    throw EReadError(RS_ErreurLectureFlux);
+  // Checked against what is left before anything is allocated.
+  VerifierNombreLu(nombre, AFormateur);
   o.Redimensionner(AValeur, static_cast<std::size_t>(nombre));
-  for (Integer i = 0; i < nombre; ++i)
-    elements.LireDansValeurNeuve(o.Element(AValeur, static_cast<std::size_t>(i)), AFormateur, ASurPlace, AConteneur);
+  if (nombre > 0)
+    LireElements(o.Element(AValeur, 0), TailleElementLocale(), static_cast<std::size_t>(nombre), AFormateur, ASurPlace,
+                 AConteneur);
+}
+
+Intf<ISerialisateurParametre>
+TSerialisateurParametreTableauOuvert::CreerAvec(const TypeOperationsValeur* AOperations,
+                                                const Intf<ISerialisateurParametre>& AElements)
+{
+  TSerialisateurParametreTableauOuvert* s = Creer<TSerialisateurParametreTableauOuvert>(true);
+  Intf<ISerialisateurParametre> resultat(s);
+  s->FOperations = AOperations;
+  s->SetSerialisateurElements(AElements);
+  return resultat;
+}
+
+void TSerialisateurParametreTableauOuvert::EcrireValeur(const void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,
+                                                        TConteneurParametre* AConteneur)
+{
+  const TypeOperationsValeur& o = OperationsVerifiees();
+  void* vue = const_cast<void*>(AValeur);
+  const std::size_t nombre = o.Nombre(vue);
+  if (nombre > static_cast<std::size_t>(std::numeric_limits<Integer>::max()))
+    throw ERangeError(Format(RS_TableauTropGrand_D, {static_cast<Int64>(nombre)}));
+  AFormateur.EcrireInteger(static_cast<Integer>(nombre) - 1);
+  if (nombre > 0)
+    EcrireElements(o.Element(vue, 0), TailleElementLocale(), nombre, AFormateur, ASurPlace, AConteneur);
+}
+
+void TSerialisateurParametreTableauOuvert::LireValeur(void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,
+                                                      TConteneurParametre* AConteneur)
+{
+  const TypeOperationsValeur& o = OperationsVerifiees();
+  if (!AConteneur)
+    throw EInvalidOperation(Format(RS_TableauOuvertSansConteneur_S, {ClassName()}));
+  Integer plusHautIndice = 0;
+  if (AFormateur.LireInteger(plusHautIndice) < 0)
+    throw EReadError(RS_ErreurLectureFlux);
+  const Int64 nombre = Int64(plusHautIndice) + 1;
+  VerifierNombreLu(nombre, AFormateur);
+  // Read into a view of its own: the parameter's view and storage change
+  // only once every element is read.
+  Possede<TConteneurParametre> lu(CreerConteneur(u""));
+  std::shared_ptr<void> elements = o.StockerElements(lu->FAdresseValeur, static_cast<std::size_t>(nombre));
+  if (nombre > 0)
+    LireElements(o.Element(lu->FAdresseValeur, 0), TailleElementLocale(), static_cast<std::size_t>(nombre), AFormateur,
+                 ASurPlace, AConteneur);
+  o.Copier(lu->FAdresseValeur, AValeur);
+  AConteneur->FElementsTableauOuvert = std::move(elements);
 }
 
 Intf<ISerialisateurParametre> TSerialisateurParametreTableauTailleFixe::CreerAvec(
@@ -305,19 +448,16 @@ void TSerialisateurParametreTableauTailleFixe::ReinitialiserMemoire(void* APtrVa
 void TSerialisateurParametreTableauTailleFixe::EcrireValeur(const void* AValeur, IFormatter& AFormateur,
                                                             Boolean ASurPlace, TConteneurParametre* AConteneur)
 {
-  const std::size_t pas = TailleElementLocale();
-  for (Integer i = 0; i < FNombreElements; ++i)
-    FElements->FSerialisateur->EcrireValeur(static_cast<const Byte*>(AValeur) + pas * i, AFormateur, ASurPlace,
-                                            AConteneur);
+  OperationsVerifiees();
+  EcrireElements(AValeur, TailleElementLocale(), static_cast<std::size_t>(FNombreElements), AFormateur, ASurPlace,
+                 AConteneur);
 }
 
 void TSerialisateurParametreTableauTailleFixe::LireNouvelleValeur(void* AValeur, IFormatter& AFormateur,
                                                                   Boolean ASurPlace, TConteneurParametre* AConteneur)
 {
-  const std::size_t pas = TailleElementLocale();
-  for (Integer i = 0; i < FNombreElements; ++i)
-    FElements->FSerialisateur->LireDansValeurNeuve(static_cast<Byte*>(AValeur) + pas * i, AFormateur, ASurPlace,
-                                                   AConteneur);
+  LireElements(AValeur, TailleElementLocale(), static_cast<std::size_t>(FNombreElements), AFormateur, ASurPlace,
+               AConteneur);
 }
 
 void TSerialisateurParametreTableauTailleFixe::Serialiser(const Intf<IFormatter>& AFormateur,

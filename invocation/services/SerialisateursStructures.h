@@ -5,6 +5,9 @@
 #include "invocation/services/InfoServiceInvocable.h"
 
 XI_DECLARER_RS(RS_TailleElementsIncorrecte, u"Taille d'élément incorrecte dans la description d'un tableau");
+XI_DECLARER_RS(RS_TableauOuvertSansConteneur_S,
+               u"Le tableau ouvert \"%s\" ne peut être lu que dans le conteneur d'un paramètre");
+XI_DECLARER_RS(RS_TableauTropGrand_D, u"Tableau trop grand pour être transmis (%0:d éléments)");
 
 // A record: its size as the other side counts it, and its fields in
 // declaration order.
@@ -18,7 +21,8 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre,
 
   // A field: its name, its C++ offset and its serialiser. The offsets and
   // the size on the other side follow from the fields' sizes there, each
-  // aligned on its own size (at most 8).
+  // aligned on its own size (at most 8). For a value that travels as an
+  // image (TypeOperationsValeur::Image), the fields are the image's.
   struct TypeChamp
   {
     String Nom;
@@ -58,6 +62,10 @@ protected:
 
   Integer FTaille = 0;
   TypeListeInfoParametresServiceInvocable FInfoChamps{true};
+
+private:
+  // The value travels as a record of another C++ type (its image).
+  Boolean ParImage() const { return FOperations && FOperations->Image; }
 };
 
 // The arrays: one description of their elements, named "Elements".
@@ -84,6 +92,18 @@ protected:
   Boolean TrouverInterface(const TGUID& iid, void** objet) override;
   // The C++ size of one element.
   std::size_t TailleElementLocale();
+  // The element serialiser when the elements' memory is their image on the
+  // wire (a block of simple values); nil otherwise.
+  TSerialisateurParametreRaw* ElementsEnBloc() const;
+  // ANombre contiguous elements from APremier: in one block when they
+  // allow it, else one by one. The read checks the bytes left first.
+  void EcrireElements(const void* APremier, std::size_t APas, std::size_t ANombre, IFormatter& AFormateur,
+                      Boolean ASurPlace, TConteneurParametre* AConteneur);
+  void LireElements(void* APremier, std::size_t APas, std::size_t ANombre, IFormatter& AFormateur, Boolean ASurPlace,
+                    TConteneurParametre* AConteneur);
+  // Raises "Erreur de lecture du flux" unless ANombre elements can be in
+  // the bytes left.
+  void VerifierNombreLu(Int64 ANombre, IFormatter& AFormateur);
 
   Possede<TInfoParametreServiceInvocable> FElements;
 };
@@ -109,6 +129,35 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
 protected:
   void LireNouvelleValeur(void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,
                           TConteneurParametre* AConteneur) override;
+};
+
+// An open array, TTableauOuvert<E> (a read-only view, so an input only):
+// the highest index (-1 when empty), then each element. The elements read
+// are kept by the parameter's container, which the view shows.
+class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTableau
+{
+  XI_DECLARER_CLASSE_SERIALISABLE(TSerialisateurParametreTableauOuvert, TSerialisateurParametreTableau)
+
+  explicit TSerialisateurParametreTableauOuvert(Boolean ALibererSurZero = true)
+    : TSerialisateurParametreTableau(ALibererSurZero)
+  {
+  }
+  static Intf<ISerialisateurParametre> CreerAvec(const TypeOperationsValeur* AOperations,
+                                                 const Intf<ISerialisateurParametre>& AElements);
+
+  // The pair (address of the first element, highest index).
+  Integer TailleMemoire() override { return 8; }
+  void EcrireValeur(const void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,
+                    TConteneurParametre* AConteneur) override;
+  // Only into a container, which keeps the elements.
+  void LireValeur(void* AValeur, IFormatter& AFormateur, Boolean ASurPlace, TConteneurParametre* AConteneur) override;
+
+protected:
+  void LireNouvelleValeur(void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,
+                          TConteneurParametre* AConteneur) override
+  {
+    LireValeur(AValeur, AFormateur, ASurPlace, AConteneur);
+  }
 };
 
 // A std::array: each element in order, no count.
