@@ -1,0 +1,783 @@
+#include "invocation/basefile/NetXi.h"
+
+#include "foundation/runtime/Format.h"
+#include "invocation/basefile/GenresCommandesModification.h"
+#include "invocation/services/SerialisateursStructures.h"
+
+#include <cstring>
+
+namespace {
+Intf<IErreur> NouvelleErreur(const String& AMessage)
+{
+  return Intf<IErreur>(Creer<TErreur>(AMessage));
+}
+
+// Gathers ASousErreur (none: nothing) under a new error AMessage in AErreur.
+void Rassembler(const Intf<IErreur>& ASousErreur, Intf<IErreur>& AErreur, const String& AMessage)
+{
+  AjouterErreurAuResultat(Intf<IResultat>(ASousErreur), AErreur, AMessage);
+}
+
+// A table's temporary record, given back on every path.
+class TTravail
+{
+public:
+  explicit TTravail(TXi* ATable) : FTable(ATable), FContenu(ATable ? ATable->AllouerTampon(true) : nullptr) {}
+  ~TTravail()
+  {
+    if (FTable)
+      FTable->LibererTampon(FContenu, true);
+  }
+  TTravail(const TTravail&) = delete;
+  TTravail& operator=(const TTravail&) = delete;
+  void* Contenu() const { return FContenu; }
+
+private:
+  TXi* FTable;
+  void* FContenu;
+};
+
+// Forwards the table's changes to its serialiser while it lives.
+class TRelaisPersistanceNetXi : public TObjetInterfacable, public virtual IPersistanceXi
+{
+  XI_DECLARER_CLASSE(TRelaisPersistanceNetXi, TObjetInterfacable)
+
+public:
+  explicit TRelaisPersistanceNetXi(TNetXi* ANetXi) : TObjetInterfacable(true), FNetXi(ANetXi) {}
+
+  void Detacher() { FNetXi = nullptr; }
+
+  Cardinal CreerArticle(const void* AContenu) override { return NetXi().CreerArticle(AContenu); }
+  void ModifierArticle(Cardinal ANumero, const void* AContenu) override { NetXi().ModifierArticle(ANumero, AContenu); }
+  void SupprimerArticle(Cardinal ANumero) override { NetXi().SupprimerArticle(ANumero); }
+
+protected:
+  Boolean TrouverInterface(const TGUID& iid, void** objet) override
+  {
+    return OffrirInterfaces<IPersistanceXi>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+  }
+
+private:
+  TNetXi& NetXi() const
+  {
+    if (!FNetXi)
+      throw EInvalidOperation(RS_ObjetBaseNonAssigne);
+    return *FNetXi;
+  }
+
+  TNetXi* FNetXi;
+};
+
+Intf<IBinaryFormatter> Binaire(const Intf<IFormatter>& AFormatter)
+{
+  Intf<IBinaryFormatter> b = AFormatter.Query<IBinaryFormatter>();
+  if (!b)
+    throw EInvalidOperation(RS_FormatterSansFlux);
+  return b;
+}
+
+void EcrireLE(Byte* ADestination, Cardinal AValeur)
+{
+  for (int i = 0; i < 4; ++i)
+    ADestination[i] = static_cast<Byte>(AValeur >> (8 * i));
+}
+
+Cardinal LireLE(const Byte* ASource)
+{
+  Cardinal v = 0;
+  for (int i = 0; i < 4; ++i)
+    v |= static_cast<Cardinal>(ASource[i]) << (8 * i);
+  return v;
+}
+} // namespace
+
+// --- Reading aborted, post-read actions ---
+
+Boolean TErreurAbandonLectureArticle::TrouverInterface(const TGUID& iid, void** objet)
+{
+  return OffrirInterfaces<IAbandonLectureArticle>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+}
+
+void TActionPostLectureArticle::DoExecuter(Cardinal ANumeroArticle, Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  if (!FActif)
+    return;
+  try
+  {
+    Executer(ANumeroArticle, AErreur);
+  }
+  catch (const Exception& e)
+  {
+    AErreur = NouvelleErreur(String(RS_ExceptionActionPostLecture) + e.Message());
+  }
+}
+
+// --- The serialiser ---
+
+TNetXi::TNetXi(const Intf<IInfosNetBase>& ABase, std::vector<Byte> ANumerosVersion, String ANom,
+               TXiClientServeur_* ATable, TBaseXi* ABaseXi)
+  : TCustomNetTable(ABase, std::move(ANom), std::move(ANumerosVersion)), FTable(ATable), FBaseXi(ABaseXi)
+{
+}
+
+TNetXi::~TNetXi() = default;
+
+Boolean TNetXi::TrouverInterface(const TGUID& iid, void** objet)
+{
+  return OffrirInterfaces<IPersistanceXi>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+}
+
+Boolean TNetXi::AvecPersistance()
+{
+  return !EtatNetBasePresent(OptionsBase(), TypeEtatNetBase::enbCopieDeTravail);
+}
+
+void TNetXi::AfterConstruction()
+{
+  inherited::AfterConstruction();
+  if (FTable && AvecPersistance())
+  {
+    FPersistance = Intf<IPersistanceXi>(Creer<TRelaisPersistanceNetXi>(this));
+    FTable->SetGestionnaireModifications(FPersistance);
+  }
+}
+
+void TNetXi::BeforeDestruction()
+{
+  // The table must not keep a persistence that is going away.
+  if (FPersistance)
+  {
+    if (FTable && FTable->GetGestionnaireModifications() == FPersistance)
+      FTable->SetGestionnaireModifications(nullptr);
+    static_cast<TRelaisPersistanceNetXi*>(dynamic_cast<TObject*>(FPersistance.Get()))->Detacher();
+    FPersistance = nullptr;
+  }
+  FActionsPostLecture.clear();
+  inherited::BeforeDestruction();
+}
+
+void TNetXi::AvantModification(Integer, Cardinal, const void*)
+{
+}
+
+void TNetXi::ApresModification(Integer, Cardinal)
+{
+}
+
+String TNetXi::MessageArticleInexistant()
+{
+  return Format(RS_MessageArticleInexistantNetXi_S_S, {NomDonnee(), ClassName()});
+}
+
+void TNetXi::NomClasseDonnee(String& ANom)
+{
+  ANom = FTable ? FTable->ClassName() : String();
+}
+
+Integer TNetXi::NombreArticles()
+{
+  return FTable ? FTable->NbArticles() : 0;
+}
+
+void TNetXi::DebutEnvoiPartiel()
+{
+  FIdentsAEnvoyer = TypeEnsembleCardinal();
+}
+
+void TNetXi::FinEnvoiPartiel()
+{
+  FIdentsAEnvoyer = TypeEnsembleCardinal();
+}
+
+void TNetXi::AjouterActionPostLecture(TActionPostLectureArticle* AAction)
+{
+  if (AAction)
+    FActionsPostLecture.emplace_back(AAction);
+}
+
+void TNetXi::ErreurConversionLecture(Intf<IErreur>& AErreur, StringView ADetail)
+{
+  AjouterErreurAuResultatFmt(Intf<IResultat>(NouvelleErreur(String(ADetail))), AErreur,
+                             RS_ErreurConversionDeserialisation_S_S, {NomDonnee(), ClassName()});
+}
+
+void TNetXi::ErreurConversionEcriture(Intf<IErreur>& AErreur, StringView ADetail)
+{
+  AjouterErreurAuResultatFmt(Intf<IResultat>(NouvelleErreur(String(ADetail))), AErreur,
+                             RS_ErreurConversionSerialisation_S, {NomDonnee()});
+}
+
+// --- Stored records ---
+
+void TNetXi::LireEnregistrementPersonnalise(const Intf<IFormatter>&, void*)
+{
+}
+
+void TNetXi::EcrireEnregistrementPersonnalise(const Intf<IFormatter>&, void*)
+{
+}
+
+void TNetXi::LireEnregistrement(const Intf<IFormatter>& AFormatter, TConteneurParametre* ABuffer)
+{
+  try
+  {
+    if (Options().FluxEnregistrementPersonnalise)
+    {
+      Serialisateur()->ReinitialiserMemoire(ABuffer->FAdresseValeur, true);
+      LireEnregistrementPersonnalise(AFormatter, ABuffer->FAdresseValeur);
+    }
+    else
+      Serialisateur()->FormateurVersConteneur(ABuffer, *AFormatter, false);
+  }
+  catch (const EExceptionLectureFichier&)
+  {
+    throw;
+  }
+  catch (const Exception& e)
+  {
+    throw EExceptionLectureFichier(Intf<IResultat>(NouvelleErreur(e.Message())));
+  }
+}
+
+void TNetXi::EcrireEnregistrement(const Intf<IFormatter>& AFormatter, TConteneurParametre* ABuffer)
+{
+  try
+  {
+    if (Options().FluxEnregistrementPersonnalise)
+      EcrireEnregistrementPersonnalise(AFormatter, ABuffer->FAdresseValeur);
+    else
+      Serialisateur()->ConteneurVersFormateur(ABuffer, *AFormatter, false);
+  }
+  catch (const EExceptionEcritureFichier&)
+  {
+    throw;
+  }
+  catch (const Exception& e)
+  {
+    throw EExceptionEcritureFichier(Intf<IResultat>(NouvelleErreur(e.Message())));
+  }
+}
+
+// --- Writing the section ---
+
+void TNetXi::EcrireEntete(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  FNombre = GetEnvoiPartiel() ? static_cast<Integer>(FIdentsAEnvoyer.GetItems().size()) : NombreArticles();
+  Byte entete[8];
+  EcrireLE(entete, FTable ? FTable->DernierIdent() : 0);
+  EcrireLE(entete + 4, static_cast<Cardinal>(FNombre));
+  Integer ecrit = -1;
+  try
+  {
+    ecrit = Binaire(AFormatter)->EcrireDonnees(entete, 8);
+  }
+  catch (const Exception&)
+  {
+    ecrit = -1;
+  }
+  if (ecrit < 0)
+    throw EExceptionEcritureFichier(
+      Intf<IResultat>(NouvelleErreur(Format(RS_NetXiErreurEcritureEntete_S, {NomDonnee()}))));
+}
+
+void TNetXi::EcrireArticle(const Intf<IFormatter>& AFormatter, Cardinal ANumero, Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  const TArticleXi_* article = FTable->TrouverArticle(ANumero);
+  if (!article)
+  {
+    AErreur = NouvelleErreur(RS_DemandeEcritureArticleInexistant);
+    return;
+  }
+  Boolean echec = false;
+  try
+  {
+    ConvertirVersStockage(FTable->ContenuArticle(article), Tampon(), AErreur, ANumero, true);
+  }
+  catch (const EExceptionSerialisationArticle& e)
+  {
+    echec = true;
+    AErreur = NouvelleErreur(e.Message());
+  }
+  catch (const Exception& e)
+  {
+    echec = true;
+    AErreur = NouvelleErreur(String(RS_ExceptionEgale) + e.Message());
+  }
+  Integer ecrit = -1;
+  try
+  {
+    ecrit = AFormatter->EcrireEntier(echec ? cCanariArticleNonEcrit : cCanariArticle);
+  }
+  catch (const Exception&)
+  {
+    ecrit = -1;
+  }
+  if (ecrit < 0)
+    throw EExceptionEcritureFichier(Intf<IResultat>(NouvelleErreur(RS_ErreurEcritureFlux)));
+  if (!echec)
+    EcrireEnregistrement(AFormatter, Tampon());
+}
+
+void TNetXi::EcrireDonneesNet(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  if (!FTable)
+    return;
+  const String message = Format(RS_ErreurEcritureDonneesTable_S, {NomDonnee()});
+  TCardinalDynArray numeros;
+  if (GetEnvoiPartiel())
+  {
+    for (Cardinal ident : FIdentsAEnvoyer.GetItems())
+      if (const Cardinal n = FTable->NumeroDepuisIdent(ident))
+        numeros.push_back(n);
+  }
+  else
+    numeros = FTable->NumerosOrdreIdent();
+  for (Cardinal n : numeros)
+  {
+    Intf<IErreur> erreur;
+    EcrireArticle(AFormatter, n, erreur);
+    Rassembler(erreur, AErreur, message);
+  }
+  // The header announced FNombre articles: fewer or more would shift
+  // whatever follows in the file.
+  if (static_cast<Integer>(numeros.size()) != FNombre)
+    throw EExceptionEcritureFichier(Intf<IResultat>(
+      NouvelleErreur(Format(RS_NombreArticlesEcrits_D_D, {static_cast<Integer>(numeros.size()), FNombre}))));
+}
+
+// --- Reading the section ---
+
+void TNetXi::LireEntete(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  Byte entete[8] = {};
+  Integer lu = -1;
+  try
+  {
+    lu = Binaire(AFormatter)->LireDonnees(entete, 8);
+  }
+  catch (const Exception&)
+  {
+    lu = -1;
+  }
+  const auto nombre = static_cast<Integer>(LireLE(entete + 4));
+  // Each article takes at least its canary (or a byte without canaries):
+  // a count the bytes left cannot hold is a damaged header.
+  const Int64 minimum = Options().Canari ? 4 : 1;
+  if (lu < 0 || nombre < 0 || static_cast<Int64>(nombre) * minimum > OctetsRestants(*AFormatter))
+    throw EExceptionLectureStream(
+      Intf<IResultat>(NouvelleErreur(Format(RS_NetXiErreurLectureEntete_S, {NomDonnee()}))));
+  if (FTable)
+    FTable->DefinirDernierIdent(LireLE(entete));
+  FNombre = nombre;
+}
+
+void TNetXi::LireDonneesNet(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  const String message = Format(RS_LireDonneeErreurChargement_S, {NomDonnee()});
+  for (Integer i = 0; i < FNombre; ++i)
+  {
+    Intf<IErreur> erreur;
+    LireArticle(AFormatter, erreur);
+    Rassembler(erreur, AErreur, message);
+  }
+}
+
+void TNetXi::LireArticle(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  TTravail travail(FTable);
+  if (Options().Canari)
+  {
+    Cardinal canari = 0;
+    Integer lu = -1;
+    try
+    {
+      lu = AFormatter->LireEntier(canari);
+    }
+    catch (const Exception&)
+    {
+      lu = -1;
+    }
+    const String messageCanari = Format(RS_CanaryNonVerifie_S, {NomDonnee()});
+    if (lu < 0)
+      throw EExceptionLectureFichier(Intf<IResultat>(NouvelleErreur(messageCanari)));
+    if (canari == cCanariArticleNonEcrit)
+    {
+      AErreur = NouvelleErreur(Format(RS_ArticleNonEcrit_S, {NomDonnee()}));
+      return;
+    }
+    if (canari != cCanariArticle)
+      throw EExceptionLectureFichier(Intf<IResultat>(NouvelleErreur(messageCanari)));
+  }
+  LireEnregistrement(AFormatter, Tampon());
+  const String messageConversion = Format(RS_LireArticleErreurConvertion_S, {NomDonnee()});
+  try
+  {
+    if (FTable)
+      FTable->InitialiserContenu(travail.Contenu());
+    for (auto& action : FActionsPostLecture)
+      action->Init();
+    Intf<IErreur> erreurConversion;
+    ConvertirVersTable(Tampon(), travail.Contenu(), erreurConversion, cOperationCreation);
+    if (erreurConversion)
+    {
+      if (erreurConversion.Query<IAbandonLectureArticle>())
+        return;
+      Rassembler(erreurConversion, AErreur, messageConversion);
+    }
+    if (!FTable)
+      return;
+    const Cardinal ident = FTable->IdentDuContenu(travail.Contenu());
+    if (ident == 0)
+    {
+      Rassembler(NouvelleErreur(Format(RS_LireArticleIdentNul_S, {NomDonnee()})), AErreur, messageConversion);
+      return;
+    }
+    if (ident > FTable->DernierIdent())
+      FTable->DefinirDernierIdent(ident);
+    const Cardinal numero = FTable->AjouterArticle(travail.Contenu());
+    if (numero == 0)
+    {
+      Rassembler(
+        NouvelleErreur(Format(RS_LireArticleErreurCreation_S_S, {NomDonnee(), IntToStr(FTable->DernierStatut())})),
+        AErreur, messageConversion);
+      return;
+    }
+    Intf<IErreur> erreurApres;
+    ApresLectureArticle(Tampon()->FAdresseValeur, numero, erreurApres, travail.Contenu());
+    Rassembler(erreurApres, AErreur, messageConversion);
+    for (auto& action : FActionsPostLecture)
+    {
+      Intf<IErreur> erreurAction;
+      action->DoExecuter(numero, erreurAction);
+      Rassembler(erreurAction, AErreur, messageConversion);
+    }
+  }
+  catch (const EExceptionDeserialisationArticle& e)
+  {
+    Rassembler(NouvelleErreur(e.Message()), AErreur, messageConversion);
+  }
+}
+
+void TNetXi::ApresLectureNet(Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  if (!FTable)
+    return;
+  if (FBaseXi && !EtatNetBasePresent(OptionsBase(), TypeEtatNetBase::enbSansArticlesInitiaux))
+    FBaseXi->CreerArticlesInitiaux(FTable->ClassType(), InfosBase() ? InfosBase()->EstChargementServeur() : false);
+  if (FConvertisseurs)
+    FConvertisseurs->TraiterPostTable(FTable->ClassType(), AErreur);
+}
+
+// --- Commands ---
+
+void TNetXi::AppliquerCommande(TCommandeModification* ACommande, Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  auto* commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
+  if (!commande)
+  {
+    AErreur = NouvelleErreur(Format(RS_CommandeNonArticle_S, {NomDonnee()}));
+    return;
+  }
+  try
+  {
+    TConteneurParametre* article = commande->Article();
+    AppliquerCommandeArticle(article, commande->Operation(), AErreur, commande->Ident());
+  }
+  catch (const Exception& e)
+  {
+    Rassembler(NouvelleErreur(e.Message()), AErreur,
+               Format(RS_TraiterCommandeErreurHook_S_S, {NomDonnee(), e.Message()}));
+  }
+}
+
+void TNetXi::AppliquerCommandeArticle(TConteneurParametre* ABuffer, Integer AOperation, Intf<IErreur>& AErreur,
+                                      Cardinal AIdent)
+{
+  AErreur = nullptr;
+  if (!FTable)
+    return;
+  const String nom = NomDonnee();
+  // Replayed from the file while the base is read: no hooks.
+  const Boolean enLecture = EtatNetBasePresent(OptionsBase(), TypeEtatNetBase::enbLecture);
+  auto rapporterHook = [&](const Exception& e) {
+    Rassembler(NouvelleErreur(e.Message()), AErreur, Format(RS_TraiterCommandeErreurHook_S_S, {nom, e.Message()}));
+  };
+
+  Cardinal numero = 0;
+  if (AOperation != cOperationCreation)
+  {
+    numero = FTable->NumeroDepuisIdent(AIdent);
+    if (numero == 0)
+    {
+      AErreur = NouvelleErreur(Format(RS_TraiterCommandeIdentInconnu_S_D, {nom, AIdent}));
+      return;
+    }
+  }
+  if (!enLecture)
+    try
+    {
+      AvantCommande(AOperation, numero);
+    }
+    catch (const Exception& e)
+    {
+      rapporterHook(e);
+    }
+
+  TTravail travail(FTable);
+  if (AOperation == cOperationCreation)
+    FTable->InitialiserContenu(travail.Contenu());
+  else
+    FTable->LireArticle(numero, travail.Contenu());
+
+  if (AOperation != cOperationSuppression)
+  {
+    Intf<IErreur> erreurConversion;
+    ConvertirVersTable(ABuffer, travail.Contenu(), erreurConversion, AOperation);
+    if (erreurConversion)
+    {
+      // A half-converted record is not applied.
+      Rassembler(erreurConversion, AErreur, nom);
+      return;
+    }
+    // The record's ident is the command's: a stored form without one gets
+    // it, a different one would move the article to another ident.
+    const Cardinal identContenu = FTable->IdentDuContenu(travail.Contenu());
+    if (identContenu == 0)
+      FTable->DefinirIdentContenu(travail.Contenu(), AIdent);
+    else if (identContenu != AIdent)
+    {
+      Rassembler(NouvelleErreur(Format(RS_TraiterCommandeIdentInconnu_S_D, {nom, identContenu})), AErreur, nom);
+      return;
+    }
+  }
+
+  if (!enLecture)
+    try
+    {
+      AvantModification(AOperation, numero, travail.Contenu());
+    }
+    catch (const Exception& e)
+    {
+      rapporterHook(e);
+    }
+
+  const Cardinal identTravail = FTable->IdentDuContenu(travail.Contenu());
+  if (AOperation == cOperationCreation && identTravail == 0 && FTable->IndexIdent())
+  {
+    AErreur = NouvelleErreur(Format(RS_LireArticleIdentNul_S, {nom}));
+    return;
+  }
+  switch (AOperation)
+  {
+  case cOperationCreation:
+  {
+    const Cardinal n = FTable->AjouterArticle(travail.Contenu());
+    if (n == 0)
+    {
+      Rassembler(NouvelleErreur(Format(RS_TraiterCommandeErreurCreation_S_D, {nom, -FTable->DernierStatut()})), AErreur,
+                 nom);
+      return;
+    }
+    numero = n;
+    if (identTravail > FTable->DernierIdent())
+      FTable->DefinirDernierIdent(identTravail);
+    if (enLecture)
+    {
+      Intf<IErreur> e;
+      ApresLectureArticle(ABuffer->FAdresseValeur, n, e, travail.Contenu());
+      Rassembler(e, AErreur, nom);
+    }
+    else
+      ApresModification(cOperationCreation, n);
+    break;
+  }
+  case cOperationModification:
+    if (identTravail > FTable->DernierIdent())
+      FTable->DefinirDernierIdent(identTravail);
+    if (!FTable->ModifierContenu(numero, travail.Contenu()))
+    {
+      Rassembler(NouvelleErreur(Format(RS_TraiterCommandeErreurModification_S_D, {nom, -FTable->DernierStatut()})),
+                 AErreur, nom);
+      return;
+    }
+    if (enLecture)
+    {
+      Intf<IErreur> e;
+      ApresLectureArticle(ABuffer->FAdresseValeur, numero, e, travail.Contenu());
+      Rassembler(e, AErreur, nom);
+    }
+    else
+      ApresModification(cOperationModification, numero);
+    break;
+  case cOperationSuppression:
+    if (!FTable->SupprimerArticle(numero))
+    {
+      Rassembler(NouvelleErreur(Format(RS_TraiterCommandeErreurSuppression_S_D, {nom, -FTable->DernierStatut()})),
+                 AErreur, nom);
+      return;
+    }
+    if (!enLecture)
+      ApresModification(cOperationSuppression, 0);
+    break;
+  default:
+    AErreur = NouvelleErreur(RS_ArticleCommandeMalForme);
+    return;
+  }
+  if (!enLecture && !AErreur)
+    try
+    {
+      ApresCommande(AOperation, numero);
+    }
+    catch (const Exception& e)
+    {
+      rapporterHook(e);
+    }
+}
+
+void TNetXi::PreparerStockageArticle(Cardinal ANumero, Cardinal& AIdent, TConteneurParametre* ABuffer)
+{
+  AIdent = 0;
+  const TArticleXi_* article = FTable ? FTable->TrouverArticle(ANumero) : nullptr;
+  if (!article)
+    return;
+  Intf<IErreur> erreur;
+  ConvertirVersStockage(FTable->ContenuArticle(article), ABuffer, erreur, ANumero, true);
+  if (erreur)
+    throw EExceptionSerialisationArticle(Intf<IResultat>(erreur));
+  AIdent = FTable->IdentDepuisNumero(ANumero);
+}
+
+void TNetXi::LireEnregistrementArticle(void* ARecord, const Intf<IFormatter>& AFormatter)
+{
+  LireEnregistrement(AFormatter, Tampon());
+  Intf<IErreur> erreur;
+  ConvertirVersTable(Tampon(), ARecord, erreur, cOperationCreation);
+  if (erreur)
+    erreur->Lever();
+}
+
+void TNetXi::EcrireEnregistrementArticle(const void* ARecord, const Intf<IFormatter>& AFormatter)
+{
+  Intf<IErreur> erreur;
+  ConvertirVersStockage(ARecord, Tampon(), erreur, 0, false);
+  if (erreur)
+    erreur->Lever();
+  EcrireEnregistrement(AFormatter, Tampon());
+}
+
+// --- Changes made through the table ---
+
+Cardinal TNetXi::CreerArticle(const void* AContenu)
+{
+  // The table hands its caller's record, which receives its ident.
+  void* contenu = const_cast<void*>(AContenu);
+  const Cardinal ancienIdent = FTable->IdentDuContenu(contenu);
+  const Cardinal ident = FTable->DernierIdent() + 1;
+  FTable->DefinirIdentContenu(contenu, ident);
+  Cardinal numero = 0;
+  try
+  {
+    AvantModification(cOperationCreation, 0, contenu);
+    numero = FTable->AjouterArticle(contenu);
+  }
+  catch (...)
+  {
+    FTable->DefinirIdentContenu(contenu, ancienIdent);
+    throw;
+  }
+  if (numero == 0)
+  {
+    // Nothing was made: the caller's record keeps its former ident.
+    FTable->DefinirIdentContenu(contenu, ancienIdent);
+    Intf<IResultat> r(Creer<TResultatBaseCreationImpossible>(FTable, NomDonnee()));
+    r->Lever();
+  }
+  FTable->DefinirDernierIdent(ident);
+  NotifierModification(cOperationCreation, numero);
+  ApresModification(cOperationCreation, numero);
+  FTable->TXi::LireArticle(numero, contenu);
+  return numero;
+}
+
+void TNetXi::ModifierArticle(Cardinal ANumero, const void* AContenu)
+{
+  AvantModification(cOperationModification, ANumero, AContenu);
+  if (!FTable->ModifierContenu(ANumero, AContenu))
+  {
+    Intf<IResultat> r(Creer<TResultatBaseModificationImpossible>(FTable, NomDonnee()));
+    r->Lever();
+  }
+  NotifierModification(cOperationModification, ANumero);
+  ApresModification(cOperationModification, ANumero);
+}
+
+void TNetXi::SupprimerArticle(Cardinal ANumero)
+{
+  {
+    // A hook that raises stops the deletion before anything is told or
+    // changed.
+    TTravail travail(FTable);
+    FTable->LireArticle(ANumero, travail.Contenu());
+    AvantModification(cOperationSuppression, ANumero, travail.Contenu());
+  }
+  NotifierModification(cOperationSuppression, ANumero);
+  if (!FTable->SupprimerArticle(ANumero))
+  {
+    Intf<IResultat> r(Creer<TResultatBaseSuppressionImpossible>(FTable, NomDonnee()));
+    r->Lever();
+  }
+  ApresModification(cOperationSuppression, ANumero);
+}
+
+// --- The persistence of tables the file does not store ---
+
+Boolean TPersistanceBidonPourIdentsAuto::TrouverInterface(const TGUID& iid, void** objet)
+{
+  return OffrirInterfaces<IPersistanceXi>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+}
+
+Cardinal TPersistanceBidonPourIdentsAuto::CreerArticle(const void* AContenu)
+{
+  void* contenu = const_cast<void*>(AContenu);
+  const Cardinal ident = FTable->NouvelIdent();
+  FTable->DefinirIdentContenu(contenu, ident);
+  const Cardinal numero = FTable->AjouterArticle(contenu);
+  if (numero == 0)
+  {
+    if (FTable->DernierIdent() == ident)
+      FTable->DefinirDernierIdent(ident - 1);
+    throw EExceptionCreationImpossible(FTable);
+  }
+  return numero;
+}
+
+void TPersistanceBidonPourIdentsAuto::ModifierArticle(Cardinal ANumero, const void* AContenu)
+{
+  if (!FTable->ModifierContenu(ANumero, AContenu))
+    throw EExceptionModificationImpossible();
+}
+
+void TPersistanceBidonPourIdentsAuto::SupprimerArticle(Cardinal ANumero)
+{
+  if (!FTable->SupprimerArticle(ANumero))
+    throw EExceptionArticleInexistant(FTable, ANumero);
+}
+
+String TPersistanceBidonPourIdentsAuto::NomPersistance() const
+{
+  return FTable->ClassName() + u"_tmp";
+}
+
+void InitialiserNetXi()
+{
+  TErreurAbandonLectureArticle::DeclarerMetaInfoClasse();
+}
