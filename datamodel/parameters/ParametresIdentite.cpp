@@ -11,9 +11,9 @@ const TDescriptionParametres<TParametresIdentite>& TParametresIdentite::Descript
 
 void TParametresIdentite::InitialiserParDefaut()
 {
-  FBitmapSignature.clear();
-  FBitmapSignatureAdj.clear();
-  FJpegCachet.clear();
+  ViderBitmapSignature();
+  ViderBitmapSignatureAdj();
+  ViderJpegCachet();
 }
 
 Boolean TParametresIdentite::MemesValeurs(const TParametresIdentite& AAutre) const
@@ -72,4 +72,9 @@ void TParametresIdentite::ModifierBitmapSignatureAdj(const TypeImage& ABitmap)
 void TParametresIdentite::ModifierJpegCachet(const TypeImage& AImage)
 {
   ModifierImage(iJpegCachet, FJpegCachet, AImage);
+}
+
+void TParametresIdentite::ModifierBitmapCachet(const TypeImage& ABitmap)
+{
+  ModifierImage(iJpegCachet, FJpegCachet, ABitmap);
 }

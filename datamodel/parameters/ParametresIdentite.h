@@ -34,12 +34,20 @@ class TParametresIdentite : public TParametresDecrits<TParametresIdentite>
   void ModifierBitmapSignature(const TypeImage& ABitmap);
   void ModifierBitmapSignatureAdj(const TypeImage& ABitmap);
   void ModifierJpegCachet(const TypeImage& AImage);
+  // A bitmap given for the stamp. Without an image layer it cannot be
+  // turned into JPEG: its bytes are stored, recorded and replayed as they
+  // are, under the stamp's index.
+  void ModifierBitmapCachet(const TypeImage& ABitmap);
 
   const TypeImage& BitmapSignature() const { return FBitmapSignature; }
   const TypeImage& BitmapSignatureAdj() const { return FBitmapSignatureAdj; }
   const TypeImage& JpegCachet() const { return FJpegCachet; }
 
 private:
+  // Without recording: the defaults.
+  void ViderBitmapSignature() { FBitmapSignature.clear(); }
+  void ViderBitmapSignatureAdj() { FBitmapSignatureAdj.clear(); }
+  void ViderJpegCachet() { FJpegCachet.clear(); }
   void ModifierImage(Cardinal AIndice, TypeImage& AStockee, const TypeImage& AImage);
 
   TypeImage FBitmapSignature;

@@ -31,3 +31,19 @@ TEST(ParametresIdentite, ImagesReplayByteForByte)
   EXPECT_THROW(identite.ModifierJpegCachet({1, 2, 3}), Exception);
   EXPECT_EQ(identite.JpegCachet(), jpeg);
 }
+
+TEST(ParametresIdentite, ABitmapStampIsRecordedUnderTheStampAndReplayed)
+{
+  TBlocEnregistre<TParametresIdentite> i;
+  const TypeImage bitmap{'B', 'M', 0x3A, 0x00, 0x00, 0x00, 0x7F};
+  i.Bloc->ModifierBitmapCachet(bitmap);
+  ASSERT_EQ(i.Persistance->Modifications.size(), 1u);
+  EXPECT_EQ(i.Persistance->Modifications[0].Indice, Cardinal{TParametresIdentite::iJpegCachet});
+  EXPECT_EQ(i.Bloc->JpegCachet(), bitmap);
+  EXPECT_TRUE(i.Bloc->BitmapSignature().empty());
+
+  TBlocEnregistre<TParametresIdentite> autre;
+  i.Persistance->Rejouer(*autre.Bloc);
+  EXPECT_EQ(autre.Bloc->JpegCachet(), bitmap);
+  EXPECT_TRUE(autre.Bloc->BitmapSignatureAdj().empty());
+}

@@ -9,8 +9,32 @@
 // The situations of a grading service that the printing consults: absent,
 // not graded, exempted, unfit, not handed in, no grading at all, no
 // assignment, zero coefficient and, on report cards, no appraisal.
-using TypeOptionsImpressionServiceReleve = TEnsembleBits<Byte, 8>;
-using TypeOptionsImpressionServiceBulletin = TEnsembleBits<Word, 9>;
+// A set's member is the option's value (set.Contient(OISR_Dispense)).
+enum TypeOptionImpressionServiceReleve : Byte
+{
+  OISR_Absent,
+  OISR_NonNote,
+  OISR_Dispense,
+  OISR_Inapte,
+  OISR_NonRendu,
+  OISR_AucuneNotation,
+  OISR_SansDevoir,
+  OISR_CoeffNul
+};
+enum TypeOptionImpressionServiceBulletin : Byte
+{
+  OISB_Absent,
+  OISB_NonNote,
+  OISB_Dispense,
+  OISB_Inapte,
+  OISB_NonRendu,
+  OISB_AucuneNotation,
+  OISB_SansDevoir,
+  OISB_CoeffNul,
+  OISB_SansAppreciation
+};
+using TypeOptionsImpressionServiceReleve = TEnsembleBits<Byte, OISR_CoeffNul + 1>;
+using TypeOptionsImpressionServiceBulletin = TEnsembleBits<Word, OISB_SansAppreciation + 1>;
 
 template <class S>
 struct TypeParamImpService

@@ -28,3 +28,14 @@ TEST(ParametresImpression, ReportCardOptionsSendOnlyWhatDiffers)
   EXPECT_TRUE(autre.Bloc->ParamImpBulletin().ImprimerAnnotation);
   EXPECT_EQ(CB::EnCardinal(autre.Bloc->ParamImpBulletin().OptionsSousService), 3u);
 }
+
+TEST(ParametresImpression, OptionSetsHoldTheNamedSituations)
+{
+  TBlocEnregistre<TParametresImpression> i;
+  i.Bloc->ModifierParamImpBulletin(true, (1u << OISB_Dispense) | (1u << OISB_SansAppreciation), 511);
+  const TypeOptionsImpressionServiceBulletin& options = i.Bloc->ParamImpBulletin().OptionsService;
+  EXPECT_TRUE(options.Contient(OISB_SansAppreciation));
+  EXPECT_TRUE(options.Contient(OISB_Dispense));
+  EXPECT_FALSE(options.Contient(OISB_Absent));
+  EXPECT_EQ(TypeOptionsImpressionServiceReleve::NombreElementsPossibles, OISR_CoeffNul + 1);
+}

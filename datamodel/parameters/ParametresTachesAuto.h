@@ -193,7 +193,25 @@ enum TypeImportAutomatique : Byte
   TI_TSR
 };
 // The fourteen alert messages of an automatic reading.
-using TypeEnsembleMessagesDAlerte = TEnsembleBits<Word, 14>;
+// What an automatic import of a timetable base warns about.
+enum TypeMessageAlerteImportAutoOrvo : Byte
+{
+  MessageIA_NbrProf,
+  MessageIA_AnneePrecedente,
+  MessageIA_PremierLundi,
+  MessageIA_JoursOuvres,
+  MessageIA_Correspondance,
+  MessageIA_LibellesHeure,
+  MessageIA_ParametresGrille,
+  MessageIA_DemiJournee,
+  MessageIA_PasDeDBF,
+  MessageIA_PasDeCours,
+  MessageIA_ChgtClasse,
+  MessageIA_PbCahierDeTextes,
+  MessageIA_Autre2,
+  MessageIA_PremierJourSemaine
+};
+using TypeEnsembleMessagesDAlerte = TEnsembleBits<Word, MessageIA_PremierJourSemaine + 1>;
 
 inline constexpr Integer NombreDatesGeneration = 8;
 

@@ -14,6 +14,7 @@ const TDescriptionRecord& DecrireRecord(const TypeAlternance*)
 
 TXiAlternance::TXiAlternance() : TXiFen<TypeAlternance>(NombreOriginesAlternance)
 {
+  DeclarerTableDeMemeType<TXiAlternance>();
   IndexCode = DeclarerIndex(true, {u"Code"});
   IndexNumerateurCode = DeclarerIndex(false, {u"Numerateur", u"Code"});
   IndexDomaineCode = DeclarerIndex(false, {u"DomaineAlternance", u"Code"});

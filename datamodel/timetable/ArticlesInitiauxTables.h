@@ -4,9 +4,11 @@
 #pragma once
 
 #include "datamodel/timetable/Alternance.h"
+#include "datamodel/timetable/EtiquetteCours.h"
 #include "datamodel/timetable/LibelleCours.h"
 #include "datamodel/timetable/Matiere.h"
 #include "datamodel/timetable/Modalite.h"
+#include "datamodel/timetable/Niveau.h"
 #include "datamodel/timetable/PeriodeCalendrier.h"
 #include "datamodel/timetable/Ponderation.h"
 #include "datamodel/timetable/RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -20,6 +22,14 @@
 #include <vector>
 
 XI_DECLARER_RS(RS_PeriodeAnneeComplete, u"Année complète");
+
+XI_DECLARER_RS(RS_Niveau6EME, u"6EME");
+XI_DECLARER_RS(RS_Niveau5EME, u"5EME");
+XI_DECLARER_RS(RS_Niveau4EME, u"4EME");
+XI_DECLARER_RS(RS_Niveau3EME, u"3EME");
+XI_DECLARER_RS(RS_Niveau2NDE, u"2NDE");
+XI_DECLARER_RS(RS_Niveau1ERE, u"1ERE");
+XI_DECLARER_RS(RS_NiveauTERMINALE, u"TERMINALE");
 
 class TGestionnaireArticlesInitiauxMatiere : public TGestionnaireArticlesInitiaux
 {
@@ -145,4 +155,52 @@ class TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
 
 private:
   TXiRelationAlternancePeriodeCalendrierCalendrier* FTable;
+};
+
+class TGestionnaireArticlesInitiauxNiveau : public TGestionnaireArticlesInitiaux
+{
+  XI_DECLARER_CLASSE(TGestionnaireArticlesInitiauxNiveau, TGestionnaireArticlesInitiaux)
+
+  // ARenommer: a predefined level whose label differs from its text takes
+  // the text back.
+  explicit TGestionnaireArticlesInitiauxNiveau(TXiNiveau* ATable, Boolean ARenommer = false)
+    : FTable(ATable), FRenommer(ARenommer)
+  {
+  }
+  // The seven predefined levels, found by origin, else by label (the level
+  // found then takes the origin), else created.
+  void CreerArticlesSysteme(Boolean ADrapeau) override;
+
+private:
+  TXiNiveau* FTable;
+  Boolean FRenommer;
+};
+
+// The reason, the texts for each kind of resource and the code of a
+// predefined course label.
+struct TypeEtiquettePredefinie
+{
+  TypeOrigineCreationEtiquetteCours Origine;
+  const TChaineRessource* Raison;
+  const TChaineRessource* Professeurs;
+  const TChaineRessource* Classes;
+  const TChaineRessource* Salles;
+  const Char* Code;
+};
+
+// The seventeen predefined labels, in origin order.
+const std::vector<TypeEtiquettePredefinie>& EtiquettesPredefinies();
+
+class TGestionnaireArticlesInitiauxEtiquetteCours : public TGestionnaireArticlesInitiaux
+{
+  XI_DECLARER_CLASSE(TGestionnaireArticlesInitiauxEtiquetteCours, TGestionnaireArticlesInitiaux)
+
+  explicit TGestionnaireArticlesInitiauxEtiquetteCours(TXiEtiquetteCours* ATable) : FTable(ATable) {}
+  // Each predefined label, found by origin (its reason put back when it
+  // differs), else by reason (it then takes the origin), else created;
+  // marked as a default label.
+  void CreerArticlesSysteme(Boolean ADrapeau) override;
+
+private:
+  TXiEtiquetteCours* FTable;
 };

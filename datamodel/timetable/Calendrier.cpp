@@ -29,6 +29,7 @@ const TDescriptionRecord& DecrireRecord(const TypeCalendrier*)
 
 TXiCalendrier::TXiCalendrier()
 {
+  DeclarerTableDeMemeType<TXiCalendrier>();
   IndexModeleLibelle = DeclarerIndex(false, {u"ModeleCalendrier", u"Libelle"});
   IndexRang = DeclarerIndex(true, {u"Rang"});
 }

@@ -128,6 +128,8 @@ TXiCours_Base::TXiCours_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalend
   : FAlternances(AAlternances), FCalendriers(ACalendriers), FLibelles(ALibelles), FMatieres(AMatieres),
     FModalites(AModalites), FPonderations(APonderations), FSites(ASites)
 {
+  DeclarerTableDeMemeType<TXiCours>(AAlternances, ACalendriers, ALibelles, AMatieres, AModalites, APonderations,
+                                    ASites);
   IndexMatierePlace = DeclarerIndex(false, {u"NumeroMatiere", u"Place"});
   IndexPlaceMatiere = DeclarerIndex(false, {u"Place", u"NumeroMatiere"});
   IndexIdentOrvo = DeclarerIndex(false, {u"IdentOrvo"});

@@ -13,8 +13,10 @@
 #include "datamodel/timetable/Site.h"
 #include "datamodel/timetable/TableFen.h"
 #include "datamodel/timetable/TypesCours.h"
+#include "datamodel/values/DescriptionsEnumerations.h"
 #include "datamodel/values/GenreRessource.h"
 #include "engine/tables/InfosChamps.h"
+#include "foundation/containers/EnsembleBits.h"
 #include "foundation/containers/EnsembleEnum.h"
 #include "foundation/containers/LongSet.h"
 #include "foundation/runtime/ChaineRessource.h"
@@ -22,6 +24,9 @@
 #include "foundation/runtime/TableauxDynamiques.h"
 #include "foundation/runtime/Types.h"
 #include "foundation/time/Domaine.h"
+
+#include <string>
+#include <type_traits>
 
 XI_DECLARER_RS(RS_CycleCoursPeres_D, u"Les cours pères forment un cycle (cours %0:d)");
 
@@ -92,7 +97,58 @@ struct TypeCours
   String StrDomainePotentielCours() const { return DomainePotentiel.ToString(); }
   Boolean EstCoursImpose() const { return Etat == TypeEtatCours::Impose; }
   Boolean EstNormal() const { return StatutCours == TypeStatutCours::EnseignementNormal; }
+
+  // A field's value as text: an enumeration value's name, a set's members
+  // as "[A, B]" (numbers for a set of numbers), "Unknown type" for any other
+  // kind of value.
+  template <class T>
+  static String TexteValeurType(const T& AValeur);
 };
+
+namespace DetailTexteValeurType {
+template <class T>
+struct TEnsemble : std::false_type
+{
+};
+template <class E, std::size_t N>
+struct TEnsemble<TEnsembleEnum<E, N>> : std::true_type
+{
+  static String NomMembre(int AMembre) { return NomValeurEnumeration(static_cast<E>(AMembre)); }
+  static constexpr int Nombre = static_cast<int>(N);
+  static Boolean Contient(const TEnsembleEnum<E, N>& A, int AMembre) { return A.Contient(static_cast<E>(AMembre)); }
+};
+template <class M, int N>
+struct TEnsemble<TEnsembleBits<M, N>> : std::true_type
+{
+  static String NomMembre(int AMembre) { return AsciiVersChaine(std::to_string(AMembre)); }
+  static constexpr int Nombre = N;
+  static Boolean Contient(const TEnsembleBits<M, N>& A, int AMembre) { return A.Contient(AMembre); }
+};
+} // namespace DetailTexteValeurType
+
+template <class T>
+String TypeCours::TexteValeurType(const T& AValeur)
+{
+  using TEnsemble = DetailTexteValeurType::TEnsemble<T>;
+  if constexpr (std::is_enum_v<T> && EnumerationDecrite<T>)
+    return NomValeurEnumeration(AValeur);
+  else if constexpr (TEnsemble::value)
+  {
+    String texte = u"[";
+    Boolean premier = true;
+    for (int membre = 0; membre < TEnsemble::Nombre; ++membre)
+      if (TEnsemble::Contient(AValeur, membre))
+      {
+        if (!premier)
+          texte += u", ";
+        texte += TEnsemble::NomMembre(membre);
+        premier = false;
+      }
+    return texte + u"]";
+  }
+  else
+    return u"Unknown type";
+}
 
 const TDescriptionRecord& DecrireRecord(const TypeCours*);
 

@@ -202,3 +202,20 @@ TEST(TypesCours, DifferencesListTheComparedFieldsOnly)
   EXPECT_FALSE(b.EstValide());
 }
 } // namespace
+
+namespace {
+TEST(TypesCours, ValuesAsTextNameEnumerationsAndSets)
+{
+  EXPECT_EQ(TypeCours::TexteValeurType(TypeEtatCours::Pose), u"Pose");
+  EXPECT_EQ(TypeCours::TexteValeurType(static_cast<TypeEtatCours>(9)), u"") << "a value the enumeration does not name";
+  EXPECT_EQ(TypeCours::TexteValeurType(TypeChoixSemaine{TypeSemaineFrequence::S2, TypeSemaineFrequence::S1}),
+            u"[S1, S2]");
+  EXPECT_EQ(TypeCours::TexteValeurType(TypeChoixSemaine{}), u"[]");
+  TypeInfosCours infos;
+  infos.Inclure(3);
+  infos.Inclure(15);
+  EXPECT_EQ(TypeCours::TexteValeurType(infos), u"[3, 15]");
+  EXPECT_EQ(TypeCours::TexteValeurType(Cardinal{5}), u"Unknown type");
+  EXPECT_EQ(TypeCours::TexteValeurType(String(u"x")), u"Unknown type");
+}
+} // namespace

@@ -11,6 +11,7 @@ const TDescriptionRecord& DecrireRecord(const TypeDiscipline*)
 
 TXiDiscipline_Base::TXiDiscipline_Base()
 {
+  DeclarerTableDeMemeType<TXiDiscipline>();
   IndexNom = DeclarerIndex(true, {u"Nom"});
   IndexDisciplineGEP = DeclarerIndex(false, {u"NumeroDisciplineGEP"});
 }

@@ -14,6 +14,7 @@ const TDescriptionRecord& DecrireRecord(const TypeEtiquetteCours*)
 
 TXiEtiquetteCours::TXiEtiquetteCours()
 {
+  DeclarerTableDeMemeType<TXiEtiquetteCours>();
   IndexRaison = DeclarerIndex(true, {u"Raison"});
   IndexOrigine = DeclarerIndexAvecFiltre({u"OrigineCreation"}, [](const TypeEtiquetteCours& AContenu) {
     return EstOriginePredefinie(AContenu.OrigineCreation) ? modeUnique : modeNonIndexe;
@@ -42,6 +43,14 @@ Cardinal TXiEtiquetteCours::GetNumeroStd(TypeOrigineCreationEtiquetteCours AOrig
 Cardinal TXiEtiquetteCours::GetNumeroStdSiIndexe(TypeOrigineCreationEtiquetteCours AOrigine)
 {
   return EstOriginePredefinie(AOrigine) ? GetNumeroStd(AOrigine) : 0;
+}
+
+Cardinal TXiEtiquetteCours::EtiquetteDeRaison(const String& ARaison)
+{
+  TypeEtiquetteCours cle{};
+  cle.Raison = ARaison;
+  const Cardinal numero = ChercherNumero(IndexRaison, cle, 0);
+  return numero != 0 && ValeurChamp(numero, &TypeEtiquetteCours::Raison) == ARaison ? numero : 0;
 }
 
 String TXiEtiquetteCours::GetLibelleEtiquette(Cardinal ANumero, TypeGenreRessource AGenre) const
@@ -99,6 +108,7 @@ const TDescriptionRecord& DecrireRecord(const TypeRelationCoursEtiquette*)
 
 TXiRelationCoursEtiquette::TXiRelationCoursEtiquette(TXiCours* ACours, TXiEtiquetteCours* AEtiquettes)
 {
+  DeclarerTableDeMemeType<TXiRelationCoursEtiquette>(ACours, AEtiquettes);
   IndexCoursEtiquetteSemaine = DeclarerIndex(false, {u"NumeroCours", u"NumeroEtiquetteCours", u"Semaine"});
   IndexEtiquetteCoursSemaine = DeclarerIndex(false, {u"NumeroEtiquetteCours", u"NumeroCours", u"Semaine"});
   IndexCoursSemaine = DeclarerIndex(true, {u"NumeroCours", u"Semaine"});

@@ -9,6 +9,7 @@
 #include "datamodel/values/GenreRessource.h"
 #include "engine/tables/CollectionsTransactionnelles.h"
 #include "engine/tables/InfosChamps.h"
+#include "foundation/containers/EnsembleEnum.h"
 #include "foundation/runtime/TableauxDynamiques.h"
 #include "foundation/runtime/Types.h"
 #include "foundation/time/Domaine.h"
@@ -47,6 +48,16 @@ inline constexpr Boolean EstOriginePredefinie(TypeOrigineCreationEtiquetteCours 
 {
   return AOrigine >= OCEC_Pre_AbsProfMotifAdmn && AOrigine <= OCEC_Pre_ChangementSalle;
 }
+using TypeOriginesCreationEtiquetteCours = TEnsembleEnum<TypeOrigineCreationEtiquetteCours, 18>;
+// The same as a set, for walking them.
+inline constexpr TypeOriginesCreationEtiquetteCours OriginesPredefinies = [] {
+  TypeOriginesCreationEtiquetteCours origines = TypeOriginesCreationEtiquetteCours::Tout();
+  origines.Exclure(OCEC_Utilisateur);
+  return origines;
+}();
+
+// Indexed by TypeGenreRessource.
+using TypeLibellesEtiquettesParGenre = String[NombreGenresRessource];
 
 struct TypeEtiquetteCours
 {
@@ -56,7 +67,7 @@ struct TypeEtiquetteCours
   String Raison;
   String Code;
   // The text in the timetable of a resource of each kind.
-  String Libelles[NombreGenresRessource];
+  TypeLibellesEtiquettesParGenre Libelles;
 };
 
 const TDescriptionRecord& DecrireRecord(const TypeEtiquetteCours*);
@@ -73,6 +84,8 @@ class TXiEtiquetteCours : public TXiFen<TypeEtiquetteCours>
 
   Cardinal GetNumeroStd(TypeOrigineCreationEtiquetteCours AOrigine);
   Cardinal GetNumeroStdSiIndexe(TypeOrigineCreationEtiquetteCours AOrigine);
+  // The label of exactly that reason; 0 when none.
+  Cardinal EtiquetteDeRaison(const String& ARaison);
   String GetRaisonEtiquette(Cardinal ANumero) const { return ValeurChamp(ANumero, &TypeEtiquetteCours::Raison); }
   String GetCodeEtiquette(Cardinal ANumero) const { return ValeurChamp(ANumero, &TypeEtiquetteCours::Code); }
   String GetLibelleEtiquette(Cardinal ANumero, TypeGenreRessource AGenre) const;

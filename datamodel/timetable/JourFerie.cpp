@@ -15,6 +15,7 @@ const TDescriptionRecord& DecrireRecord(const TypeJourFerie*)
 
 TXiJourFerie::TXiJourFerie()
 {
+  DeclarerTableDeMemeType<TXiJourFerie>();
   IndexDebut = DeclarerIndex(true, {u"DateDebut"});
   IndexFin = DeclarerIndex(true, {u"DateFin"});
 }

@@ -11,6 +11,7 @@ const TDescriptionRecord& DecrireRecord(const TypeLibelleCours*)
 
 TXiLibelleCours::TXiLibelleCours()
 {
+  DeclarerTableDeMemeType<TXiLibelleCours>();
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
   IndexOrigine = DeclarerIndexAvecFiltre({u"OrigineCreation"}, [](const TypeLibelleCours& AContenu) {
     return AContenu.OrigineCreation >= OCLC_Pre_General && AContenu.OrigineCreation <= OCLC_Pre_TP ? modeUnique

@@ -18,6 +18,7 @@ TXiMatiere_Base::TXiMatiere_Base(TFonctionEffectifParGroupe AEffectifParGroupe, 
   : TXiFen<TypeMatiere>(1), FEffectifParGroupe(std::move(AEffectifParGroupe)), FDisciplines(ADisciplines),
     FMetaMatieres(AMetaMatieres)
 {
+  DeclarerTableDeMemeType<TXiMatiere>(FEffectifParGroupe, ADisciplines, AMetaMatieres);
   IndexLibelleCode = DeclarerIndex(true, {u"Libelle", u"Code"});
   IndexCode = DeclarerIndex(false, {u"Code"});
   IndexCouleur = DeclarerIndex(false, {u"CouleurMatiere"});

@@ -11,6 +11,7 @@ const TDescriptionRecord& DecrireRecord(const TypeMemoCours*)
 
 TXiMemoCours::TXiMemoCours(TXiCours* ACours)
 {
+  DeclarerTableDeMemeType<TXiMemoCours>(ACours);
   IndexCoursDomaine = DeclarerIndex(true, {u"NumeroCours", u"Domaine"});
   IndexCoursLibelle = DeclarerIndex(false, {u"NumeroCours", u"Libelle"});
   Reference(u"NumeroCours", ACours, false);

@@ -9,6 +9,7 @@ const TDescriptionRecord& DecrireRecord(const TypeMetaMatiere*)
 
 TXiMetaMatiere::TXiMetaMatiere()
 {
+  DeclarerTableDeMemeType<TXiMetaMatiere>();
   IndexLibelle = DeclarerIndex(false, {u"Libelle"});
 }
 

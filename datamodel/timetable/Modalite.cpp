@@ -12,6 +12,7 @@ const TDescriptionRecord& DecrireRecord(const TypeModalite*)
 
 TXiModalite::TXiModalite(TXiModaliteGEP* AModalitesGEP) : TXiFen<TypeModalite>(2)
 {
+  DeclarerTableDeMemeType<TXiModalite>(AModalitesGEP);
   IndexCode = DeclarerIndex(true, {u"Code"});
   IndexModaliteGEP = DeclarerIndex(false, {u"NumeroModaliteGEP"});
   IndexOrigine = DeclarerIndexAvecFiltre({u"OrigineCreation"}, [](const TypeModalite& AContenu) {

@@ -20,5 +20,5 @@ class TXiModaliteGEP : public TXiFen<TypeModaliteGEP>
 {
   XI_DECLARER_CLASSE(TXiModaliteGEP, TXiFen<TypeModaliteGEP>)
 
-  TXiModaliteGEP() = default;
+  TXiModaliteGEP() { DeclarerTableDeMemeType<TXiModaliteGEP>(); }
 };

@@ -42,6 +42,7 @@ TXiNiveau_Base::TXiNiveau_Base() : TXiFen<TypeNiveau>(8)
 
 TXiNiveau::TXiNiveau()
 {
+  DeclarerTableDeMemeType<TXiNiveau>();
   IndexTri = DeclarerIndexFonction(false, u"OrdreNiveaux", &ComparerNiveaux);
 }
 

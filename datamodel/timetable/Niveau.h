@@ -92,6 +92,13 @@ class TXiNiveau : public TXiNiveau_Base
   Cardinal NiveauSansLibelle() { return NiveauDeLibelle(u""); }
   Cardinal TrouverNiveauDeLibelle(const String& ALibelle) { return ALibelle.empty() ? 0 : NiveauDeLibelle(ALibelle); }
   Cardinal NiveauDOrigine(TypeOrigineCreationNiveau AOrigine);
+  Cardinal Niveau6EME() { return NiveauDOrigine(OCN_Pre_6EME); }
+  Cardinal Niveau5EME() { return NiveauDOrigine(OCN_Pre_5EME); }
+  Cardinal Niveau4EME() { return NiveauDOrigine(OCN_Pre_4EME); }
+  Cardinal Niveau3EME() { return NiveauDOrigine(OCN_Pre_3EME); }
+  Cardinal Niveau2ND() { return NiveauDOrigine(OCN_Pre_2ND); }
+  Cardinal Niveau1ERE() { return NiveauDOrigine(OCN_Pre_1ERE); }
+  Cardinal NiveauTERMINALE() { return NiveauDOrigine(OCN_Pre_TERMINALE); }
   Boolean EstNiveauCollege(Cardinal ANumero);
   Boolean EstNiveauLycee(Cardinal ANumero);
   // AOrigine 1 to 7.

@@ -15,6 +15,7 @@ const TDescriptionRecord& DecrireRecord(const TypePeriodeCalendrier*)
 
 TXiPeriodeCalendrier::TXiPeriodeCalendrier() : TXiFen<TypePeriodeCalendrier>(1)
 {
+  DeclarerTableDeMemeType<TXiPeriodeCalendrier>();
   IndexDomaineLibelle = DeclarerIndex(true, {u"DomainePeriode", u"Libelle"});
   IndexDomaine = DeclarerIndex(false, {u"DomainePeriode"});
   IndexLibelle = DeclarerIndex(false, {u"Libelle"});

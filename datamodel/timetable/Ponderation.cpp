@@ -26,6 +26,7 @@ const TDescriptionRecord& DecrireRecord(const TypePonderation*)
 
 TXiPonderation::TXiPonderation() : TXiFen<TypePonderation>(1)
 {
+  DeclarerTableDeMemeType<TXiPonderation>();
   IndexNumerateurDenominateur = DeclarerIndex(true, {u"Numerateur", u"Denominateur"});
   IndexCoefficient = DeclarerIndexFonction(false, u"Coefficient", &ComparerCoefficients);
   ProtegerReserves(true, true);

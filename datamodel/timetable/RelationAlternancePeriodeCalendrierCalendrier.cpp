@@ -28,6 +28,7 @@ TXiRAPCC::TXiRelationAlternancePeriodeCalendrierCalendrier(TXiAlternance* AAlter
                                                            TXiPeriodeCalendrier* APeriodes)
   : TXiFen<TypeRAPCC>(1), FAlternances(AAlternances), FCalendriers(ACalendriers), FPeriodes(APeriodes)
 {
+  DeclarerTableDeMemeType<TXiRAPCC>(AAlternances, ACalendriers, APeriodes);
   IndexAlternanceCalendrierPeriode = DeclarerIndex(
     true, {u"NumeroAlternance", u"NumeroCalendrier", u"NumeroPeriodeCalendrier"});
   IndexCalendrierPeriode = DeclarerIndex(false, {u"NumeroCalendrier", u"NumeroPeriodeCalendrier"});

@@ -11,6 +11,7 @@ const TDescriptionRecord& DecrireRecord(const TypeRelationCours*)
 
 TXiRelationCours::TXiRelationCours(TXiCours* ACours)
 {
+  DeclarerTableDeMemeType<TXiRelationCours>(ACours);
   IndexPereFils = DeclarerIndex(false, {u"NumeroCoursPere", u"NumeroCoursFils"});
   IndexFils = DeclarerIndex(true, {u"NumeroCoursFils"});
   Reference(u"NumeroCoursFils", ACours, false);

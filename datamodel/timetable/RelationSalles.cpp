@@ -21,6 +21,7 @@ const TDescriptionRecord& DecrireRecord(const TypeRelationSalles*)
 
 TXiRelationSalles_Base::TXiRelationSalles_Base(TXiSalle* ASalles) : FSalles(ASalles)
 {
+  DeclarerTableDeMemeType<TXiRelationSalles>(ASalles);
   IndexGroupeSalle = DeclarerIndex(true, {u"NumeroGroupe", u"NumeroSalle"});
   IndexSalleGroupe = DeclarerIndex(false, {u"NumeroSalle", u"NumeroGroupe"});
   IndexGroupePriorite = DeclarerIndex(false, {u"NumeroGroupe", u"PrioriteSalle"});

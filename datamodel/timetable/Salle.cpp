@@ -13,6 +13,7 @@ const TDescriptionRecord& DecrireRecord(const TypeSalle*)
 
 TXiSalle_Base::TXiSalle_Base(TXiSite* ASites) : TXiFen<TypeSalle>(1), FSites(ASites)
 {
+  DeclarerTableDeMemeType<TXiSalle>(ASites);
   IndexNom = DeclarerIndex(true, {u"Nom"});
   IndexExtraiteNom = DeclarerIndex(false, {u"!EstExtraite", u"Nom"});
   IndexSite = DeclarerIndex(false, {u"NumeroSite"});

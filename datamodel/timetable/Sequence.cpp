@@ -15,6 +15,7 @@ const TDescriptionRecord& DecrireRecord(const TypeSequence*)
 
 TXiSequence::TXiSequence()
 {
+  DeclarerTableDeMemeType<TXiSequence>();
   IndexCode = DeclarerIndex(true, {u"CodeSequence"});
 }
 
@@ -33,6 +34,7 @@ const TDescriptionRecord& DecrireRecord(const TypeSequenceAbsence*)
 
 TXiSequenceAbsence::TXiSequenceAbsence()
 {
+  DeclarerTableDeMemeType<TXiSequenceAbsence>();
   IndexCode = DeclarerIndex(true, {u"CodeSequence"});
   IndexGenreHeure = DeclarerIndex(false, {u"GenreSequence", u"HeureDebutSequence"});
   IndexChaineDebut = DeclarerIndex(false, {u"ChaineHeureDebut"});

@@ -110,5 +110,5 @@ class TXiSequenceGrille : public TXiFen<TypeSequenceGrille>
 {
   XI_DECLARER_CLASSE(TXiSequenceGrille, TXiFen<TypeSequenceGrille>)
 
-  TXiSequenceGrille() = default;
+  TXiSequenceGrille() { DeclarerTableDeMemeType<TXiSequenceGrille>(); }
 };

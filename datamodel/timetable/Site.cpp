@@ -11,6 +11,7 @@ const TDescriptionRecord& DecrireRecord(const TypeSite*)
 
 TXiSite_Base::TXiSite_Base() : TXiFen<TypeSite>(1)
 {
+  DeclarerTableDeMemeType<TXiSite>();
   IndexNom = DeclarerIndex(true, {u"Nom"});
   IndexOrigine = DeclarerIndexAvecFiltre({u"OrigineCreation"}, &FiltreIndexOrigine);
   // The principal site may be renamed, not deleted.

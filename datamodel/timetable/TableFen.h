@@ -12,6 +12,7 @@
 //       IndexNom = DeclarerIndex(true, {u"Nom"});
 //       Reference(u"NumeroSite", ASites, false);
 //       ProtegerReserves(true, true);
+//       DeclarerTableDeMemeType<TXiSalle>(ASites);
 //     }
 //   };
 //
@@ -132,6 +133,17 @@ class TXiFen : public TXiClientServeur<T>, public virtual ITableFen
       }
   }
 
+  // A new empty table of this class, made with the tables this one was
+  // made with and in no base (copies of deleted articles are kept in it).
+  // A class that declared none, or derives from the declared one without
+  // declaring its own, raises EInvalidOperation.
+  TXiClientServeur_* CreerTableDeMemeType() override
+  {
+    if (!FFabriqueMemeType || this->ClassType() != FClasseMemeType)
+      return inherited::CreerTableDeMemeType();
+    return FFabriqueMemeType();
+  }
+
   // --- Reading one row ---
 
   // A field of an existing row; the field type's zero when the row is
@@ -147,6 +159,21 @@ class TXiFen : public TXiClientServeur<T>, public virtual ITableFen
   {
     const TArticle<T>* a = this->AccederArticle(ANumero, cAccesArticleNil);
     return a ? &a->Contenu : nullptr;
+  }
+  // The stored record of an existing article; EExceptionArticleInexistant
+  // otherwise.
+  TArticle<T>* AccederArticleExistant(Cardinal ANumero) const { return this->AccederArticleVerifie(ANumero); }
+  // How many articles have the first ALevel key fields of AContenu (0: every
+  // key field).
+  Integer CompterNumeros(TIndexComparaison<T>* AIndex, const T& AContenu, Integer ALevel)
+  {
+    return static_cast<Integer>(this->ChercherNumeros(AIndex, AContenu, ALevel).size());
+  }
+  // The walk of AIndex from its first entry with the first ALevel key fields
+  // of AContenu.
+  Boolean OuvrirParcoursCle(TIndexComparaison<T>* AIndex, const T& AContenu, Integer ALevel, TIterateur& AIter)
+  {
+    return this->OuvrirParcoursSurCle(AIndex, AContenu, ALevel, AIter);
   }
   // The table's default record.
   T ContenuParDefaut()
@@ -194,6 +221,15 @@ protected:
     FReservesNonSupprimables = AContreSuppression;
   }
 
+  // How CreerTableDeMemeType makes a table of class X, the class the base
+  // creates, from the arguments of its constructor.
+  template <class X, class... A>
+  void DeclarerTableDeMemeType(A... AArguments)
+  {
+    FClasseMemeType = &X::InfoClasse;
+    FFabriqueMemeType = [AArguments...]() -> TXiClientServeur_* { return ::Creer<X>(AArguments...); };
+  }
+
   // An index ordered by a comparison of whole records, owned by the table.
   TIndexComparaison<T>* DeclarerIndexFonction(Boolean AUnique, StringView ANom, TComparateur_ AComparaison)
   {
@@ -236,6 +272,8 @@ private:
   Boolean FReservesNonSupprimables = true;
   std::vector<std::function<void()>> FReferences;
   std::vector<TypeValeurInterdite> FValeursInterdites;
+  TClass FClasseMemeType = nullptr;
+  std::function<TXiClientServeur_*()> FFabriqueMemeType;
   // The pseudo-fields of the indexes ordered by a function.
   std::vector<Possede<TInfoChamp>> FChampsFonction;
 };

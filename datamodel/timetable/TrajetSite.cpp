@@ -14,6 +14,7 @@ const TDescriptionRecord& DecrireRecord(const TypeTrajetSite*)
 
 TXiTrajetSite::TXiTrajetSite(TXiSite* ASites)
 {
+  DeclarerTableDeMemeType<TXiTrajetSite>(ASites);
   IndexAB = DeclarerIndex(true, {u"NumeroSiteA", u"NumeroSiteB"});
   IndexBA = DeclarerIndex(false, {u"NumeroSiteB", u"NumeroSiteA"});
   Reference(u"NumeroSiteA", ASites, false);
