@@ -688,8 +688,12 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
       // codes never used included.
       std::map<Integer, Cardinal> parCode;
       for (Cardinal n : tous)
+      {
         if (!contenu(n).Supprime)
+        {
           EXPECT_TRUE(parCode.emplace(contenu(n).Code, n).second);
+        }
+      }
       for (Integer code = -1; code <= 40; ++code)
       {
         TypeEleveEssai cle{};
