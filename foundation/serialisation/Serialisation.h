@@ -46,6 +46,26 @@ struct IContexteSerialisation : virtual IInterface
   static constexpr TGUID IID = "{665A926C-FCCC-4A68-93AB-744271BB08A1}"_guid;
 };
 
+// The named objects of a context. Names are compared exactly (case counts).
+struct IContexteSerialisationNomme : virtual IContexteSerialisation
+{
+  static constexpr TGUID IID = "{3F0D8C62-9B4E-4E27-A1D5-6C2B7E9F0A13}"_guid;
+
+  // A name that is not registered raises EListError.
+  virtual TObject* GetObjetNomme(StringView ANom) = 0;
+  // Registers or replaces (not owned); nil removes the name.
+  virtual void SetObjetNomme(StringView ANom, TObject* AObjet) = 0;
+  // A name that is not registered raises EListError.
+  virtual Intf<IInterface> GetInterfaceNommee(StringView ANom) = 0;
+  // Registers or replaces (counted); nil removes the name.
+  virtual void SetInterfaceNommee(StringView ANom, const Intf<IInterface>& AInterface) = 0;
+  // The same lookup as GetObjetNomme, answering nil instead of raising.
+  virtual TObject* ChercherObjetNomme(StringView ANom) = 0;
+
+protected:
+  ~IContexteSerialisationNomme() = default;
+};
+
 // The simple values. Every write answers the number of bytes written and
 // every read the number consumed, or -1 on failure. Readers of Integer,
 // Cardinal and Real store into their variable only on success.

@@ -16,26 +16,6 @@
 XI_DECLARER_RS(RS_ContexteSerialisationAbsent, u"Aucun contexte de sérialisation pour résoudre les noms lus");
 XI_DECLARER_RS(RS_NomContexteInconnu_S, u"Le nom \"%s\" est inconnu du contexte de sérialisation");
 
-// The named objects of a context. Names are compared exactly (case counts).
-struct IContexteSerialisationNomme : virtual IContexteSerialisation
-{
-  static constexpr TGUID IID = "{3F0D8C62-9B4E-4E27-A1D5-6C2B7E9F0A13}"_guid;
-
-  // A name that is not registered raises EListError.
-  virtual TObject* GetObjetNomme(StringView ANom) = 0;
-  // Registers or replaces (not owned); nil removes the name.
-  virtual void SetObjetNomme(StringView ANom, TObject* AObjet) = 0;
-  // A name that is not registered raises EListError.
-  virtual Intf<IInterface> GetInterfaceNommee(StringView ANom) = 0;
-  // Registers or replaces (counted); nil removes the name.
-  virtual void SetInterfaceNommee(StringView ANom, const Intf<IInterface>& AInterface) = 0;
-  // The same lookup as GetObjetNomme, answering nil instead of raising.
-  virtual TObject* ChercherObjetNomme(StringView ANom) = 0;
-
-protected:
-  ~IContexteSerialisationNomme() = default;
-};
-
 class TContexteSerialisation : public TObjetInterfacable, public virtual IContexteSerialisationNomme
 {
   XI_DECLARER_CLASSE(TContexteSerialisation, TObjetInterfacable)

@@ -11,6 +11,16 @@ Boolean TGestionDonneesAnnexesBaseXi::TrouverInterface(const TGUID& iid, void** 
   return OffrirInterfaces<IGestionDonneesAnnexes>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
 }
 
+void TGestionDonneesAnnexesBaseXi::Deserialiser(const Intf<IFormatter>& formatter, TypeClasseFormatSerialisation format)
+{
+  inherited::Deserialiser(formatter, format);
+  Intf<IContexteSerialisationNomme> contexte;
+  if (formatter)
+    if (Intf<IContexteSerialisation> c = formatter->GetContexteSerialisation())
+      contexte = c.Query<IContexteSerialisationNomme>();
+  FBase = contexte ? dynamic_cast<TBaseXi*>(contexte->ChercherObjetNomme(u"BaseXi")) : nullptr;
+}
+
 TBaseXi& TGestionDonneesAnnexesBaseXi::BaseVerifiee() const
 {
   if (!FBase)

@@ -21,6 +21,10 @@ class TGestionDonneesAnnexesBaseXi : public TObjetSerialisable, public virtual I
   void SetBase(TBaseXi* ABase) { FBase = ABase; }
   TBaseXi* Base() const { return FBase; }
 
+  // Read on the client: the base is the one the reader's context names
+  // "BaseXi" (none when the context names none).
+  void Deserialiser(const Intf<IFormatter>& formatter, TypeClasseFormatSerialisation format) override;
+
   // "SIMULATION" while the base simulates, else nothing.
   void GetDonneesAnnexes(TypeOctets& ADonnees) override;
   // The call's transaction, simulated for "SIMULATION"; anything else but

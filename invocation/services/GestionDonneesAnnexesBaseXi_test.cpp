@@ -146,3 +146,51 @@ TEST(DonneesAnnexes, DonneesInconnuesRefuseesSansAppel)
 }
 
 } // namespace
+
+namespace {
+// The least named context: one object under one name.
+class TContexteEssai : public TObjetInterfacable, public virtual IContexteSerialisationNomme
+{
+public:
+  TContexteEssai(String ANom, TObject* AObjet) : TObjetInterfacable(true), FNom(std::move(ANom)), FObjet(AObjet) {}
+  TObject* GetObjetNomme(StringView ANom) override { return ChercherObjetNomme(ANom); }
+  void SetObjetNomme(StringView, TObject*) override {}
+  Intf<IInterface> GetInterfaceNommee(StringView) override { return {}; }
+  void SetInterfaceNommee(StringView, const Intf<IInterface>&) override {}
+  TObject* ChercherObjetNomme(StringView ANom) override { return ANom == FNom ? FObjet : nullptr; }
+
+protected:
+  Boolean TrouverInterface(const TGUID& iid, void** objet) override
+  {
+    return OffrirInterfaces<IContexteSerialisationNomme, IContexteSerialisation>(this, iid, objet) ||
+           TObjetInterfacable::TrouverInterface(iid, objet);
+  }
+
+private:
+  String FNom;
+  TObject* FObjet;
+};
+
+TBaseXi* BaseRelue(const Intf<IContexteSerialisation>& AContexte)
+{
+  Intf<IGestionDonneesAnnexes> ecrit = TBasesEssai::Gestion(nullptr);
+  Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>();
+  f->EcrireObjet(ecrit, &TFSComplet::InfoFormat);
+  f->GetFlux()->SetPosition(0);
+  f->SetContexteSerialisation(AContexte);
+  Intf<IInterface> lu = f->LireObjet(&TFSComplet::InfoFormat);
+  auto* gestion = dynamic_cast<TGestionDonneesAnnexesBaseXi*>(dynamic_cast<TObject*>(lu.Get()));
+  EXPECT_NE(gestion, nullptr);
+  return gestion ? gestion->Base() : nullptr;
+}
+} // namespace
+
+TEST(DonneesAnnexes, ReadBackTheManagerTakesItsBaseFromTheReadersContext)
+{
+  TGestionDonneesAnnexesBaseXi::DeclarerMetaInfoClasse();
+  Possede<TBaseEssai> base = CreerPossede<TBaseEssai>();
+  EXPECT_EQ(BaseRelue(Intf<IContexteSerialisation>(Creer<TContexteEssai>(u"BaseXi", base.get()))), base.get());
+  // Another name, or no context at all: no base, and calls will say so.
+  EXPECT_EQ(BaseRelue(Intf<IContexteSerialisation>(Creer<TContexteEssai>(u"Autre", base.get()))), nullptr);
+  EXPECT_EQ(BaseRelue(nullptr), nullptr);
+}
