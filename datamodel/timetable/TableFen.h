@@ -87,6 +87,8 @@ class TXiFen : public TXiClientServeur<T>, public virtual ITableFen
   {
     if (ARang < 0 || ARang >= NombreReserves())
       throw ERangeError(Format(RS_RangArticleReserveInvalide_D, {ARang}));
+    // The numbers are saved with the level: a note alone must open it too.
+    this->ConcretiserTransaction();
     FReserves[static_cast<std::size_t>(ARang)] = ANumero;
   }
   // One of the noted numbers (never 0).

@@ -63,3 +63,17 @@ TEST(TableFen, ACopyHoldsADeletedArticleAndTheUndeclaredClassIsRefused)
   EXPECT_THROW(derive->CreerTableDeMemeType(), EInvalidOperation);
 }
 } // namespace
+
+TEST(TableFen, AProtectedRowNotedAloneFollowsTheRollback)
+{
+  Possede<TXiSite> sites = CreerPossede<TXiSite>();
+  TypeSite s = sites->ContenuParDefaut();
+  s.Nom = u"Annexe";
+  const Cardinal annexe = sites->Creer(s);
+  TypeTransactionXi tr = sites->InitTransaction();
+  sites->NoterSitePrincipal(annexe);
+  EXPECT_TRUE(sites->EstReserve(annexe));
+  tr.Rollback();
+  EXPECT_FALSE(sites->EstReserve(annexe));
+  EXPECT_EQ(sites->NumeroReserve(0), 0u);
+}
