@@ -1,7 +1,7 @@
 // Which pedagogical inspectors look after which disciplines.
 #pragma once
 
-#include "datamodel/resources/InspecteurPedagogique.h"
+#include "datamodel/resources/CorpsIPR.h"
 #include "datamodel/timetable/Discipline.h"
 #include "datamodel/timetable/TableFen.h"
 #include "engine/tables/InfosChamps.h"

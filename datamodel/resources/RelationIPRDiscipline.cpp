@@ -1,4 +1,4 @@
-#include "datamodel/resources/RelationInspecteurDiscipline.h"
+#include "datamodel/resources/RelationIPRDiscipline.h"
 
 const TDescriptionRecord& DecrireRecord(const TypeRelationInspecteurDiscipline*)
 {

@@ -1,4 +1,4 @@
-#include "datamodel/resources/InspecteurPedagogique.h"
+#include "datamodel/resources/CorpsIPR.h"
 
 #include "foundation/runtime/Chaine.h"
 #include "foundation/runtime/Encodages.h"
