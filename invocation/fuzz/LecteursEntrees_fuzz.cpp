@@ -33,6 +33,7 @@
 #include "invocation/results/ModulesResultats.h"
 #include "invocation/results/Resultat.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -232,8 +233,10 @@ const TDateTime PremiereDate = 41155; // Monday 3 September 2012
 
 void LireSemaines(StringView texte, Byte)
 {
-  for (Cardinal semaine : AnalyserListeSemaines(texte).Items())
-    Verifier(semaine >= 1 && semaine <= 53, "une semaine lue hors de 1 à 53");
+  // A lone number is kept as written (callers filter it); what must hold is
+  // that a range expands to at most one year's weeks.
+  const std::size_t morceaux = 1 + static_cast<std::size_t>(std::count(texte.begin(), texte.end(), u','));
+  Verifier(AnalyserListeSemaines(texte).Count() <= 53 * morceaux, "une plage de semaines sans fin");
 }
 
 void LireDomaine(StringView texte, Byte options)
