@@ -207,6 +207,12 @@ class TCollection_Transactionnelle : public TObject
     VerifierPosition(N, FCount);
     return FItems[N];
   }
+  // For callers that have checked N against Count() themselves.
+  T GetValSansControle(Integer N) const
+  {
+    XI_ASSERT(N >= 0 && N < FCount, "position outside the collection");
+    return FItems[N];
+  }
 
   // A copy of the elements.
   std::vector<T> Items() const { return FCount == 0 ? std::vector<T>() : std::vector<T>(FItems, FItems + FCount); }

@@ -195,12 +195,13 @@ struct TIndexComparaison_DeclarationComparateur
 };
 
 namespace {
-TIndexComparaison_DeclarationComparateur DeclarerComparateur(Possede<TComparateurChamps> AComparateur)
+TIndexComparaison_DeclarationComparateur DeclarerComparateur(Possede<TComparateurChamps> AComparateur,
+                                                             TypeComparaisonIndex ACompilee = {})
 {
   if (!AComparateur)
     throw EArgumentException(RS_IndexSansComparaison);
   TIndexComparaison_DeclarationComparateur d;
-  d.Comparaison = {&ComparerParComparateur, AComparateur.get()};
+  d.Comparaison = {ACompilee.Code ? ACompilee.Code : &ComparerParComparateur, AComparateur.get()};
   d.Champs = AComparateur->GetChamps();
   d.Objet.reset(AComparateur.release());
   return d;
@@ -214,15 +215,30 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltr
 }
 
 TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
+                                       Possede<TComparateurChamps> AComparateur, TypeComparaisonIndex ACompilee)
+  : TIndexComparaison_(ATable, std::move(AObjetFiltre), AFiltre,
+                       DeclarerComparateur(std::move(AComparateur), ACompilee))
+{
+}
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
                                        TIndexComparaison_DeclarationComparateur&& ADeclaration)
   : TIndexComparaison_(ATable, std::move(AObjetFiltre), AFiltre, ADeclaration.Comparaison,
-                       std::move(ADeclaration.Objet), std::move(ADeclaration.Champs))
+                       std::move(ADeclaration.Objet), std::move(ADeclaration.Champs), true)
 {
 }
 
 TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
                                        TypeComparaisonIndex AComparaison, Possede<TObject> AObjet,
                                        TInfoChampDynArray AChamps)
+  : TIndexComparaison_(ATable, std::move(AObjetFiltre), AFiltre, AComparaison, std::move(AObjet), std::move(AChamps),
+                       false)
+{
+}
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
+                                       TypeComparaisonIndex AComparaison, Possede<TObject> AObjet,
+                                       TInfoChampDynArray AChamps, Boolean ADesChamps)
   : TIndexXi(ATable, AObjet.release(), AComparaison), FChampsCle(std::move(AChamps)), FFiltre(AFiltre),
     FObjetFiltre(std::move(AObjetFiltre))
 {
@@ -230,6 +246,8 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltr
     throw EArgumentException(RS_IndexSansComparaison);
   FNumerosTries = CreerPossede<TListeTrieeParNumeros>();
   FNumerosEnAttente = CreerPossede<TEnsemble_Transactionnel>();
+  FComparaisonDesChamps = ADesChamps;
+  FComparaisonCompilee = ADesChamps && AComparaison.Code != &ComparerParComparateur;
   PreparerHachage();
   // Last: from here on the table owns the index.
   ATable->AjouterHook(this);
@@ -279,7 +297,7 @@ void TIndexComparaison_::PreparerHachage()
     uniquesSeulement = FFiltre == TypeFiltreIndex::Methode<&TFiltreChampBool::Filtrer>(filtre) &&
                        filtre->FVals[0] != modeNonUnique && filtre->FVals[1] != modeNonUnique;
   const auto* comparateur = dynamic_cast<const TComparateurChamps*>(FObjet);
-  if (!uniquesSeulement || !comparateur || FComparaison.Code != &ComparerParComparateur || FChampsCle.empty())
+  if (!uniquesSeulement || !comparateur || !FComparaisonDesChamps || FChampsCle.empty())
     return;
   std::vector<TypeChampHache> champs;
   Integer total = 0;
@@ -293,38 +311,9 @@ void TIndexComparaison_::PreparerHachage()
   }
   FChampsHaches = std::move(champs);
   FCleExacte = total <= 8;
+  FCleUnChamp = FCleExacte && FChampsHaches.size() == 1;
   FHachage = std::make_unique<THachageIndex>();
 }
-
-namespace {
-// The bytes of a field of 1, 2, 4 or 8 bytes as a number.
-std::uint64_t LireOctets(const Byte* AOctets, Integer ATaille)
-{
-  switch (ATaille)
-  {
-  case 1:
-    return *AOctets;
-  case 2:
-  {
-    std::uint16_t v;
-    std::memcpy(&v, AOctets, 2);
-    return v;
-  }
-  case 4:
-  {
-    std::uint32_t v;
-    std::memcpy(&v, AOctets, 4);
-    return v;
-  }
-  default:
-  {
-    std::uint64_t v;
-    std::memcpy(&v, AOctets, 8);
-    return v;
-  }
-  }
-}
-} // namespace
 
 TIndexComparaison_::TypeCleHachee TIndexComparaison_::Hacher(const void* AContenu) const
 {
@@ -336,11 +325,10 @@ TIndexComparaison_::TypeCleHachee TIndexComparaison_::Hacher(const void* AConten
     Integer decalage = 0;
     for (const TypeChampHache& c : FChampsHaches)
     {
-      cle |= LireOctets(octets + c.Offset, c.Taille) << decalage;
+      cle |= LireCleUnChamp(octets + c.Offset, c.Taille) << decalage;
       decalage += 8 * c.Taille;
     }
-    const std::uint64_t h = Melanger(cle ^ 0x9e3779b97f4a7c15ULL);
-    return {static_cast<Cardinal>(h ^ (h >> 32)), cle};
+    return {HacherCleExacte(cle), cle};
   }
   // Longer keys: hashed by chunks of eight bytes, the first eight kept.
   std::uint64_t h = 0x9e3779b97f4a7c15ULL;
@@ -903,7 +891,7 @@ Integer TIndexComparaison_::Chercher(const void* AContenu, Integer ALevel, Boole
   return position + 1;
 }
 
-Cardinal TIndexComparaison_::ChercherNumero(const void* AContenu, Integer ALevel)
+Cardinal TIndexComparaison_::ChercherNumeroGeneral(const void* AContenu, Integer ALevel)
 {
   if (ParHachage(ALevel))
     return ChercherParHachage(AContenu);

@@ -28,6 +28,7 @@
 #include "foundation/runtime/Types.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -192,6 +193,11 @@ class TIndexComparaison_ : public TIndexXi
   // a table that already has articles starts empty.
   TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
                      Possede<TComparateurChamps> AComparateur);
+  // The same, comparing through ACompilee (its object is the comparer): a
+  // comparison compiled for the record type that orders exactly as the
+  // comparer does. Without code, the comparer's own.
+  TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
+                     Possede<TComparateurChamps> AComparateur, TypeComparaisonIndex ACompilee);
   // The same with a given comparison and key fields; AObjet (nil allowed)
   // is owned.
   TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
@@ -225,7 +231,18 @@ class TIndexComparaison_ : public TIndexXi
   // (the position is then the first of them).
   Integer Chercher(const void* AContenu, Integer ALevel, Boolean& ATrouve);
   // The number of the first entry with an equal key, 0 when none.
-  Cardinal ChercherNumero(const void* AContenu, Integer ALevel);
+  Cardinal ChercherNumero(const void* AContenu, Integer ALevel)
+  {
+    // The hottest path: a whole key of one field that the hash slot tells
+    // alone.
+    if (FCleUnChamp && (ALevel <= 0 || ALevel >= static_cast<Integer>(FChampsCle.size())))
+    {
+      const std::uint64_t cle = LireCleUnChamp(static_cast<const Byte*>(AContenu) + FChampsHaches[0].Offset,
+                                               FChampsHaches[0].Taille);
+      return FHachage->Chercher(HacherCleExacte(cle), cle, [](Cardinal) { return true; });
+    }
+    return ChercherNumeroGeneral(AContenu, ALevel);
+  }
   // The numbers of all entries with an equal key, in index order.
   TCardinalDynArray ChercherNumeros(const void* AContenu, Integer ALevel);
   TArrayArticles_ ChercherArticles(const void* AContenu, Integer ALevel);
@@ -249,10 +266,17 @@ class TIndexComparaison_ : public TIndexXi
   void VerifierTri();
   // The index keeps a hash table of its keys.
   Boolean AUnHachage() const { return FHachage != nullptr; }
+  // The index compares through a comparison compiled for its record type.
+  Boolean AUneComparaisonCompilee() const { return FComparaisonCompilee; }
 
 private:
   TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
                      TIndexComparaison_DeclarationComparateur&& ADeclaration);
+  // ADesChamps: AComparaison is the comparer's (AObjet), through it or
+  // compiled from the same fields.
+  TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
+                     TypeComparaisonIndex AComparaison, Possede<TObject> AObjet, TInfoChampDynArray AChamps,
+                     Boolean ADesChamps);
 
   // Where the entry of a number stood when a change was asked.
   enum TypeEtatModification : Byte
@@ -312,6 +336,45 @@ private:
   void ApresModificationHachee(Cardinal ANumero);
   // A read on the whole key that the hash table answers.
   Boolean ParHachage(Integer ALevel) const;
+  Cardinal ChercherNumeroGeneral(const void* AContenu, Integer ALevel);
+  // A field of 1, 2, 4 or 8 bytes as a number.
+  static std::uint64_t LireCleUnChamp(const Byte* AOctets, Integer ATaille)
+  {
+    switch (ATaille)
+    {
+    case 1:
+      return *AOctets;
+    case 2:
+    {
+      std::uint16_t v;
+      std::memcpy(&v, AOctets, 2);
+      return v;
+    }
+    case 4:
+    {
+      std::uint32_t v;
+      std::memcpy(&v, AOctets, 4);
+      return v;
+    }
+    default:
+    {
+      std::uint64_t v;
+      std::memcpy(&v, AOctets, 8);
+      return v;
+    }
+    }
+  }
+  // The hash of a whole key of eight bytes at most.
+  static Cardinal HacherCleExacte(std::uint64_t ACle)
+  {
+    std::uint64_t h = ACle ^ 0x9e3779b97f4a7c15ULL;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return static_cast<Cardinal>(h ^ (h >> 32));
+  }
 
   struct TypeChampHache
   {
@@ -340,6 +403,12 @@ private:
   std::vector<TypeChampHache> FChampsHaches;
   // The key fields hold eight bytes at most.
   Boolean FCleExacte = false;
+  // A hash table on a key of one field.
+  Boolean FCleUnChamp = false;
+  // FComparaison is the comparer's (through it or compiled from the same
+  // fields): it orders by the key fields alone.
+  Boolean FComparaisonDesChamps = false;
+  Boolean FComparaisonCompilee = false;
   // The hash of the entry a change or deletion takes out (when
   // FAncienHache).
   Cardinal FAncienHachage = 0;

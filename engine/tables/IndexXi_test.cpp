@@ -1,4 +1,5 @@
 #include "engine/tables/IndexXi.h"
+#include "engine/tables/TablesTypees.h"
 
 #include "foundation/runtime/OptionsLibrairies.h"
 
@@ -40,6 +41,21 @@ TIndexComparaison_* Declarer(TXi* ATable, Boolean AUnique, TTableauOuvert<String
   PreparerFiltreIndex(ATable, AFiltre, AUnique, objetFiltre, filtre);
   return Creer<TIndexComparaison_>(ATable, std::move(objetFiltre), filtre,
                                    TComparateurChamps::CreerDepuisChamps(ANoms, ATable->GetInfosChamps()));
+}
+
+// The same index with its comparison compiled from the key members.
+template <auto... AChamps>
+TIndexComparaison_* DeclarerCompile(TXi* ATable, Boolean AUnique, StringView AFiltre = u"")
+{
+  using TCle = TCleIndexType_<TypeEleveEssai, AChamps...>;
+  Possede<TObject> objetFiltre;
+  TypeFiltreIndex filtre;
+  PreparerFiltreIndex(ATable, AFiltre, AUnique, objetFiltre, filtre);
+  Possede<TComparateurChamps> comparateur = TComparateurChamps::CreerDepuisChamps(TCle::Noms(ATable->GetInfosChamps()),
+                                                                                  ATable->GetInfosChamps());
+  EXPECT_TRUE(TCle::Conforme(*comparateur));
+  return Creer<TIndexComparaison_>(ATable, std::move(objetFiltre), filtre, std::move(comparateur),
+                                   TypeComparaisonIndex{&TCle::Comparer, nullptr});
 }
 
 Cardinal Ajouter(TXi* ATable, Integer ACode, const String& ANom, Integer AAge = 0, Boolean ASupprime = false)
@@ -655,6 +671,12 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
     ASSERT_TRUE(codes->AUnHachage());
     ASSERT_FALSE(noms->AUnHachage());
     TIndexComparaison_* marques = Declarer(table.get(), false, {u"Nom"}, u"Supprime");
+    // The same orders compiled: they must stay equal to the comparers'.
+    TIndexComparaison_* nomsCompiles = DeclarerCompile<&TypeEleveEssai::Nom, TDecroissant<&TypeEleveEssai::Age>{}>(
+      table.get(), false);
+    TIndexComparaison_* codesCompiles = DeclarerCompile<&TypeEleveEssai::Code>(table.get(), true, u"!Supprime");
+    ASSERT_TRUE(nomsCompiles->AUneComparaisonCompilee());
+    ASSERT_TRUE(codesCompiles->AUnHachage());
     THookLecteur* lecteur = Creer<THookLecteur>(table.get(), noms);
     table->AjouterHook(lecteur);
     THookLecteur* lecteurMarques = Creer<THookLecteur>(table.get(), marques);
@@ -682,8 +704,20 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
       EXPECT_EQ(marques->Numeros(),
                 attendu([](const TypeEleveEssai& x) { return x.Supprime; },
                         [](const TypeEleveEssai& x, const TypeEleveEssai& y) { return x.Nom < y.Nom; }));
+      EXPECT_EQ(nomsCompiles->Numeros(), noms->Numeros());
+      EXPECT_EQ(codesCompiles->Numeros(), codes->Numeros());
       for (Cardinal n : tous)
+      {
         EXPECT_EQ(noms->NumeroAuRang(noms->RangDe(n)), n);
+        EXPECT_EQ(nomsCompiles->RangDe(n), noms->RangDe(n));
+      }
+      for (Integer niveau : {1, 2})
+      {
+        TypeEleveEssai cle{};
+        cle.Nom = u"c";
+        cle.Age = 2;
+        EXPECT_EQ(nomsCompiles->ChercherNumeros(&cle, niveau), noms->ChercherNumeros(&cle, niveau)) << niveau;
+      }
       // The hash table of the unique index against a map of the kept codes,
       // codes never used included.
       std::map<Integer, Cardinal> parCode;
@@ -700,6 +734,7 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
         cle.Code = code;
         const auto it = parCode.find(code);
         EXPECT_EQ(codes->ChercherNumero(&cle, 0), it == parCode.end() ? 0u : it->second) << code;
+        EXPECT_EQ(codesCompiles->ChercherNumero(&cle, 0), it == parCode.end() ? 0u : it->second) << code;
       }
     };
     auto codePris = [&](Integer code, Cardinal sauf) {

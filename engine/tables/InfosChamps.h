@@ -395,6 +395,15 @@ class TComparateurChamps : public TObject
     return 0;
   }
 
+  // On the field of that 0-based position alone (descending when declared
+  // so).
+  Integer ComparerChamp(Integer AIndice, const void* ARecord1, const void* ARecord2) const
+  {
+    return FComparateurs[static_cast<std::size_t>(AIndice)].AppliquerComparateur(ARecord1, ARecord2);
+  }
+  // Whether the field of that position is declared descending.
+  Boolean ChampInverse(Integer AIndice) const { return FComparateurs[static_cast<std::size_t>(AIndice)].FInverse; }
+
   // The fields whose comparison is not 0, in comparer order.
   TInfoChampDynArray CompareContenus_(const void* AContenu1, const void* AContenu2) const;
   // The same, skipping entries without function.

@@ -365,7 +365,8 @@ class TXi : public TObjIntf
     // A free number's slot is nil.
     if (ANumero == 0 || ANumero > NumeroMax())
       return nullptr;
-    return FSlots->GetVal(static_cast<Integer>(ANumero - 1));
+    // Every number up to NumeroMax has its slot.
+    return FSlots->GetValSansControle(static_cast<Integer>(ANumero - 1));
   }
   void* ContenuArticle(TArticleXi_* AArticle) const
   {

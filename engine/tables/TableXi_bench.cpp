@@ -20,6 +20,7 @@
 // be timed refilling warm memory and the table paying every first touch.
 #include "engine/tables/IndexXi.h"
 #include "engine/tables/TableXi.h"
+#include "engine/tables/TablesTypees.h"
 #include "engine/tables/TransactionsXi.h"
 
 #include <benchmark/benchmark.h>
@@ -185,6 +186,52 @@ struct TAdaptTableIndexee : TAdaptTable
       AVisiter(*Trouver(it.Numero()));
   }
   // Visits the articles of the LargeurIntervalle keys from ACle on.
+  template <class F>
+  void Intervalle(Int64 ACle, F AVisiter) const
+  {
+    TypeLigne cherche{};
+    cherche.Cle = ACle;
+    Boolean trouve = false;
+    Cardinal rang = static_cast<Cardinal>(Index->Chercher(&cherche, 0, trouve));
+    for (Cardinal i = 0; i < LargeurIntervalle; ++i, ++rang)
+    {
+      const Cardinal numero = Index->NumeroAuRang(rang);
+      if (numero == 0)
+        break;
+      AVisiter(*Trouver(numero));
+    }
+  }
+};
+
+// A typed table whose unique index compares its key member in line.
+struct TAdaptTableTypee
+{
+  static constexpr const char* Nom = "TableXiType";
+  Possede<TXiType<TypeLigne>> Table = CreerPossede<TXiType<TypeLigne>>();
+  TIndexComparaison<TypeLigne>* Index = Table->DeclarerIndexCle<&TypeLigne::Cle>(true);
+
+  void Creer(Cardinal ANumero, Int64 ACle) { Table->AjouterArticle(Ligne(ANumero, ACle)); }
+  const TypeLigne* Trouver(Cardinal ANumero) const
+  {
+    TArticleXi_* a = Table->TrouverArticle(ANumero);
+    return a ? static_cast<const TypeLigne*>(Table->ContenuArticle(a)) : nullptr;
+  }
+  void Terminer() { benchmark::DoNotOptimize(Index->Nombre()); }
+  const TypeLigne* TrouverParCle(Int64 ACle) const
+  {
+    TypeLigne cherche{};
+    cherche.Cle = ACle;
+    const Cardinal numero = Index->ChercherNumero(&cherche, 0);
+    return numero != 0 ? Trouver(numero) : nullptr;
+  }
+  template <class F>
+  void Parcourir(F AVisiter) const
+  {
+    TIterateurIndexXi it;
+    it.Initialiser(Index);
+    while (it.MoveNext())
+      AVisiter(*Trouver(it.Numero()));
+  }
   template <class F>
   void Intervalle(Int64 ACle, F AVisiter) const
   {
@@ -490,12 +537,16 @@ void EnregistrerTout()
       }
       Enregistrer<TAdaptTableEtUnorderedMap>("CreationIndexee", p, Creation<TAdaptTableEtUnorderedMap>);
       Enregistrer<TAdaptTableIndexee>("CreationIndexee", p, Creation<TAdaptTableIndexee>);
+      Enregistrer<TAdaptTableTypee>("CreationIndexee", p, Creation<TAdaptTableTypee>);
       Enregistrer<TAdaptUnorderedMapCle>("RechercheParCle", p, RechercheParCle<TAdaptUnorderedMapCle>);
       Enregistrer<TAdaptTableIndexee>("RechercheParCle", p, RechercheParCle<TAdaptTableIndexee>);
+      Enregistrer<TAdaptTableTypee>("RechercheParCle", p, RechercheParCle<TAdaptTableTypee>);
       Enregistrer<TAdaptStdMapCle>("Parcours", p, Parcours<TAdaptStdMapCle>);
       Enregistrer<TAdaptTableIndexee>("Parcours", p, Parcours<TAdaptTableIndexee>);
+      Enregistrer<TAdaptTableTypee>("Parcours", p, Parcours<TAdaptTableTypee>);
       Enregistrer<TAdaptStdMapCle>("Intervalle", p, Intervalle<TAdaptStdMapCle>);
       Enregistrer<TAdaptTableIndexee>("Intervalle", p, Intervalle<TAdaptTableIndexee>);
+      Enregistrer<TAdaptTableTypee>("Intervalle", p, Intervalle<TAdaptTableTypee>);
     }
 }
 
@@ -530,8 +581,7 @@ public:
       FTemps[nom] = t;
       const std::string::size_type barre = nom.rfind('/');
       const TypeOperation* operation = Operation(nom);
-      if (!operation || barre == std::string::npos || nom.find(TAdaptTable::Nom, barre) != barre + 1 ||
-          nom.size() != barre + 1 + std::string(TAdaptTable::Nom).size())
+      if (!operation || barre == std::string::npos || !EstTable(nom.substr(barre + 1)))
         continue;
       const auto base = FTemps.find(nom.substr(0, barre + 1) + operation->Base);
       if (base != FTemps.end() && base->second > 0)
@@ -542,23 +592,25 @@ public:
 
   void ImprimerResume() const
   {
-    std::printf("\nCPU times in us; ratio = TableXi / baseline (below 1: the table is faster)\n");
-    std::printf("%-22s %-10s %8s %12s %22s %12s %8s %6s\n", "operation", "keys", "rows", "TableXi", "baseline",
-                "baseline us", "ratio", "goal");
+    std::printf("\nCPU times in us; ratio = table / baseline (below 1: the table is faster); TableXiType: a typed "
+                "table whose index compares its key member in line\n");
+    std::printf("%-22s %-10s %8s %-12s %12s %22s %12s %8s %6s\n", "operation", "keys", "rows", "table", "table us",
+                "baseline", "baseline us", "ratio", "goal");
     for (const TypeOperation& operation : Operations)
       for (TOrdre ordre : {TOrdre::Croissant, TOrdre::Melange})
         for (Cardinal nombre : Tailles)
-        {
-          const double t = Temps(NomRun(operation.Nom, ordre, nombre, TAdaptTable::Nom)) * 1e6;
-          const double b = Temps(NomRun(operation.Nom, ordre, nombre, operation.Base)) * 1e6;
-          if (t <= 0 || b <= 0)
-            continue;
-          char but[16] = "";
-          if (operation.But > 0)
-            std::snprintf(but, sizeof but, "%s", t / b <= operation.But ? "met" : "MISSED");
-          std::printf("%-22s %-10s %8u %12.1f %22s %12.1f %8.2f %6s\n", operation.Nom, NomOrdre(ordre), nombre, t,
-                      operation.Base, b, t / b, but);
-        }
+          for (const char* table : {TAdaptTable::Nom, TAdaptTableTypee::Nom})
+          {
+            const double t = Temps(NomRun(operation.Nom, ordre, nombre, table)) * 1e6;
+            const double b = Temps(NomRun(operation.Nom, ordre, nombre, operation.Base)) * 1e6;
+            if (t <= 0 || b <= 0)
+              continue;
+            char but[16] = "";
+            if (operation.But > 0)
+              std::snprintf(but, sizeof but, "%s", t / b <= operation.But ? "met" : "MISSED");
+            std::printf("%-22s %-10s %8u %-12s %12.1f %22s %12.1f %8.2f %6s\n", operation.Nom, NomOrdre(ordre), nombre,
+                        table, t, operation.Base, b, t / b, but);
+          }
     // What a unique index costs beside the table, against a std::map from
     // key to number doing its work, and the whole against a std::map of
     // the rows.
@@ -577,6 +629,11 @@ public:
   }
 
 private:
+  static Boolean EstTable(const std::string& AConteneur)
+  {
+    return AConteneur == TAdaptTable::Nom || AConteneur == TAdaptTableTypee::Nom;
+  }
+
   static const TypeOperation* Operation(const std::string& ANom)
   {
     for (const TypeOperation& operation : Operations)

@@ -31,12 +31,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 XI_DECLARER_RS(RS_IndexAutreTable, u"Index d'une autre table");
 XI_DECLARER_RS(RS_ParcoursNonOuvert, u"Parcours non ouvert");
 XI_DECLARER_RS(RS_FiltreIndexNonAssigne, u"Filtre d'index non assigné");
+XI_DECLARER_RS(RS_MembreCleNonDecrit, u"Erreur lors de la création de l'index : un membre de la clé n'est pas un "
+                                      u"champ décrit de l'enregistrement");
 
 // --- The record type of a table ---
 
@@ -105,6 +109,184 @@ struct TIterateurXi : TIterateurIndexXi
   TArticle<T>* Article() const { return FArticle; }
 };
 
+// --- Keys compiled for the record type ---
+
+// A key field taken in descending order, among the members given to
+// DeclarerIndexCle: DeclarerIndexCle<&TypeSalle::Nom, TDecroissant<&TypeSalle::Capacite>{}>(true).
+template <auto AMembre>
+struct TDecroissant
+{
+  static constexpr auto Membre = AMembre;
+};
+
+template <class X>
+struct TEstDecroissant_ : std::false_type
+{
+};
+template <auto M>
+struct TEstDecroissant_<TDecroissant<M>> : std::true_type
+{
+};
+
+// One key field: its member and its direction.
+template <auto AChamp>
+struct TChampCle_
+{
+  static constexpr Boolean Decroissant = TEstDecroissant_<std::remove_cv_t<decltype(AChamp)>>::value;
+  static constexpr auto Membre = [] {
+    if constexpr (Decroissant)
+      return std::remove_cv_t<decltype(AChamp)>::Membre;
+    else
+      return AChamp;
+  }();
+};
+
+// How a key value of type V compares when the compiler sees it: numbers
+// and enumerations by value. Other types (reals, whose comparer may allow a
+// tolerance, texts, GUIDs) go through the field's comparer.
+template <class V>
+struct TValeurCle_
+{
+  static constexpr Boolean EnLigne = (std::is_integral_v<V> || std::is_enum_v<V>)&&sizeof(V) <= 8;
+
+  static Integer Comparer(const V& A, const V& B)
+  {
+    if constexpr (std::is_enum_v<V>)
+    {
+      using U = std::underlying_type_t<V>;
+      return static_cast<U>(A) < static_cast<U>(B) ? -1 : static_cast<U>(B) < static_cast<U>(A) ? 1 : 0;
+    }
+    else
+      return A < B ? -1 : B < A ? 1 : 0;
+  }
+
+  // The comparer registered for the field orders its values as Comparer
+  // does; otherwise the index keeps the comparer.
+  static Boolean Conforme(TComparateur_ AComparateur)
+  {
+    if constexpr (!EnLigne)
+      return false;
+    else
+    {
+      using U = typename std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>::type;
+      constexpr Boolean signe = std::is_signed_v<U>;
+      if constexpr (sizeof(U) == 1)
+        return signe
+                 ? AComparateur == &TBaseComparer::ComparerShortInt
+                 : AComparateur == &TBaseComparer::ComparerByte || AComparateur == &TBaseComparer::ComparerBoolean ||
+                     AComparateur == &TBaseComparer::ComparerAnsiChar;
+      else if constexpr (sizeof(U) == 2)
+        return signe ? AComparateur == &TBaseComparer::ComparerSmallInt
+                     : AComparateur == &TBaseComparer::ComparerWord || AComparateur == &TBaseComparer::ComparerChar;
+      else if constexpr (sizeof(U) == 4)
+        return signe
+                 ? AComparateur == &TBaseComparer::ComparerInteger || AComparateur == &TBaseComparer::ComparerLongInt
+                 : AComparateur == &TBaseComparer::ComparerCardinal;
+      else
+        return signe && AComparateur == &TBaseComparer::ComparerInt64;
+    }
+  }
+};
+
+// The comparison of an index on the key members AChamps of T, compiled:
+// each step of a search compares the members in line instead of calling
+// the field comparers through pointers. It orders exactly as the comparer
+// on the same fields, which it takes as its object (the index's).
+template <class T, auto... AChamps>
+struct TCleIndexType_
+{
+  static_assert(sizeof...(AChamps) > 0, "an index key has at least one field");
+  static constexpr Integer N = static_cast<Integer>(sizeof...(AChamps));
+  using TChamps = std::tuple<TChampCle_<AChamps>...>;
+  template <std::size_t I>
+  using TChamp = std::tuple_element_t<I, TChamps>;
+  template <std::size_t I>
+  using TValeur = std::remove_cvref_t<decltype(std::declval<const T&>().*TChamp<I>::Membre)>;
+
+  static Integer Comparer(void* AObjet, const void* A, const void* B, Integer ALevel)
+  {
+    const Integer n = ALevel <= 0 || ALevel > N ? N : ALevel;
+    return ComparerNiveaux(static_cast<const TComparateurChamps*>(AObjet), *static_cast<const T*>(A),
+                           *static_cast<const T*>(B), n, std::make_index_sequence<sizeof...(AChamps)>{});
+  }
+
+  // The names of the key fields ("!" first when descending), found by the
+  // members' places among the record's top-level fields. A member that is
+  // not a described field raises EExceptionErreurCreationIndex.
+  static TStringDynArray Noms(const TInfosChamps* AInfos)
+  {
+    TStringDynArray noms;
+    AjouterNoms(AInfos, noms, std::make_index_sequence<sizeof...(AChamps)>{});
+    return noms;
+  }
+
+  // Every field compiled in line has the comparer its type implies.
+  static Boolean Conforme(const TComparateurChamps& AComparateur)
+  {
+    const TInfoChampDynArray champs = AComparateur.GetChamps();
+    return static_cast<Integer>(champs.size()) == N &&
+           ConformeChamps(AComparateur, champs, std::make_index_sequence<sizeof...(AChamps)>{});
+  }
+
+private:
+  template <std::size_t I>
+  static Integer ComparerChamp(const TComparateurChamps* AComparateur, const T& A, const T& B)
+  {
+    if constexpr (TValeurCle_<TValeur<I>>::EnLigne)
+    {
+      const Integer r = TValeurCle_<TValeur<I>>::Comparer(A.*TChamp<I>::Membre, B.*TChamp<I>::Membre);
+      return TChamp<I>::Decroissant ? -r : r;
+    }
+    else
+      return AComparateur->ComparerChamp(static_cast<Integer>(I), &A, &B);
+  }
+
+  template <std::size_t... I>
+  static Integer ComparerNiveaux(const TComparateurChamps* AComparateur, const T& A, const T& B, Integer ANombre,
+                                 std::index_sequence<I...>)
+  {
+    Integer r = 0;
+    static_cast<void>(((static_cast<Integer>(I) < ANombre && (r = ComparerChamp<I>(AComparateur, A, B)) != 0) || ...));
+    return r;
+  }
+
+  template <std::size_t... I>
+  static void AjouterNoms(const TInfosChamps* AInfos, TStringDynArray& ANoms, std::index_sequence<I...>)
+  {
+    (ANoms.push_back(NomChamp<I>(AInfos)), ...);
+  }
+
+  template <std::size_t I>
+  static String NomChamp(const TInfosChamps* AInfos)
+  {
+    static const T modele{};
+    const auto offset = reinterpret_cast<const Byte*>(&(modele.*TChamp<I>::Membre)) -
+                        reinterpret_cast<const Byte*>(&modele);
+    if (AInfos)
+      for (TInfoChamp* champ : AInfos->GetListeChamps())
+        if (!champ->Parent() && champ->Offset() == offset && champ->Size() == static_cast<Integer>(sizeof(TValeur<I>)))
+          return TChamp<I>::Decroissant ? u"!" + champ->NomChamp() : champ->NomChamp();
+    throw EExceptionErreurCreationIndex(RS_MembreCleNonDecrit);
+  }
+
+  template <std::size_t... I>
+  static Boolean ConformeChamps(const TComparateurChamps& AComparateur, const TInfoChampDynArray& ADescriptions,
+                                std::index_sequence<I...>)
+  {
+    return (ConformeChamp<I>(AComparateur, ADescriptions[I]) && ...);
+  }
+
+  template <std::size_t I>
+  static Boolean ConformeChamp(const TComparateurChamps& AComparateur, TInfoChamp* AChamp)
+  {
+    if constexpr (TValeurCle_<TValeur<I>>::EnLigne)
+      return AChamp && AComparateur.ChampInverse(static_cast<Integer>(I)) == TChamp<I>::Decroissant &&
+             TValeurCle_<TValeur<I>>::Conforme(AChamp->Comparateur());
+    else
+      return true;
+  }
+};
+
 // A typed comparison of two records.
 template <class T>
 using TComparateurContenu = std::function<Integer(const T& A, const T& B)>;
@@ -152,6 +334,18 @@ class TAccesTypeXi : public TClasseNonInstanciable
     Possede<TComparateurChamps> comparateur = TComparateurChamps::CreerDepuisChamps(ANomsChamps,
                                                                                     ATable->GetInfosChamps());
     return ::Creer<TIndexComparaison<T>>(ATable, std::move(AObjetFiltre), AFiltre, std::move(comparateur));
+  }
+
+  // On the key members AChamps, compared in line where their types allow.
+  template <auto... AChamps>
+  static TIndexComparaison<T>* DeclarerIndexCle(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre)
+  {
+    using TCle = TCleIndexType_<T, AChamps...>;
+    Possede<TComparateurChamps> comparateur = TComparateurChamps::CreerDepuisChamps(
+      TCle::Noms(ATable->GetInfosChamps()), ATable->GetInfosChamps());
+    const TypeComparaisonIndex compilee = TCle::Conforme(*comparateur) ? TypeComparaisonIndex{&TCle::Comparer, nullptr}
+                                                                       : TypeComparaisonIndex{};
+    return ::Creer<TIndexComparaison<T>>(ATable, std::move(AObjetFiltre), AFiltre, std::move(comparateur), compilee);
   }
 
   static TIndexComparaison<T>* DeclarerIndexAvecFiltre(TXi* ATable, TTableauOuvert<String> ANomsChamps,
@@ -286,6 +480,13 @@ class TXiClientServeur : public TXiClientServeur_, public virtual IXiType<T>
   {
     return TAccesTypeXi<T>::DeclarerIndex(this, ANomsChamps, nullptr, ChoisirDeclarationIndex(AUnique));
   }
+  // On key members rather than names, compared in line:
+  // DeclarerIndexCle<&TypeSalle::Nom, TDecroissant<&TypeSalle::Capacite>{}>(true).
+  template <auto... AChamps>
+  TIndexComparaison<T>* DeclarerIndexCle(Boolean AUnique)
+  {
+    return TAccesTypeXi<T>::template DeclarerIndexCle<AChamps...>(this, nullptr, ChoisirDeclarationIndex(AUnique));
+  }
   TIndexComparaison<T>* DeclarerIndexAvecFiltre(TTableauOuvert<String> ANomsChamps, TFiltreContenu<T> AFiltre)
   {
     return TAccesTypeXi<T>::DeclarerIndexAvecFiltre(this, ANomsChamps, std::move(AFiltre));
@@ -390,6 +591,15 @@ class TXiType : public TXiCourant, public virtual IXiType<T>
     TypeFiltreIndex filtre;
     PreparerFiltreIndex(this, ANomChampFiltre, AUnique, objetFiltre, filtre);
     return TAccesTypeXi<T>::DeclarerIndex(this, ANomsChamps, std::move(objetFiltre), filtre);
+  }
+  // On key members rather than names, compared in line.
+  template <auto... AChamps>
+  TIndexComparaison<T>* DeclarerIndexCle(Boolean AUnique, StringView ANomChampFiltre = u"")
+  {
+    Possede<TObject> objetFiltre;
+    TypeFiltreIndex filtre;
+    PreparerFiltreIndex(this, ANomChampFiltre, AUnique, objetFiltre, filtre);
+    return TAccesTypeXi<T>::template DeclarerIndexCle<AChamps...>(this, std::move(objetFiltre), filtre);
   }
 
   // A rank field (32-bit integer) kept in the comparator's order.

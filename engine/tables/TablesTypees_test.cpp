@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -443,3 +444,111 @@ TEST(TXiTypeTT, TablePrivee)
   EXPECT_TRUE(nouveau.Libelle.empty());
 }
 } // namespace
+
+namespace {
+// Keys of every kind a member index compiles in line, and a text that it
+// leaves to the field's comparer.
+struct TypeMesureTT
+{
+  Int64 Grand;
+  Cardinal NonSigne;
+  Double Reel;
+  Byte Octet;
+  SmallInt Court;
+  String Nom;
+  // Not described.
+  Integer Cache;
+};
+
+const TDescriptionRecord& DecrireRecord(const TypeMesureTT*)
+{
+  static const TDescriptionRecord d{"TypeMesureTT",
+                                    {Champ(u"Grand", &TypeMesureTT::Grand), Champ(u"NonSigne", &TypeMesureTT::NonSigne),
+                                     Champ(u"Reel", &TypeMesureTT::Reel), Champ(u"Octet", &TypeMesureTT::Octet),
+                                     Champ(u"Court", &TypeMesureTT::Court), Champ(u"Nom", &TypeMesureTT::Nom)}};
+  return d;
+}
+
+// An index on members beside the same index on names, through creations,
+// changes and a rollback: same order, same ranks, same searches.
+template <auto... AChamps>
+void VerifierIndexMembres(TTableauOuvert<String> ANoms, Boolean AUnique)
+{
+  Possede<TXiType<TypeMesureTT>> table = CreerPossede<TXiType<TypeMesureTT>>();
+  TIndexComparaison<TypeMesureTT>* parNoms = table->DeclarerIndex(AUnique, ANoms);
+  TIndexComparaison<TypeMesureTT>* parMembres = table->template DeclarerIndexCle<AChamps...>(AUnique);
+  EXPECT_TRUE(parMembres->AUneComparaisonCompilee());
+  EXPECT_FALSE(parNoms->AUneComparaisonCompilee());
+  EXPECT_EQ(parMembres->ToString(), parNoms->ToString());
+  EXPECT_EQ(parMembres->AUnHachage(), parNoms->AUnHachage());
+
+  // Few values, so that keys tie; signs, large unsigned values, and reals
+  // that their comparer's tolerance makes equal.
+  const Int64 grands[] = {-5000000000LL, -1, 0, 7, 5000000000LL};
+  const Cardinal nonSignes[] = {0u, 1u, 0x80000000u, 0xFFFFFFFFu};
+  const Double reels[] = {-2.5, -0.0, 0.0, 1e-300, 3.0};
+  const Byte octets[] = {0, 1, 200};
+  const SmallInt courts[] = {-300, 0, 300};
+  const char16_t* noms[] = {u"b", u"A", u"a", u"C"};
+  std::mt19937 alea(7);
+  auto auHasard = [&]() {
+    TypeMesureTT m{};
+    m.Grand = grands[alea() % 5];
+    m.NonSigne = nonSignes[alea() % 4];
+    m.Reel = reels[alea() % 5];
+    m.Octet = octets[alea() % 3];
+    m.Court = courts[alea() % 3];
+    m.Nom = noms[alea() % 4];
+    m.Cache = static_cast<Integer>(alea() % 100);
+    return m;
+  };
+  auto verifier = [&]() {
+    ASSERT_EQ(parMembres->Numeros(), parNoms->Numeros());
+    for (Cardinal n : parNoms->Numeros())
+      EXPECT_EQ(parMembres->RangDe(n), parNoms->RangDe(n));
+    for (int i = 0; i < 20; ++i)
+    {
+      const TypeMesureTT cle = auHasard();
+      for (Integer niveau = 0; niveau <= static_cast<Integer>(ANoms.size()); ++niveau)
+      {
+        EXPECT_EQ(parMembres->ChercherNumeros(&cle, niveau), parNoms->ChercherNumeros(&cle, niveau)) << niveau;
+        Boolean trouveMembres = false;
+        Boolean trouveNoms = false;
+        EXPECT_EQ(parMembres->Chercher(&cle, niveau, trouveMembres), parNoms->Chercher(&cle, niveau, trouveNoms));
+        EXPECT_EQ(trouveMembres, trouveNoms);
+      }
+    }
+  };
+  for (int i = 0; i < 150; ++i)
+    table->AjouterArticle(auHasard());
+  verifier();
+  table->InitTransaction();
+  const TCardinalDynArray numeros = table->GetNumerosArticles();
+  for (std::size_t i = 0; i < numeros.size(); i += 3)
+    table->ModifierArticle(numeros[i], auHasard());
+  for (std::size_t i = 1; i < numeros.size(); i += 5)
+    table->SupprimerArticle(numeros[i]);
+  verifier();
+  table->Rollback();
+  verifier();
+}
+} // namespace
+
+TEST(TXiTypeTT, IndexSurMembresOrdonneCommeLIndexSurNoms)
+{
+  VerifierIndexMembres<&TypeMesureTT::Grand>({u"Grand"}, true);
+  VerifierIndexMembres<&TypeMesureTT::Grand>({u"Grand"}, false);
+  VerifierIndexMembres<TDecroissant<&TypeMesureTT::NonSigne>{}, &TypeMesureTT::Reel>({u"!NonSigne", u"Reel"}, false);
+  VerifierIndexMembres<&TypeMesureTT::Octet, TDecroissant<&TypeMesureTT::Court>{}, &TypeMesureTT::Grand>(
+    {u"Octet", u"!Court", u"Grand"}, true);
+  // Reals and texts go through their field comparers (tolerance, case
+  // ignored), the other members in line.
+  VerifierIndexMembres<&TypeMesureTT::Nom, &TypeMesureTT::Court>({u"Nom", u"Court"}, false);
+}
+
+TEST(TXiTypeTT, IndexSurUnMembreNonDecritRefuse)
+{
+  Possede<TXiType<TypeMesureTT>> table = CreerPossede<TXiType<TypeMesureTT>>();
+  EXPECT_THROW(table->DeclarerIndexCle<&TypeMesureTT::Cache>(false), EExceptionErreurCreationIndex);
+  EXPECT_TRUE(table->Hooks().empty()) << "nothing is registered";
+}

@@ -238,6 +238,14 @@ protected:
   TIndexCouples FIndexParClef;
   // Slot numbers in value order, then key order; empty without the value index.
   TIndexCouples FIndexParValeur;
+  // Keys copied byte-wise are kept beside FIndexParClef, in the same order:
+  // a key search then reads one array instead of going through the slots.
+  static constexpr Boolean ClesEnLigne = std::is_trivially_copyable_v<TCle> && sizeof(TCle) <= 8;
+  struct TAucuneCle
+  {
+  };
+  using TClesParClef = std::conditional_t<ClesEnLigne, TTableauParBlocs<TCle>, TAucuneCle>;
+  TClesParClef FClesParClef;
   // Slots used so far; those above have never held a couple.
   Integer FNbEmplacements = 0;
   Integer FNbCouples = 0;
@@ -265,6 +273,20 @@ private:
   template <class TComparaison>
   Integer Dichotomie(const TIndexCouples& AIndex, TComparaison&& AComparaison, Boolean AArretSurEgal,
                      Boolean& ATrouve) const;
+  // The same with the searched item compared with the entry at a position.
+  template <class TComparaisonPosition>
+  Integer DichotomiePositions(TComparaisonPosition&& AComparaison, Boolean AArretSurEgal, Boolean& ATrouve) const;
+  // The inline keys follow the key index.
+  void InsererCle(Integer APos, TParamCle ACle)
+  {
+    if constexpr (ClesEnLigne)
+      FClesParClef.Inserer(APos, ACle);
+  }
+  void EnleverCle(Integer APos)
+  {
+    if constexpr (ClesEnLigne)
+      FClesParClef.Supprimer(APos);
+  }
 
   void VerifierIndexParValeur() const;
   // Whether a couple still holds the value.
@@ -449,13 +471,21 @@ Integer TAssociationGenerique<K, V, L>::Dichotomie(const TIndexCouples& AIndex, 
                                                    Boolean AArretSurEgal, Boolean& ATrouve) const
 {
   const TypeCouple* couples = FCouples.data();
+  return DichotomiePositions([&](Integer APos) { return AComparaison(couples[AIndex[APos]]); }, AArretSurEgal, ATrouve);
+}
+
+template <class K, class V, class L>
+template <class TComparaisonPosition>
+Integer TAssociationGenerique<K, V, L>::DichotomiePositions(TComparaisonPosition&& AComparaison, Boolean AArretSurEgal,
+                                                            Boolean& ATrouve) const
+{
   Integer lo = 0;
   Integer hi = FNbCouples - 1;
   ATrouve = false;
   while (hi >= lo)
   {
     const Integer mid = static_cast<Integer>((static_cast<Cardinal>(lo) + static_cast<Cardinal>(hi)) >> 1);
-    const Integer d = AComparaison(couples[AIndex[mid]]);
+    const Integer d = AComparaison(mid);
     if (d <= 0)
     {
       if (d == 0)
@@ -475,10 +505,20 @@ Integer TAssociationGenerique<K, V, L>::Dichotomie(const TIndexCouples& AIndex, 
 template <class K, class V, class L>
 Boolean TAssociationGenerique<K, V, L>::ChercherClef(TParamCle ACle, Integer& APos) const
 {
-  Boolean trouve;
-  APos = Dichotomie(
-    FIndexParClef, [&](const TypeCouple& c) { return CompareClefs(ACle, c.Cle); }, FClefsUniques, trouve);
-  return trouve;
+  if constexpr (ClesEnLigne)
+  {
+    Boolean trouve;
+    APos = DichotomiePositions([&](Integer APosition) { return CompareClefs(ACle, FClesParClef[APosition]); },
+                               FClefsUniques, trouve);
+    return trouve;
+  }
+  else
+  {
+    Boolean trouve;
+    APos = Dichotomie(
+      FIndexParClef, [&](const TypeCouple& c) { return CompareClefs(ACle, c.Cle); }, FClefsUniques, trouve);
+    return trouve;
+  }
 }
 
 template <class K, class V, class L>
@@ -568,7 +608,16 @@ void TAssociationGenerique<K, V, L>::InsererCouple(TParamCle ACle, TParamValeur 
   Integer posValeur = 0;
   if (FAvecIndexParValeur)
     ChercherCoupleParValeur(AValeur, ACle, posValeur);
-  InsererEntree(FIndexParClef, APos, FNbCouples, emplacement);
+  InsererCle(APos, ACle);
+  try
+  {
+    InsererEntree(FIndexParClef, APos, FNbCouples, emplacement);
+  }
+  catch (...)
+  {
+    EnleverCle(APos);
+    throw;
+  }
   if (FAvecIndexParValeur)
     InsererEntree(FIndexParValeur, posValeur, FNbCouples, emplacement);
   ++FNbCouples;
@@ -593,6 +642,7 @@ void TAssociationGenerique<K, V, L>::RetirerCouple(Integer APos)
   TValeur aLiberer = FProprietaire ? couple.Valeur : FValeurDefaut;
 
   EnleverEntree(FIndexParClef, APos, FNbCouples);
+  EnleverCle(APos);
   if (FAvecIndexParValeur)
     EnleverEntree(FIndexParValeur, posValeur, FNbCouples);
   --FNbCouples;
@@ -623,6 +673,7 @@ void TAssociationGenerique<K, V, L>::ModifierCouple(Integer APos, TParamValeur A
   couple.Valeur = AValeur;
   // The slot leaves both indexes and comes back at its new places.
   EnleverEntree(FIndexParClef, APos, FNbCouples);
+  EnleverCle(APos);
   if (FAvecIndexParValeur)
     EnleverEntree(FIndexParValeur, posValeur, FNbCouples);
   --FNbCouples;
@@ -630,6 +681,7 @@ void TAssociationGenerique<K, V, L>::ModifierCouple(Integer APos, TParamValeur A
   ChercherCouple(couple.Cle, couple.Valeur, posClef);
   if (FAvecIndexParValeur)
     ChercherCoupleParValeur(couple.Valeur, couple.Cle, posValeur);
+  InsererCle(posClef, couple.Cle);
   InsererEntree(FIndexParClef, posClef, FNbCouples, emplacement);
   if (FAvecIndexParValeur)
     InsererEntree(FIndexParValeur, posValeur, FNbCouples, emplacement);
@@ -669,6 +721,8 @@ void TAssociationGenerique<K, V, L>::Vider()
   }
   FNbCouples = 0;
   FIndexParClef.Vider();
+  if constexpr (ClesEnLigne)
+    FClesParClef.Vider();
   FIndexParValeur.Vider();
   FNbEmplacements = 0;
   FNbRetraits = 0;
@@ -694,6 +748,7 @@ void TAssociationGenerique<K, V, L>::Assigner(const TAssociationGenerique& ASour
   std::vector<TypeCouple> couples(ASource.FCouples);
   TIntegerDynArray trous(ASource.FTrous);
   TIndexCouples indexParClef(ASource.FIndexParClef);
+  TClesParClef clesParClef(ASource.FClesParClef);
   TIndexCouples indexParValeur;
   const Integer n = ASource.FNbCouples;
   if (FAvecIndexParValeur)
@@ -720,6 +775,7 @@ void TAssociationGenerique<K, V, L>::Assigner(const TAssociationGenerique& ASour
   FCouples = std::move(couples);
   FTrous = std::move(trous);
   FIndexParClef = std::move(indexParClef);
+  FClesParClef = std::move(clesParClef);
   FIndexParValeur = std::move(indexParValeur);
   FNbEmplacements = ASource.FNbEmplacements;
   FNbCouples = n;

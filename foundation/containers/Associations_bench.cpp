@@ -137,11 +137,21 @@ template <class A>
 void Recherche(benchmark::State& state, TOrdre o, int N)
 {
   typename A::C c = Remplir<A>(o, N);
-  const TCardinalDynArray& cles = Jeu(o, N).Recherches;
+  // Few searches come in several orders taken in turn: the very same short
+  // sequence again and again lets the branch predictor learn the searches'
+  // paths, which no real use enjoys.
+  std::vector<TCardinalDynArray> listes{Jeu(o, N).Recherches};
+  std::mt19937 alea(5);
+  while (N <= 10000 && listes.size() < 16)
+  {
+    listes.push_back(listes.front());
+    std::shuffle(listes.back().begin(), listes.back().end(), alea);
+  }
+  std::size_t tour = 0;
   for (auto _ : state)
   {
     Cardinal somme = 0;
-    for (Cardinal k : cles)
+    for (Cardinal k : listes[tour++ % listes.size()])
       somme += A::Chercher(c, k);
     benchmark::DoNotOptimize(somme);
   }

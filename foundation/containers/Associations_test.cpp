@@ -36,6 +36,10 @@ public:
     const Integer e = this->FNbEmplacements;
     ASSERT_LE(n, e);
     std::vector<int> vus(static_cast<std::size_t>(e), 0);
+    if constexpr (TAssociation::ClesEnLigne)
+    {
+      ASSERT_EQ(this->FClesParClef.Nombre(), n);
+    }
     for (Integer i = 0; i < n; ++i)
     {
       const Integer s = this->FIndexParClef[i];
@@ -43,6 +47,10 @@ public:
       ++vus[static_cast<std::size_t>(s)];
       const TypeCouple& c = this->FCouples[static_cast<std::size_t>(s)];
       EXPECT_NE(c.Valeur, this->FValeurDefaut) << "a couple holds the default value";
+      if constexpr (TAssociation::ClesEnLigne)
+      {
+        EXPECT_EQ(this->FClesParClef[i], c.Cle) << "the inline keys left the key index at " << i;
+      }
       if (i > 0)
       {
         const TypeCouple& p = this->CoupleParClef(i - 1);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -150,16 +151,18 @@ private:
       for (; debut < hi; ++debut)
       {
         const T& pivot = a[debut];
+        // The first place whose element comes after the pivot lies in
+        // [gauche, gauche + longueur]; halved by arithmetic rather than by
+        // a branch on the comparison.
         Integer gauche = lo;
-        Integer droite = debut;
-        while (gauche < droite)
+        Integer longueur = debut - lo;
+        while (longueur > 1)
         {
-          const Integer milieu = gauche + (droite - gauche) / 2;
-          if (Comparer(pivot, a[milieu]) < 0)
-            droite = milieu;
-          else
-            gauche = milieu + 1;
+          const Integer moitie = longueur / 2;
+          gauche += moitie & ((Comparer(pivot, a[gauche + moitie]) < 0 ? 1 : 0) - 1);
+          longueur -= moitie;
         }
+        gauche += Comparer(pivot, a[gauche]) < 0 ? 0 : 1;
         const Integer n = debut - gauche;
         if (n == 0)
           continue;
@@ -221,6 +224,16 @@ private:
     };
 
     Integer Comparer(const T& X, const T& Y) { return FComparaison(X, Y); }
+
+    // AOui (1) or ANon (0) by arithmetic: the compiler would turn a
+    // conditional back into a branch, which random data mispredicts half
+    // the time.
+    static T* Choisir(Integer AUn, T* AOui, T* ANon)
+    {
+      const auto oui = reinterpret_cast<std::uintptr_t>(AOui);
+      const auto non = reinterpret_cast<std::uintptr_t>(ANon);
+      return reinterpret_cast<T*>(non ^ ((oui ^ non) & (std::uintptr_t{0} - static_cast<std::uintptr_t>(AUn))));
+    }
 
     void FusionnerRuns(Integer i)
     {
@@ -404,25 +417,21 @@ private:
           Integer compte1 = 0;
           Integer compte2 = 0;
           // One element at a time until one side keeps winning.
+          // The side is chosen by selection rather than by a branch, which
+          // random data would mispredict half the time. One count is 0.
           do
           {
-            if (Comparer(a[curseur2], tmp[curseur1]) < 0)
-            {
-              a[destination++] = std::move(a[curseur2++]);
-              ++compte2;
-              compte1 = 0;
-              if (--longueur2 == 0)
-                goto fin;
-            }
-            else
-            {
-              a[destination++] = std::move(tmp[curseur1++]);
-              ++compte1;
-              compte2 = 0;
-              if (--longueur1 == 1)
-                goto fin;
-            }
-          } while (compte1 < seuilGalop && compte2 < seuilGalop);
+            const Integer deux = Comparer(a[curseur2], tmp[curseur1]) < 0 ? 1 : 0;
+            a[destination++] = std::move(*Choisir(deux, a + curseur2, tmp + curseur1));
+            curseur2 += deux;
+            longueur2 -= deux;
+            curseur1 += 1 - deux;
+            longueur1 -= 1 - deux;
+            compte2 = (compte2 + 1) & -deux;
+            compte1 = (compte1 + 1) & (deux - 1);
+            if (longueur2 == 0 || longueur1 == 1)
+              goto fin;
+          } while ((compte1 | compte2) < seuilGalop);
 
           // Galloping: whole blocks from either side.
           do
@@ -516,23 +525,17 @@ private:
           Integer compte2 = 0;
           do
           {
-            if (Comparer(tmp[curseur2], a[curseur1]) < 0)
-            {
-              a[destination--] = std::move(a[curseur1--]);
-              ++compte1;
-              compte2 = 0;
-              if (--longueur1 == 0)
-                goto fin;
-            }
-            else
-            {
-              a[destination--] = std::move(tmp[curseur2--]);
-              ++compte2;
-              compte1 = 0;
-              if (--longueur2 == 1)
-                goto fin;
-            }
-          } while (compte1 < seuilGalop && compte2 < seuilGalop);
+            const Integer un = Comparer(tmp[curseur2], a[curseur1]) < 0 ? 1 : 0;
+            a[destination--] = std::move(*Choisir(un, a + curseur1, tmp + curseur2));
+            curseur1 -= un;
+            longueur1 -= un;
+            curseur2 -= 1 - un;
+            longueur2 -= 1 - un;
+            compte1 = (compte1 + 1) & -un;
+            compte2 = (compte2 + 1) & (un - 1);
+            if (longueur1 == 0 || longueur2 == 1)
+              goto fin;
+          } while ((compte1 | compte2) < seuilGalop);
 
           do
           {

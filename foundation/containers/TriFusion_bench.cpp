@@ -58,12 +58,12 @@ const char* NomDonnees(TDonnees ADonnees)
 
 // Keys with repeats (a tenth as many values as elements), so that stability
 // matters.
-std::vector<TypeElement> Donnees(Integer n, TDonnees ADonnees)
+std::vector<TypeElement> Donnees(Integer n, TDonnees ADonnees, unsigned AGraine)
 {
   std::vector<TypeElement> v(static_cast<std::size_t>(n));
   for (Integer i = 0; i < n; ++i)
     v[static_cast<std::size_t>(i)] = {i / 10, 0};
-  std::mt19937 alea(11);
+  std::mt19937 alea(AGraine);
   if (ADonnees == TDonnees::PresqueTriees)
     for (Integer i = 0; i < n / 100; ++i)
       std::swap(v[alea() % n], v[alea() % n]);
@@ -88,13 +88,19 @@ void Verifier(benchmark::State& state, const std::vector<TypeElement>& v)
 template <class FTrier>
 void Trier(benchmark::State& state, Integer n, TDonnees ADonnees, FTrier ATrier)
 {
-  const auto source = Donnees(n, ADonnees);
+  // Small inputs come in several shuffles taken in turn: sorting the very
+  // same small input again and again lets the branch predictor learn it,
+  // which no real sort enjoys.
+  std::vector<std::vector<TypeElement>> sources;
+  for (unsigned graine = 11; sources.size() < (n <= 10000 ? 16u : 1u); ++graine)
+    sources.push_back(Donnees(n, ADonnees, graine));
   std::vector<TypeElement> v;
+  std::size_t tour = 0;
   for (auto _ : state)
   {
     // The copy is timed too (a few percent of a sort, the same for both
     // sorts): pausing the clock for it costs more than it does.
-    v = source;
+    v = sources[tour++ % sources.size()];
     ATrier(v);
     benchmark::DoNotOptimize(v.data());
   }
