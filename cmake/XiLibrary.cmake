@@ -1,7 +1,10 @@
 # One static library per leaf folder. Its sources are the folder's *.cpp
 # files; *_test.cpp files form its test program, *_bench.cpp files its
 # benchmarks and *_fuzz.cpp files its fuzz programs (with XI_FUZZ), so adding
-# a unit never means editing a build file.
+# a unit never means editing a build file. *_testsupport.cpp files (the
+# bodies of test fixtures that several test files share, declared in a
+# *_test.h) form NAME_testsupport, compiled once and linked into the test
+# programs of the folder and of every folder that uses this one.
 #
 #   xi_library(NAME DEPENDS lib... [TEST_DEPENDS lib...] [EXTERNAL target...])
 #
@@ -17,7 +20,9 @@ function(xi_library name)
   cmake_parse_arguments(ARG "NO_SHARED_PCH" "" "DEPENDS;TEST_DEPENDS;EXTERNAL" ${ARGN})
   file(GLOB all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(lib_sources ${all_sources})
-  list(FILTER lib_sources EXCLUDE REGEX "_(test|bench|fuzz)\\.cpp$")
+  list(FILTER lib_sources EXCLUDE REGEX "_(test|testsupport|bench|fuzz)\\.cpp$")
+  set(support_sources ${all_sources})
+  list(FILTER support_sources INCLUDE REGEX "_testsupport\\.cpp$")
   set(test_sources ${all_sources})
   list(FILTER test_sources INCLUDE REGEX "_test\\.cpp$")
   set(bench_sources ${all_sources})
@@ -39,10 +44,26 @@ function(xi_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS} ${ARG_EXTERNAL})
   endif()
 
+  # The fixtures of the libraries this one uses, for its tests.
+  set(supports)
+  foreach(dep ${ARG_DEPENDS} ${ARG_TEST_DEPENDS})
+    if(TARGET ${dep}_testsupport)
+      list(APPEND supports ${dep}_testsupport)
+    endif()
+  endforeach()
+  if(support_sources)
+    add_library(${name}_testsupport STATIC ${support_sources})
+    target_link_libraries(${name}_testsupport PUBLIC ${name} ${ARG_TEST_DEPENDS} ${supports} GTest::gtest GTest::gmock)
+    if(NOT ARG_NO_SHARED_PCH)
+      target_precompile_headers(${name}_testsupport REUSE_FROM xi_pch)
+    endif()
+    list(APPEND supports ${name}_testsupport)
+  endif()
+
   if(test_sources)
     add_executable(${name}_tests ${test_sources})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPENDS} GTest::gtest GTest::gtest_main
-                                                GTest::gmock)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPENDS} ${supports} GTest::gtest
+                                                GTest::gtest_main GTest::gmock)
     if(NOT ARG_NO_SHARED_PCH)
       target_precompile_headers(${name}_tests REUSE_FROM xi_pch_tests)
     endif()

@@ -8,6 +8,7 @@
 #include "datamodel/timetable/Calendrier.h"
 #include "datamodel/timetable/Cours.h"
 #include "datamodel/timetable/Discipline.h"
+#include "datamodel/timetable/DisciplineGEP.h"
 #include "datamodel/timetable/EtiquetteCours.h"
 #include "datamodel/timetable/LibelleCours.h"
 #include "datamodel/timetable/Matiere.h"
@@ -32,25 +33,7 @@ class TBaseTablesEssai : public TBaseXi
 
   TBaseTablesEssai() : TBaseXi(0) {}
 
-  void AfterConstruction() override
-  {
-    inherited::AfterConstruction();
-    auto declarer = [this](TXi* ATable, IGestionnaireArticlesInitiaux* AGestionnaire) {
-      DeclarerGestionnaireArticlesInitiaux(ATable->ClassType(), Intf<IGestionnaireArticlesInitiaux>(AGestionnaire));
-    };
-    declarer(Sites, Creer<TGestionnaireArticlesInitiauxSite>(Sites));
-    declarer(Alternances, Creer<TGestionnaireArticlesInitiauxAlternance>(Alternances, 52));
-    declarer(Libelles, Creer<TGestionnaireArticlesInitiauxLibelleCours>(Libelles));
-    declarer(Periodes, Creer<TGestionnaireArticlesInitiauxPeriodeCalendrier>(Periodes));
-    declarer(Ponderations, Creer<TGestionnaireArticlesInitiauxPonderation>(Ponderations, TRatiosPonderations{{1, 2}}));
-    declarer(Modalites, Creer<TGestionnaireArticlesInitiauxModalite>(Modalites));
-    declarer(Matieres, Creer<TGestionnaireArticlesInitiauxMatiere>(Matieres));
-    declarer(Salles, Creer<TGestionnaireArticlesInitiauxSalle>(Salles));
-    declarer(Relations, Creer<TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier>(Relations));
-    CreerArticlesInitiaux(nullptr, false);
-    for (Integer i = 0; i < NombreTables(); ++i)
-      DeclarerValeursInterditesTable(GetTableFromIndex(i));
-  }
+  void AfterConstruction() override;
 
   TXiSite* Sites = nullptr;
   TXiAlternance* Alternances = nullptr;
@@ -58,6 +41,7 @@ class TBaseTablesEssai : public TBaseXi
   TXiLibelleCours* Libelles = nullptr;
   TXiPeriodeCalendrier* Periodes = nullptr;
   TXiPonderation* Ponderations = nullptr;
+  TXiDisciplineGEP* DisciplinesGEP = nullptr;
   TXiDiscipline* Disciplines = nullptr;
   TXiMetaMatiere* MetaMatieres = nullptr;
   TXiModaliteGEP* ModalitesGEP = nullptr;
@@ -82,27 +66,5 @@ protected:
     return table;
   }
 
-  void CreerTables() override
-  {
-    Sites = Ajouter<TXiSite>();
-    Alternances = Ajouter<TXiAlternance>();
-    Calendriers = Ajouter<TXiCalendrier>();
-    Libelles = Ajouter<TXiLibelleCours>();
-    Periodes = Ajouter<TXiPeriodeCalendrier>();
-    Ponderations = Ajouter<TXiPonderation>();
-    Disciplines = Ajouter<TXiDiscipline>();
-    MetaMatieres = Ajouter<TXiMetaMatiere>();
-    ModalitesGEP = Ajouter<TXiModaliteGEP>();
-    Modalites = Ajouter<TXiModalite>(ModalitesGEP);
-    Matieres = Ajouter<TXiMatiere>(nullptr, Disciplines, MetaMatieres);
-    Salles = Ajouter<TXiSalle>(Sites);
-    RelationsSalles = Ajouter<TXiRelationSalles>(Salles);
-    Relations = Ajouter<TXiRelationAlternancePeriodeCalendrierCalendrier>(Alternances, Calendriers, Periodes);
-    Cours = Ajouter<TXiCours>(Alternances, Calendriers, Libelles, Matieres, Modalites, Ponderations, Sites);
-    Etiquettes = Ajouter<TXiEtiquetteCours>();
-    EtiquettesDesCours = Ajouter<TXiRelationCoursEtiquette>(Cours, Etiquettes);
-    RelationsCours = Ajouter<TXiRelationCours>(Cours);
-    Memos = Ajouter<TXiMemoCours>(Cours);
-    Trajets = Ajouter<TXiTrajetSite>(Sites);
-  }
+  void CreerTables() override;
 };
