@@ -2,6 +2,7 @@
 #pragma once
 
 #include "datamodel/parameters/DescriptionParametres.h"
+#include "datamodel/values/GenreNotation.h"
 
 #include <array>
 
@@ -12,15 +13,6 @@ enum TypeGenreHyperNote : Byte
   SansHyperNote,
   SurUnNiveau,
   SurLEtablissement
-};
-
-enum TypeGenreNotation : Byte
-{
-  NotationAucune,
-  Trimestrielle,
-  Semestrielle,
-  Annuelle,
-  Multiple
 };
 
 enum TypeGenreAppreciation : Byte

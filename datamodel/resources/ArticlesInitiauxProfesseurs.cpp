@@ -90,11 +90,29 @@ void TGestionnaireArticlesInitiauxAutorisationPersonnel::CreerArticlesSysteme(Bo
 
 void TGestionnaireArticlesInitiauxClasse::CreerArticlesSysteme(Boolean)
 {
-  Cardinal numero = FTable->ClasseDeNom(u"");
+  // The row of its origin, else the class with the empty name, made the
+  // empty class, else a new one with a constraints row of its own.
+  Cardinal numero = FTable->ClasseDOrigineVide();
   if (numero == 0)
   {
-    TypeClasse c = FTable->ContenuParDefaut();
-    numero = FTable->Creer(c);
+    numero = FTable->ClasseDeNom(u"");
+    TypeClasse c{};
+    if (numero != 0 && FTable->ChercherArticle(numero, c))
+    {
+      c.OrigineCreation = OCCL_Vide;
+      FTable->ModifierArticle(numero, c);
+    }
+    else
+    {
+      c = FTable->ContenuParDefaut();
+      c.OrigineCreation = OCCL_Vide;
+      if (TXiContraintesClasse* contraintes = FTable->Tables().Contraintes)
+      {
+        TypeContraintesClasse k = contraintes->ContenuParDefaut();
+        c.NumeroContraintes = contraintes->Creer(k);
+      }
+      numero = FTable->Creer(c);
+    }
   }
   FTable->NoterClasseVide(numero);
 }

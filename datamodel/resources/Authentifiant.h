@@ -22,5 +22,5 @@ class TXiAuthentifiant : public TXiFen<TypeAuthentifiant>
 {
   XI_DECLARER_CLASSE(TXiAuthentifiant, TXiFen<TypeAuthentifiant>)
 
-  TXiAuthentifiant() = default;
+  TXiAuthentifiant() { DeclarerTableDeMemeType<TXiAuthentifiant>(); }
 };

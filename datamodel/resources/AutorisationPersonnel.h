@@ -21,7 +21,11 @@ class TXiAutorisationPersonnel : public TXiFen<TypeAutorisationPersonnel>
 
   static constexpr Integer cReserveProfilParDefaut = 0;
 
-  TXiAutorisationPersonnel() : TXiFen<TypeAutorisationPersonnel>(1) { ProtegerReserves(false, true); }
+  TXiAutorisationPersonnel() : TXiFen<TypeAutorisationPersonnel>(1)
+  {
+    DeclarerTableDeMemeType<TXiAutorisationPersonnel>();
+    ProtegerReserves(false, true);
+  }
 
   // 0 until the initial rows exist.
   Cardinal ProfilParDefaut() const { return NumeroReserve(cReserveProfilParDefaut); }

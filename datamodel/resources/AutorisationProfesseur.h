@@ -65,7 +65,7 @@ class TXiAutorisationProfesseur : public TXiAutorisationProfesseur_Base
 {
   XI_DECLARER_CLASSE(TXiAutorisationProfesseur, TXiAutorisationProfesseur_Base)
 
-  TXiAutorisationProfesseur() = default;
+  TXiAutorisationProfesseur() { DeclarerTableDeMemeType<TXiAutorisationProfesseur>(); }
 
   void DefautContenu(TypeAutorisationProfesseur& AContenu) override;
   // Only an existing user's profile.

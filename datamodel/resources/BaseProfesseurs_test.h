@@ -3,6 +3,7 @@
 // values declared, as the school base does.
 #pragma once
 
+#include "datamodel/resources/ArticlesInitiauxClasses.h"
 #include "datamodel/resources/ArticlesInitiauxProfesseurs.h"
 #include "datamodel/resources/Authentifiant.h"
 #include "datamodel/resources/AutorisationPersonnel.h"
@@ -11,29 +12,42 @@
 #include "datamodel/resources/Civilite.h"
 #include "datamodel/resources/Classe.h"
 #include "datamodel/resources/ContrainteMatiereClasse.h"
+#include "datamodel/resources/ContraintesClasse.h"
 #include "datamodel/resources/ContraintesProfesseur.h"
+#include "datamodel/resources/Contrat.h"
 #include "datamodel/resources/Coordonnees.h"
 #include "datamodel/resources/CopieUtilisateur.h"
 #include "datamodel/resources/CorpsIPR.h"
+#include "datamodel/resources/DivisionGEP.h"
+#include "datamodel/resources/Eleve.h"
+#include "datamodel/resources/EtablissementBase.h"
+#include "datamodel/resources/ExamenScolaire.h"
 #include "datamodel/resources/FichierExterne.h"
+#include "datamodel/resources/Filiere.h"
 #include "datamodel/resources/FonctionPersonnel.h"
 #include "datamodel/resources/FonctionProf.h"
 #include "datamodel/resources/Grade.h"
 #include "datamodel/resources/Groupe.h"
+#include "datamodel/resources/GroupeGEP.h"
+#include "datamodel/resources/MaquetteReleve.h"
 #include "datamodel/resources/ModaliteAffectation.h"
 #include "datamodel/resources/ModaliteService.h"
 #include "datamodel/resources/NatureSupport.h"
 #include "datamodel/resources/PartieDeClasse.h"
+#include "datamodel/resources/Partition.h"
 #include "datamodel/resources/Personnel.h"
 #include "datamodel/resources/PoleDisciplinaire.h"
 #include "datamodel/resources/Professeur.h"
+#include "datamodel/resources/RelationGroupeComposante.h"
 #include "datamodel/resources/RelationIPRDiscipline.h"
+#include "datamodel/resources/RelationPartiesDeClasse.h"
 #include "datamodel/resources/RelationPersonnelRessource.h"
 #include "datamodel/resources/RelationProfMatiere.h"
 #include "datamodel/resources/RelationProfNiveau.h"
 #include "datamodel/resources/RelationProfPoleDisciplinaire.h"
 #include "datamodel/resources/RelationProfsIncompatibles.h"
 #include "datamodel/resources/RelationRemplacantMatiere.h"
+#include "datamodel/resources/RelationRessourceEleve.h"
 #include "datamodel/resources/Service.h"
 #include "datamodel/resources/SousMatiere.h"
 #include "datamodel/resources/Statut.h"
@@ -50,38 +64,26 @@ class TBaseProfesseursEssai : public TBaseTablesEssai
   TBaseProfesseursEssai() = default;
 
   // A subject of that label.
-  Cardinal CreerMatiere(const String& ALibelle)
+  Cardinal CreerMatiere(const String& ALibelle);
+  // A class of that name with a constraints row of its own.
+  Cardinal CreerClasse(const String& ANom, Cardinal ANiveau = 0);
+  Cardinal CreerPartition(Cardinal AClasse, const String& ANom,
+                          TypeGenreGenerationAutomatiquePartie AGeneration = GAPAucun)
   {
-    TypeMatiere m = Matieres->ContenuParDefaut();
-    m.Libelle = ALibelle;
-    return Matieres->Creer(m);
+    TypePartition p = Partitions->ContenuParDefaut();
+    p.NumeroClasse = AClasse;
+    p.Nom = ANom;
+    p.GenerationAutomatique = AGeneration;
+    return Partitions->Creer(p);
   }
-  Cardinal CreerClasse(const String& ANom, Cardinal ANiveau = 0)
-  {
-    TypeClasse c{0, ANom, ANiveau};
-    return Classes->Creer(c);
-  }
+  // A part of the partition's class.
+  Cardinal CreerPartie(Cardinal APartition, const String& ANom);
+  // A group of that name in both products.
+  Cardinal CreerGroupe(const String& ANom);
+  Cardinal CreerComposante(Cardinal AGroupe, TypeGenreRessource AGenre, Cardinal ANumero);
+  Cardinal CreerEleve(const String& ANom);
 
-  void AfterConstruction() override
-  {
-    inherited::AfterConstruction();
-    auto declarer = [this](TXi* ATable, IGestionnaireArticlesInitiaux* AGestionnaire) {
-      DeclarerGestionnaireArticlesInitiaux(ATable->ClassType(), Intf<IGestionnaireArticlesInitiaux>(AGestionnaire));
-    };
-    declarer(Statuts, Creer<TGestionnaireArticlesInitiauxStatut>(Statuts));
-    declarer(ModalitesAffectation, Creer<TGestionnaireArticlesInitiauxModaliteAffectation>(ModalitesAffectation));
-    declarer(ModalitesService, Creer<TGestionnaireArticlesInitiauxModaliteService>(ModalitesService));
-    declarer(NaturesSupport, Creer<TGestionnaireArticlesInitiauxNatureSupport>(NaturesSupport));
-    declarer(Autorisations, Creer<TGestionnaireArticlesInitiauxAutorisationProfesseur>(Autorisations));
-    declarer(AutorisationsPersonnel, Creer<TGestionnaireArticlesInitiauxAutorisationPersonnel>(AutorisationsPersonnel));
-    declarer(Classes, Creer<TGestionnaireArticlesInitiauxClasse>(Classes));
-    declarer(Professeurs, Creer<TGestionnaireArticlesInitiauxProfesseur>(Professeurs, true));
-    declarer(Personnels, Creer<TGestionnaireArticlesInitiauxPersonnel>(Personnels));
-    declarer(Poles, Creer<TGestionnaireArticlesInitiauxPoleDisciplinaire>(Poles));
-    CreerArticlesInitiaux(nullptr, false);
-    for (Integer i = FPremiereTable; i < NombreTables(); ++i)
-      DeclarerValeursInterditesTable(GetTableFromIndex(i));
-  }
+  void AfterConstruction() override;
 
   TXiNiveau* Niveaux = nullptr;
   TXiAuthentifiant* Authentifiants = nullptr;
@@ -93,9 +95,27 @@ class TBaseProfesseursEssai : public TBaseTablesEssai
   TXiNubrel* Nubrels = nullptr;
   TXiAutorisationPersonnel* AutorisationsPersonnel = nullptr;
   TXiFonctionPersonnel* FonctionsPersonnel = nullptr;
+  TXiDivisionGEP* DivisionsGEP = nullptr;
+  TXiExamenScolaire* Examens = nullptr;
+  TXiFiliere* Filieres = nullptr;
+  TXiMaquetteReleve* MaquettesReleve = nullptr;
+  TXiEtablissementBase* Etablissements = nullptr;
+  TXiContrat* Contrats = nullptr;
+  TXiGroupeGEP* GroupesGEP = nullptr;
+  TXiEleve* Eleves = nullptr;
+  TXiContraintesClasse* ContraintesClasses = nullptr;
   TXiClasse* Classes = nullptr;
+  TXiPartition* Partitions = nullptr;
   TXiGroupe* Groupes = nullptr;
   TXiPartieDeClasse* Parties = nullptr;
+  TXiRelationPartiesDeClasse* RelationsParties = nullptr;
+  TXiRelationGroupeComposante* Composantes = nullptr;
+  TXiRelationRessourceEleve* ElevesRessources = nullptr;
+  // The grading block's default rhythm and the year block's dates.
+  TypeGenreNotation NotationParDefaut = Semestrielle;
+  TDateTime FinSecondTrimestre = 0;
+  TDateTime FinPremierSemestre = 0;
+  TDateTime PremiereDate = 0;
   TXiSousMatiere* SousMatieres = nullptr;
   TXiSurMatiere* SurMatieres = nullptr;
   TXiContraintesProfesseur* Contraintes = nullptr;
@@ -124,109 +144,12 @@ class TBaseProfesseursEssai : public TBaseTablesEssai
   TypeOptionsServiceParDefaut OptionsService;
 
   // A real teacher with its own credentials and constraints.
-  Cardinal CreerProfesseur(const String& ANom, const String& APrenom = u"")
-  {
-    TypeProfesseur p = Professeurs->ContenuParDefaut();
-    p.Nom = ANom;
-    p.Prenom = APrenom;
-    TypeAuthentifiant a{};
-    p.NumeroAuthentifiant = Authentifiants->Creer(a);
-    p.NumeroAuthentifiantENT = p.NumeroAuthentifiant;
-    p.NumeroAuthentifiantQuorvel = p.NumeroAuthentifiant;
-    TypeContraintesProfesseur c = Contraintes->ContenuParDefaut();
-    p.NumeroContraintes = Contraintes->Creer(c);
-    return Professeurs->Creer(p);
-  }
+  Cardinal CreerProfesseur(const String& ANom, const String& APrenom = u"");
 
 protected:
-  void DeclarerTablesParGenre() override
-  {
-    inherited::DeclarerTablesParGenre();
-    const TTypeInfo* genreService = DecrireEnumeration(static_cast<const TypeGenreService*>(nullptr)).Info;
-    AssocParGenre()->Declarer(genreService, GS_Matiere, Matieres);
-    AssocParGenre()->Declarer(genreService, GS_SousMatiere, SousMatieres);
-    const TTypeInfo* genreRessource = DecrireEnumeration(static_cast<const TypeGenreRessource*>(nullptr)).Info;
-    AssocParGenre()->Declarer(genreRessource, static_cast<Integer>(TypeGenreRessource::Professeur), Professeurs);
-    AssocParGenre()->Declarer(genreRessource, static_cast<Integer>(TypeGenreRessource::Groupe), Groupes);
-    AssocParGenre()->Declarer(genreRessource, static_cast<Integer>(TypeGenreRessource::Classe), Classes);
-    AssocParGenre()->Declarer(genreRessource, static_cast<Integer>(TypeGenreRessource::PartieDivision), Parties);
-    AssocParGenre()->Declarer(genreRessource, static_cast<Integer>(TypeGenreRessource::Salle), Salles);
-  }
+  void DeclarerTablesParGenre() override;
 
-  void CreerTables() override
-  {
-    inherited::CreerTables();
-    FPremiereTable = NombreTables();
-    Niveaux = Ajouter<TXiNiveau>();
-    Authentifiants = Ajouter<TXiAuthentifiant>();
-    Civilites = Ajouter<TXiCivilite>();
-    Coordonnees = Ajouter<TXiCoordonnees>();
-    Villes = Ajouter<TXiVille>();
-    FichiersExternes = Ajouter<TXiFichierExterne>();
-    CopiesUtilisateur = Ajouter<TXiCopieUtilisateur>();
-    Nubrels = Ajouter<TXiNubrel>(false);
-    AutorisationsPersonnel = Ajouter<TXiAutorisationPersonnel>();
-    FonctionsPersonnel = Ajouter<TXiFonctionPersonnel>();
-    Classes = Ajouter<TXiClasse>(Niveaux);
-    Groupes = Ajouter<TXiGroupe>();
-    Parties = Ajouter<TXiPartieDeClasse>();
-    SousMatieres = Ajouter<TXiSousMatiere>(Matieres);
-    SurMatieres = Ajouter<TXiSurMatiere>();
-    // The grid of the constraints: 2 places per sequence, a lunch break on
-    // the first two days.
-    TypeGrilleContraintes grille{[] { return Cardinal(2); }, [] { return TypeJoursSemaine{0, 1}; }};
-    Contraintes = Ajouter<TXiContraintesProfesseur>(grille);
-    FonctionsProf = Ajouter<TXiFonctionProf>();
-    Grades = Ajouter<TXiGrade>();
-    Inspecteurs = Ajouter<TXiInspecteurPedagogique>(Authentifiants, Civilites, Coordonnees);
-    Statuts = Ajouter<TXiStatut>();
-    ModalitesAffectation = Ajouter<TXiModaliteAffectation>();
-    ModalitesService = Ajouter<TXiModaliteService>();
-    NaturesSupport = Ajouter<TXiNatureSupport>();
-    Autorisations = Ajouter<TXiAutorisationProfesseur>();
-    TypeTablesProfesseur tables;
-    tables.Authentifiants = Authentifiants;
-    tables.Autorisations = Autorisations;
-    tables.Civilites = Civilites;
-    tables.Contraintes = Contraintes;
-    tables.Coordonnees = Coordonnees;
-    tables.Disciplines = Disciplines;
-    tables.FichiersExternes = FichiersExternes;
-    tables.Fonctions = FonctionsProf;
-    tables.Grades = Grades;
-    tables.Inspecteurs = Inspecteurs;
-    tables.Nubrels = Nubrels;
-    tables.Matieres = Matieres;
-    tables.ModalitesAffectation = ModalitesAffectation;
-    tables.ModalitesService = ModalitesService;
-    tables.NaturesSupport = NaturesSupport;
-    tables.Salles = Salles;
-    tables.Statuts = Statuts;
-    tables.Villes = Villes;
-    Professeurs = Ajouter<TXiProfesseur>([] { return TypeDuree(18.0 / 24); }, tables);
-    Services = Ajouter<TXiService>([this] { return OptionsService; }, Classes, Groupes, Matieres, Professeurs,
-                                   SousMatieres, SurMatieres);
-    TypeTablesPersonnel personnel;
-    personnel.Authentifiants = Authentifiants;
-    personnel.Autorisations = AutorisationsPersonnel;
-    personnel.Civilites = Civilites;
-    personnel.Coordonnees = Coordonnees;
-    personnel.CopiesUtilisateur = CopiesUtilisateur;
-    personnel.FichiersExternes = FichiersExternes;
-    personnel.Fonctions = FonctionsPersonnel;
-    personnel.Nubrels = Nubrels;
-    Personnels = Ajouter<TXiPersonnel>(personnel);
-    RelationsPersonnel = Ajouter<TXiRelationPersonnelRessource>(Classes, Groupes, Parties, Personnels);
-    Poles = Ajouter<TXiPoleDisciplinaire>(Professeurs);
-    ProfsPoles = Ajouter<TXiRelationProfPoleDisciplinaire>(Poles, Professeurs);
-    ProfsMatieres = Ajouter<TXiRelationProfMatiere>(Matieres, Professeurs);
-    ProfsNiveaux = Ajouter<TXiRelationProfNiveau>(Niveaux, Professeurs);
-    ProfsIncompatibles = Ajouter<TXiRelationProfsIncompatibles>(Professeurs);
-    Remplacants = Ajouter<TXiRelationRemplacantMatiere>(Matieres, Professeurs);
-    ContraintesMatieres = Ajouter<TXiContrainteMatiereClasse>(Classes, Matieres);
-    BasesProfesseurs = Ajouter<TXiBasesProfesseurs>(Professeurs);
-    InspecteursDisciplines = Ajouter<TXiRelationInspecteurDiscipline>(Disciplines, Inspecteurs);
-  }
+  void CreerTables() override;
 
 private:
   Integer FPremiereTable = 0;

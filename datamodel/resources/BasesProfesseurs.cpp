@@ -25,6 +25,7 @@ const TDescriptionRecord& DecrireRecord(const TypeBasesProfesseurs*)
 
 TXiBasesProfesseurs::TXiBasesProfesseurs(TXiProfesseur* AProfesseurs)
 {
+  DeclarerTableDeMemeType<TXiBasesProfesseurs>(AProfesseurs);
   IndexProfesseurGenerationExport = DeclarerIndex(
     true, {u"NumeroProfesseur", u"NoGeneration", u"InfosRecuperees[ExportBaseProfesseur].Date"});
   IndexProfesseurImport = DeclarerIndex(false, {u"NumeroProfesseur", u"!InfosRecuperees[ImportBaseProfesseur].Date"});

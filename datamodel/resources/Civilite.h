@@ -18,5 +18,5 @@ class TXiCivilite : public TXiFen<TypeCivilite>
 {
   XI_DECLARER_CLASSE(TXiCivilite, TXiFen<TypeCivilite>)
 
-  TXiCivilite() = default;
+  TXiCivilite() { DeclarerTableDeMemeType<TXiCivilite>(); }
 };

@@ -16,6 +16,7 @@ const TDescriptionRecord& DecrireRecord(const TypeContrainteMatiereClasse*)
 TXiContrainteMatiereClasse::TXiContrainteMatiereClasse(TXiClasse* AClasses, TXiMatiere* AMatieres)
   : FClasses(AClasses), FMatieres(AMatieres)
 {
+  DeclarerTableDeMemeType<TXiContrainteMatiereClasse>(AClasses, AMatieres);
   IndexClasseMatieresIncompatibilite = DeclarerIndex(
     true, {u"NumeroClasse", u"NumeroMatiere1", u"NumeroMatiere2", u"Incompatibilite"});
   IndexMatieresClasse = DeclarerIndex(false, {u"NumeroMatiere1", u"NumeroMatiere2", u"NumeroClasse"});

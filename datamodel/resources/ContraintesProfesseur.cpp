@@ -26,6 +26,7 @@ const TDescriptionRecord& DecrireRecord(const TypeContraintesProfesseur*)
 
 TXiContraintesProfesseur::TXiContraintesProfesseur(TypeGrilleContraintes AGrille) : FGrille(std::move(AGrille))
 {
+  DeclarerTableDeMemeType<TXiContraintesProfesseur>(FGrille);
 }
 
 void TXiContraintesProfesseur::DefautContenu(TypeContraintesProfesseur& AContenu)

@@ -43,7 +43,7 @@ class TXiCoordonnees : public TXiFen<TypeCoordonnees>
 {
   XI_DECLARER_CLASSE(TXiCoordonnees, TXiFen<TypeCoordonnees>)
 
-  TXiCoordonnees() = default;
+  TXiCoordonnees() { DeclarerTableDeMemeType<TXiCoordonnees>(); }
 
   // The row, or the table's default record when ANumero holds none.
   TypeCoordonnees LireCoordonnees(Cardinal ANumero);

@@ -18,5 +18,5 @@ class TXiCopieUtilisateur : public TXiFen<TypeCopieUtilisateur>
 {
   XI_DECLARER_CLASSE(TXiCopieUtilisateur, TXiFen<TypeCopieUtilisateur>)
 
-  TXiCopieUtilisateur() = default;
+  TXiCopieUtilisateur() { DeclarerTableDeMemeType<TXiCopieUtilisateur>(); }
 };

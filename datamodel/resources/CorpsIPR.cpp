@@ -21,6 +21,7 @@ TXiInspecteurPedagogique_Base::TXiInspecteurPedagogique_Base(TXiAuthentifiant* A
                                                              TXiCoordonnees* ACoordonnees)
   : FCoordonnees(ACoordonnees)
 {
+  DeclarerTableDeMemeType<TXiInspecteurPedagogique>(AAuthentifiants, ACivilites, ACoordonnees);
   IndexNomPrenom = DeclarerIndex(true, {u"Nom", u"Prenom"});
   IndexExtraitNomPrenom = DeclarerIndex(false, {u"!EstExtrait", u"Nom", u"Prenom"});
   IndexAuthentifiant = DeclarerIndex(false, {u"NumeroAuthentifiant"});

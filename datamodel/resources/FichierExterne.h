@@ -18,5 +18,5 @@ class TXiFichierExterne : public TXiFen<TypeFichierExterne>
 {
   XI_DECLARER_CLASSE(TXiFichierExterne, TXiFen<TypeFichierExterne>)
 
-  TXiFichierExterne() = default;
+  TXiFichierExterne() { DeclarerTableDeMemeType<TXiFichierExterne>(); }
 };

@@ -11,6 +11,7 @@ const TDescriptionRecord& DecrireRecord(const TypeFonctionPersonnel*)
 
 TXiFonctionPersonnel::TXiFonctionPersonnel()
 {
+  DeclarerTableDeMemeType<TXiFonctionPersonnel>();
   IndexNom = DeclarerIndex(true, {u"Nom"});
 }
 

@@ -49,7 +49,7 @@ class TXiFonctionProf : public TXiFonctionProf_Base
   XI_DECLARER_CLASSE(TXiFonctionProf, TXiFonctionProf_Base)
 
   // Protection goes by the noted numbers, not by origin.
-  TXiFonctionProf() : TXiFonctionProf_Base(false) {}
+  TXiFonctionProf() : TXiFonctionProf_Base(false) { DeclarerTableDeMemeType<TXiFonctionProf>(); }
 
   void NoterFonctionProtegee(Cardinal ANumero);
   Boolean EstFonctionProtegee(Cardinal ANumero) const;

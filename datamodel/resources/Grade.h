@@ -30,7 +30,7 @@ class TXiGrade : public TXiGrade_Base
 {
   XI_DECLARER_CLASSE(TXiGrade, TXiGrade_Base)
 
-  TXiGrade() = default;
+  TXiGrade() { DeclarerTableDeMemeType<TXiGrade>(); }
 
   Boolean EstGradePredefini(Cardinal ANumero) const { return EstPredefini(ANumero); }
   Cardinal GradeDeLibelle(const String& ALibelle) { return ArticleDeLibelle(ALibelle); }

@@ -30,7 +30,7 @@ class TXiModaliteAffectation : public TXiModaliteAffectation_Base
 {
   XI_DECLARER_CLASSE(TXiModaliteAffectation, TXiModaliteAffectation_Base)
 
-  TXiModaliteAffectation() = default;
+  TXiModaliteAffectation() { DeclarerTableDeMemeType<TXiModaliteAffectation>(); }
 
   Cardinal ModaliteAffectationDeLibelle(const String& ALibelle) { return ArticleDeLibelle(ALibelle); }
 };

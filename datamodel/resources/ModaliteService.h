@@ -32,7 +32,7 @@ class TXiModaliteService : public TXiModaliteService_Base
 {
   XI_DECLARER_CLASSE(TXiModaliteService, TXiModaliteService_Base)
 
-  TXiModaliteService() = default;
+  TXiModaliteService() { DeclarerTableDeMemeType<TXiModaliteService>(); }
 
   Cardinal ModaliteServiceDeLibelle(const String& ALibelle) { return ArticleDeLibelle(ALibelle); }
 };

@@ -32,7 +32,7 @@ class TXiNatureSupport : public TXiNatureSupport_Base
 {
   XI_DECLARER_CLASSE(TXiNatureSupport, TXiNatureSupport_Base)
 
-  TXiNatureSupport() = default;
+  TXiNatureSupport() { DeclarerTableDeMemeType<TXiNatureSupport>(); }
 
   // Empty for a missing row.
   String LibelleNatureSupport(Cardinal ANumero) const { return ValeurChamp(ANumero, &TypeNatureSupport::Libelle); }

@@ -29,6 +29,7 @@ const TDescriptionRecord& DecrireRecord(const TypePersonnel*)
 
 TXiPersonnel_Base::TXiPersonnel_Base(const TypeTablesPersonnel& ATables) : FTables(ATables)
 {
+  DeclarerTableDeMemeType<TXiPersonnel>(FTables);
   IndexNomPrenom = DeclarerIndex(true, {u"Nom", u"Prenom"});
   IndexFonctionNomPrenom = DeclarerIndex(false, {u"NumeroFonction", u"Nom", u"Prenom"});
   IndexExtraitNomPrenom = DeclarerIndex(false, {u"!EstExtrait", u"Nom", u"Prenom"});

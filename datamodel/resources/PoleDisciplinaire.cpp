@@ -12,6 +12,7 @@ const TDescriptionRecord& DecrireRecord(const TypePoleDisciplinaire*)
 
 TXiPoleDisciplinaire_Base::TXiPoleDisciplinaire_Base(TXiProfesseur* AProfesseurs) : TXiFen<TypePoleDisciplinaire>(1)
 {
+  DeclarerTableDeMemeType<TXiPoleDisciplinaire>(AProfesseurs);
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
   IndexCoordinateur = DeclarerIndex(false, {u"NumeroCoordinateur"});
   IndexOrigine = DeclarerIndexAvecFiltre({u"OrigineCreation"}, [](const TypePoleDisciplinaire& AContenu) {

@@ -75,6 +75,7 @@ const TDescriptionRecord& DecrireRecord(const TypeProfesseur*)
 TXiProfesseur_Base::TXiProfesseur_Base(TFonctionQuotiteParDefaut AQuotiteParDefaut, const TypeTablesProfesseur& ATables)
   : TXiFen<TypeProfesseur>(2), FQuotiteParDefaut(std::move(AQuotiteParDefaut)), FTables(ATables)
 {
+  DeclarerTableDeMemeType<TXiProfesseur>(FQuotiteParDefaut, FTables);
   IndexNomPrenom = DeclarerIndex(true, {u"Nom", u"Prenom"});
   IndexExtraitNomPrenom = DeclarerIndex(false, {u"!EstExtrait", u"Nom", u"Prenom"});
   IndexDureeRestante = DeclarerIndex(false, {u"DureeRestante"});

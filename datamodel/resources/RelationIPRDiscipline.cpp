@@ -12,6 +12,7 @@ const TDescriptionRecord& DecrireRecord(const TypeRelationInspecteurDiscipline*)
 TXiRelationInspecteurDiscipline::TXiRelationInspecteurDiscipline(TXiDiscipline* ADisciplines,
                                                                  TXiInspecteurPedagogique* AInspecteurs)
 {
+  DeclarerTableDeMemeType<TXiRelationInspecteurDiscipline>(ADisciplines, AInspecteurs);
   IndexInspecteurDiscipline = DeclarerIndex(true, {u"NumeroInspecteur", u"NumeroDiscipline"});
   IndexDisciplineInspecteur = DeclarerIndex(false, {u"NumeroDiscipline", u"NumeroInspecteur"});
   Reference(u"NumeroDiscipline", ADisciplines, false);

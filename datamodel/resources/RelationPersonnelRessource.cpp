@@ -17,6 +17,7 @@ TXiRelationPersonnelRessource_Base::TXiRelationPersonnelRessource_Base(TXiClasse
                                                                        TXiPersonnel* APersonnels)
   : FClasses(AClasses), FGroupes(AGroupes), FParties(AParties), FPersonnels(APersonnels)
 {
+  DeclarerTableDeMemeType<TXiRelationPersonnelRessource>(AClasses, AGroupes, AParties, APersonnels);
   IndexPersonnelGenreRessource = DeclarerIndex(true, {u"NumeroPersonnel", u"GenreRessource", u"NumeroRessource"});
   IndexPersonnelGenre = DeclarerIndex(false, {u"NumeroPersonnel", u"GenreRessource"});
   IndexPersonnel = DeclarerIndex(false, {u"NumeroPersonnel"});

@@ -13,6 +13,7 @@ const TDescriptionRecord& DecrireRecord(const TypeRelationProfMatiere*)
 TXiRelationProfMatiere_Base::TXiRelationProfMatiere_Base(TXiMatiere* AMatieres, TXiProfesseur* AProfesseurs)
   : FMatieres(AMatieres), FProfesseurs(AProfesseurs)
 {
+  DeclarerTableDeMemeType<TXiRelationProfMatiere>(AMatieres, AProfesseurs);
   IndexProfPrincipaleMatiere = DeclarerIndex(false, {u"NumeroProf", u"!MatierePrincipale", u"NumeroMatiere"});
   IndexMatiereProf = DeclarerIndex(true, {u"NumeroMatiere", u"NumeroProf"});
   Reference(u"NumeroMatiere", FMatieres, false);

@@ -17,6 +17,7 @@ const TDescriptionRecord& DecrireRecord(const TypeRelationProfNiveau*)
 TXiRelationProfNiveau_Base::TXiRelationProfNiveau_Base(TXiNiveau* ANiveaux, TXiProfesseur* AProfesseurs)
   : FNiveaux(ANiveaux), FProfesseurs(AProfesseurs)
 {
+  DeclarerTableDeMemeType<TXiRelationProfNiveau>(ANiveaux, AProfesseurs);
   IndexProfNiveau = DeclarerIndex(true, {u"NumeroProf", u"NumeroNiveau"});
   IndexNiveauOrdreProf = DeclarerIndex(false, {u"NumeroNiveau", u"Ordre", u"NumeroProf"});
   IndexProfOrdreNiveau = DeclarerIndex(false, {u"NumeroProf", u"Ordre", u"NumeroNiveau"});

@@ -13,6 +13,7 @@ TXiRelationProfPoleDisciplinaire_Base::TXiRelationProfPoleDisciplinaire_Base(TXi
                                                                              TXiProfesseur* AProfesseurs)
   : FPoles(APoles), FProfesseurs(AProfesseurs)
 {
+  DeclarerTableDeMemeType<TXiRelationProfPoleDisciplinaire>(APoles, AProfesseurs);
   IndexPoleProf = DeclarerIndex(true, {u"NumeroPole", u"NumeroProf"});
   IndexProfPole = DeclarerIndex(false, {u"NumeroProf", u"NumeroPole"});
   Reference(u"NumeroPole", FPoles, false);

@@ -12,6 +12,7 @@ const TDescriptionRecord& DecrireRecord(const TypeRelationProfsIncompatibles*)
 TXiRelationProfsIncompatibles_Base::TXiRelationProfsIncompatibles_Base(TXiProfesseur* AProfesseurs)
   : FProfesseurs(AProfesseurs)
 {
+  DeclarerTableDeMemeType<TXiRelationProfsIncompatibles>(AProfesseurs);
   IndexProf1Prof2 = DeclarerIndex(true, {u"NumeroProf1", u"NumeroProf2"});
   IndexProf2Prof1 = DeclarerIndex(false, {u"NumeroProf2", u"NumeroProf1"});
   Reference(u"NumeroProf1", FProfesseurs, false);

@@ -14,6 +14,7 @@ const TDescriptionRecord& DecrireRecord(const TypeRelationRemplacantMatiere*)
 TXiRelationRemplacantMatiere_Base::TXiRelationRemplacantMatiere_Base(TXiMatiere* AMatieres, TXiProfesseur* AProfesseurs)
   : FMatieres(AMatieres), FProfesseurs(AProfesseurs)
 {
+  DeclarerTableDeMemeType<TXiRelationRemplacantMatiere>(AMatieres, AProfesseurs);
   IndexRemplacantMatiere = DeclarerIndex(true, {u"NumeroRemplacant", u"NumeroMatiere"});
   IndexMatiereRemplacant = DeclarerIndex(false, {u"NumeroMatiere", u"NumeroRemplacant"});
   Reference(u"NumeroMatiere", FMatieres, false);

@@ -56,6 +56,8 @@ TXiService_Base::TXiService_Base(TFonctionOptionsServiceParDefaut AOptions, TXiC
   : FOptions(std::move(AOptions)), FClasses(AClasses), FGroupes(AGroupes), FMatieres(AMatieres),
     FProfesseurs(AProfesseurs), FSousMatieres(ASousMatieres), FSurMatieres(ASurMatieres)
 {
+  DeclarerTableDeMemeType<TXiService>(FOptions, AClasses, AGroupes, AMatieres, AProfesseurs, ASousMatieres,
+                                      ASurMatieres);
   IndexRattachement = DeclarerIndex(false,
                                     {u"IdentServiceRattachement", u"!GenreService", u"IdentServicePere", u"Ident"});
   IndexCle = DeclarerIndex(true,

@@ -16,13 +16,8 @@ protected:
   Cardinal Prof2 = Base->CreerProfesseur(u"Bernard");
   Cardinal Maths = Base->CreerMatiere(u"Maths");
   Cardinal Classe = Base->CreerClasse(u"6A");
-  Cardinal Groupe = CreerGroupe(u"G1");
+  Cardinal Groupe = Base->CreerGroupe(u"G1");
 
-  Cardinal CreerGroupe(const String& ANom)
-  {
-    TypeGroupe g{0, ANom};
-    return Base->Groupes->Creer(g);
-  }
   Cardinal CreerSousMatiere(const String& ALibelle)
   {
     TypeSousMatiere s{0, ALibelle, Maths};

@@ -11,5 +11,6 @@ const TDescriptionRecord& DecrireRecord(const TypeSousMatiere*)
 
 TXiSousMatiere::TXiSousMatiere(TXiMatiere* AMatieres)
 {
+  DeclarerTableDeMemeType<TXiSousMatiere>(AMatieres);
   Reference(u"NumeroMatiereMere", AMatieres, false);
 }

@@ -11,6 +11,7 @@ const TDescriptionRecord& DecrireRecord(const TypeStatut*)
 
 TXiStatut::TXiStatut()
 {
+  DeclarerTableDeMemeType<TXiStatut>();
   IndexOrigineLibelle = DeclarerIndex(false, {u"!OrigineCreation", u"Libelle"});
   IndexOrigineStatut = DeclarerIndex(false, {u"!OrigineCreation", u"Statut"});
 }

@@ -18,5 +18,5 @@ class TXiSurMatiere : public TXiFen<TypeSurMatiere>
 {
   XI_DECLARER_CLASSE(TXiSurMatiere, TXiFen<TypeSurMatiere>)
 
-  TXiSurMatiere() = default;
+  TXiSurMatiere() { DeclarerTableDeMemeType<TXiSurMatiere>(); }
 };

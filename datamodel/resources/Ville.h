@@ -18,5 +18,5 @@ class TXiVille : public TXiFen<TypeVille>
 {
   XI_DECLARER_CLASSE(TXiVille, TXiFen<TypeVille>)
 
-  TXiVille() = default;
+  TXiVille() { DeclarerTableDeMemeType<TXiVille>(); }
 };
