@@ -1,0 +1,9 @@
+#include "datamodel/scheduling/LienExterne.h"
+
+void TypeLienExterne::Initialiser()
+{
+  NatureDocument = DJ_Fichier;
+  LibellePublie.clear();
+  AdressePhysique.clear();
+  NumeroFichierExterne = 0;
+}
