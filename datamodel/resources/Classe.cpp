@@ -128,57 +128,49 @@ Cardinal TXiClasse::ChercherClasseDeNom(const String& ANom, Boolean ATolerant)
   return ComparerSansAccentNiCasse(it.Article()->Contenu.Nom, ANom) == 0 ? it.FNumero : 0;
 }
 
-TCardinalDynArray TXiClasse::ParChamp(TIndexComparaison<TypeClasse>* AIndex, Cardinal TypeClasse::*AChamp,
-                                      Cardinal AValeur)
-{
-  TypeClasse cle{};
-  cle.*AChamp = AValeur;
-  return ChercherNumeros(AIndex, cle, 1);
-}
-
 TCardinalDynArray TXiClasse::ClassesParNumeroCalendrierPreferentiel(Cardinal AValeur)
 {
-  return ParChamp(IndexCalendrierPreferentiel, &TypeClasse::NumeroCalendrierPreferentiel, AValeur);
+  return NumerosParChamp(IndexCalendrierPreferentiel, &TypeClasse::NumeroCalendrierPreferentiel, AValeur);
 }
 
 TCardinalDynArray TXiClasse::ClassesParNumeroDivisionGEP(Cardinal AValeur)
 {
-  return ParChamp(IndexDivisionGEP, &TypeClasse::NumeroDivisionGEP, AValeur);
+  return NumerosParChamp(IndexDivisionGEP, &TypeClasse::NumeroDivisionGEP, AValeur);
 }
 
 TCardinalDynArray TXiClasse::ClassesParNumeroEtablissementBase(Cardinal AValeur)
 {
-  return ParChamp(IndexEtablissementBase, &TypeClasse::NumeroEtablissementBase, AValeur);
+  return NumerosParChamp(IndexEtablissementBase, &TypeClasse::NumeroEtablissementBase, AValeur);
 }
 
 TCardinalDynArray TXiClasse::ClassesParNumeroExamenScolaire(Cardinal AValeur)
 {
-  return ParChamp(IndexExamenScolaire, &TypeClasse::NumeroExamenScolaire, AValeur);
+  return NumerosParChamp(IndexExamenScolaire, &TypeClasse::NumeroExamenScolaire, AValeur);
 }
 
 TCardinalDynArray TXiClasse::ClassesParNumeroFiliere(Cardinal AValeur)
 {
-  return ParChamp(IndexFiliere, &TypeClasse::NumeroFiliere, AValeur);
+  return NumerosParChamp(IndexFiliere, &TypeClasse::NumeroFiliere, AValeur);
 }
 
 TCardinalDynArray TXiClasse::ClassesParNumeroMaquetteReleve(Cardinal AValeur)
 {
-  return ParChamp(IndexMaquetteReleve, &TypeClasse::NumeroMaquetteReleve, AValeur);
+  return NumerosParChamp(IndexMaquetteReleve, &TypeClasse::NumeroMaquetteReleve, AValeur);
 }
 
 TCardinalDynArray TXiClasse::ClassesParNumeroNiveau(Cardinal AValeur)
 {
-  return ParChamp(IndexNiveau, &TypeClasse::NumeroNiveau, AValeur);
+  return NumerosParChamp(IndexNiveau, &TypeClasse::NumeroNiveau, AValeur);
 }
 
 TCardinalDynArray TXiClasse::ClassesParNumeroProfPrincipal(Cardinal AValeur)
 {
-  return ParChamp(IndexProfPrincipal, &TypeClasse::NumeroProfPrincipal, AValeur);
+  return NumerosParChamp(IndexProfPrincipal, &TypeClasse::NumeroProfPrincipal, AValeur);
 }
 
 TCardinalDynArray TXiClasse::ClassesParNumeroProfPrincipal2(Cardinal AValeur)
 {
-  return ParChamp(IndexProfPrincipal2, &TypeClasse::NumeroProfPrincipal2, AValeur);
+  return NumerosParChamp(IndexProfPrincipal2, &TypeClasse::NumeroProfPrincipal2, AValeur);
 }
 
 TypeEnsembleCardinal TXiClasse::ClassesDuProfPrincipal(Cardinal AProfesseur)

@@ -233,5 +233,4 @@ class TXiClasse : public TXiClasse_Base
   Boolean ModifierEstExtraitDeToutes(Boolean AValeur);
 
 private:
-  TCardinalDynArray ParChamp(TIndexComparaison<TypeClasse>* AIndex, Cardinal TypeClasse::*AChamp, Cardinal AValeur);
 };

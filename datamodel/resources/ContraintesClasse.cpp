@@ -30,10 +30,5 @@ TXiContraintesClasse::TXiContraintesClasse(TypeGrilleContraintes AGrille) : FGri
 void TXiContraintesClasse::DefautContenu(TypeContraintesClasse& AContenu)
 {
   inherited::DefautContenu(AContenu);
-  AContenu.MaxMatinsTravailles = 8;
-  AContenu.MaxApresMidisTravailles = 8;
-  const Cardinal sequence = FGrille.PlacesParSequence ? FGrille.PlacesParSequence() : 1;
-  AContenu.NombreHeuresEcourteesAuPlusTot = sequence;
-  AContenu.NombreHeuresEcourteesAuPlusTard = sequence;
-  AContenu.JoursConcernesDemiPension = FGrille.JoursDemiPension ? FGrille.JoursDemiPension() : TypeJoursSemaine{};
+  RemplirContraintesParDefaut(AContenu, FGrille);
 }

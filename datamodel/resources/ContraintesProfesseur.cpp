@@ -32,10 +32,5 @@ TXiContraintesProfesseur::TXiContraintesProfesseur(TypeGrilleContraintes AGrille
 void TXiContraintesProfesseur::DefautContenu(TypeContraintesProfesseur& AContenu)
 {
   inherited::DefautContenu(AContenu);
-  AContenu.MaxMatinsTravailles = 8;
-  AContenu.MaxApresMidisTravailles = 8;
-  const Cardinal sequence = FGrille.PlacesParSequence ? FGrille.PlacesParSequence() : 1;
-  AContenu.NombreHeuresEcourteesAuPlusTot = sequence;
-  AContenu.NombreHeuresEcourteesAuPlusTard = sequence;
-  AContenu.JoursConcernesDemiPension = FGrille.JoursDemiPension ? FGrille.JoursDemiPension() : TypeJoursSemaine{};
+  RemplirContraintesParDefaut(AContenu, FGrille);
 }

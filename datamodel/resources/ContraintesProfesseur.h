@@ -39,6 +39,19 @@ struct TypeGrilleContraintes
   std::function<TypeJoursSemaine()> JoursDemiPension;
 };
 
+// The defaults teachers' and classes' constraints share: 8 worked mornings
+// and afternoons, shortened days by one sequence, the grid's lunch days.
+template <class C>
+void RemplirContraintesParDefaut(C& AContenu, const TypeGrilleContraintes& AGrille)
+{
+  AContenu.MaxMatinsTravailles = 8;
+  AContenu.MaxApresMidisTravailles = 8;
+  const Cardinal sequence = AGrille.PlacesParSequence ? AGrille.PlacesParSequence() : 1;
+  AContenu.NombreHeuresEcourteesAuPlusTot = sequence;
+  AContenu.NombreHeuresEcourteesAuPlusTard = sequence;
+  AContenu.JoursConcernesDemiPension = AGrille.JoursDemiPension ? AGrille.JoursDemiPension() : TypeJoursSemaine{};
+}
+
 class TXiContraintesProfesseur : public TXiFen<TypeContraintesProfesseur>
 {
   XI_DECLARER_CLASSE(TXiContraintesProfesseur, TXiFen<TypeContraintesProfesseur>)

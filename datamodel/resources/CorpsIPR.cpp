@@ -71,14 +71,6 @@ Cardinal TXiInspecteurPedagogique::ChercherInspecteur(const String& ANom, const 
   return egaux(i->Nom, ANom) && egaux(i->Prenom, APrenom) ? numero : 0;
 }
 
-TCardinalDynArray TXiInspecteurPedagogique::ParChamp(TIndexComparaison<TypeInspecteurPedagogique>* AIndex,
-                                                     Cardinal AValeur, Cardinal TypeInspecteurPedagogique::*AChamp)
-{
-  TypeInspecteurPedagogique cle{};
-  cle.*AChamp = AValeur;
-  return ChercherNumeros(AIndex, cle, 1);
-}
-
 TypeCoordonnees TXiInspecteurPedagogique::CoordonneesInspecteur(Cardinal ANumero)
 {
   const Cardinal coordonnees = ValeurChamp(ANumero, &TypeInspecteurPedagogique::NumeroCoordonnees);

@@ -59,19 +59,19 @@ class TXiInspecteurPedagogique : public TXiInspecteurPedagogique_Base
   Cardinal ChercherInspecteur(const String& ANom, const String& APrenom, Boolean AApproche);
   TCardinalDynArray InspecteursDeAuthentifiant(Cardinal ANumero)
   {
-    return ParChamp(IndexAuthentifiant, ANumero, &TypeInspecteurPedagogique::NumeroAuthentifiant);
+    return NumerosParChamp(IndexAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiant, ANumero);
   }
   TCardinalDynArray InspecteursDeAuthentifiantCAS(Cardinal ANumero)
   {
-    return ParChamp(IndexAuthentifiantCAS, ANumero, &TypeInspecteurPedagogique::NumeroAuthentifiantCAS);
+    return NumerosParChamp(IndexAuthentifiantCAS, &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, ANumero);
   }
   TCardinalDynArray InspecteursDeAuthentifiantENT(Cardinal ANumero)
   {
-    return ParChamp(IndexAuthentifiantENT, ANumero, &TypeInspecteurPedagogique::NumeroAuthentifiantENT);
+    return NumerosParChamp(IndexAuthentifiantENT, &TypeInspecteurPedagogique::NumeroAuthentifiantENT, ANumero);
   }
   TCardinalDynArray InspecteursDeCivilite(Cardinal ANumero)
   {
-    return ParChamp(IndexCivilite, ANumero, &TypeInspecteurPedagogique::NumeroCivilite);
+    return NumerosParChamp(IndexCivilite, &TypeInspecteurPedagogique::NumeroCivilite, ANumero);
   }
   // The contact table's default record when the inspector or its row is
   // missing.
@@ -84,6 +84,4 @@ class TXiInspecteurPedagogique : public TXiInspecteurPedagogique_Base
   Integer NombreInspecteursDeVille(Cardinal AVille) { return static_cast<Integer>(InspecteursDeVille(AVille).size()); }
 
 private:
-  TCardinalDynArray ParChamp(TIndexComparaison<TypeInspecteurPedagogique>* AIndex, Cardinal AValeur,
-                             Cardinal TypeInspecteurPedagogique::*AChamp);
 };

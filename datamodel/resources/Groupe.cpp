@@ -89,27 +89,19 @@ Cardinal TXiGroupe::GroupeDOrigine(TypeOrigineCreationGroupe AOrigine)
   return ChercherNumero(IndexOrigine, cle, 1);
 }
 
-TCardinalDynArray TXiGroupe::ParChamp(TIndexComparaison<TypeGroupe>* AIndex, Cardinal TypeGroupe::*AChamp,
-                                      Cardinal AValeur)
-{
-  TypeGroupe cle{};
-  cle.*AChamp = AValeur;
-  return ChercherNumeros(AIndex, cle, 1);
-}
-
 TCardinalDynArray TXiGroupe::GroupesParNumeroContrat(Cardinal AValeur)
 {
-  return ParChamp(IndexContrat, &TypeGroupe::NumeroContrat, AValeur);
+  return NumerosParChamp(IndexContrat, &TypeGroupe::NumeroContrat, AValeur);
 }
 
 TCardinalDynArray TXiGroupe::GroupesParNumeroGroupeGEP(Cardinal AValeur)
 {
-  return ParChamp(IndexGroupeGEP, &TypeGroupe::NumeroGroupeGEP, AValeur);
+  return NumerosParChamp(IndexGroupeGEP, &TypeGroupe::NumeroGroupeGEP, AValeur);
 }
 
 TCardinalDynArray TXiGroupe::GroupesParNumeroNiveau(Cardinal AValeur)
 {
-  return ParChamp(IndexNiveau, &TypeGroupe::NumeroNiveau, AValeur);
+  return NumerosParChamp(IndexNiveau, &TypeGroupe::NumeroNiveau, AValeur);
 }
 
 String TXiGroupe::NomDuGroupe(Cardinal AGroupe, Boolean ANomORVO) const

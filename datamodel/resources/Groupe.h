@@ -135,6 +135,5 @@ class TXiGroupe : public TXiGroupe_Base
   static Boolean EstNomVide(const String& ANom) { return ANom.empty(); }
 
 private:
-  TCardinalDynArray ParChamp(TIndexComparaison<TypeGroupe>* AIndex, Cardinal TypeGroupe::*AChamp, Cardinal AValeur);
   Cardinal GroupeDeNomDans(TIndexComparaison<TypeGroupe>* AIndex, String TypeGroupe::*AChamp, const String& ANom);
 };

@@ -45,14 +45,6 @@ TCardinalDynArray TXiPartieDeClasse_Base::PartiesDeLaPartition(Cardinal APartiti
   return ChercherNumeros(IndexPartitionNom, cle, 1);
 }
 
-TCardinalDynArray TXiPartieDeClasse::ParChamp(TIndexComparaison<TypePartieDeClasse>* AIndex,
-                                              Cardinal TypePartieDeClasse::*AChamp, Cardinal AValeur)
-{
-  TypePartieDeClasse cle{};
-  cle.*AChamp = AValeur;
-  return ChercherNumeros(AIndex, cle, 1);
-}
-
 Cardinal TXiPartieDeClasse::PartieDeNom(Cardinal APartition, const String& ANom)
 {
   TypePartieDeClasse cle{};
@@ -64,7 +56,7 @@ Cardinal TXiPartieDeClasse::PartieDeNom(Cardinal APartition, const String& ANom)
 
 TCardinalDynArray TXiPartieDeClasse::PartiesDeLaDivisionGEP(Cardinal ADivision)
 {
-  return ParChamp(IndexDivisionGEP, &TypePartieDeClasse::NumeroDivisionGEP, ADivision);
+  return NumerosParChamp(IndexDivisionGEP, &TypePartieDeClasse::NumeroDivisionGEP, ADivision);
 }
 
 TCardinalDynArray TXiPartieDeClasse::PartiesGenereesPourMatiere(Cardinal AMatiere)

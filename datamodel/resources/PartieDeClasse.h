@@ -119,6 +119,4 @@ class TXiPartieDeClasse : public TXiPartieDeClasse_Base
   Boolean EstPartieGenereeAutomatiquement(Cardinal APartie) const;
 
 private:
-  TCardinalDynArray ParChamp(TIndexComparaison<TypePartieDeClasse>* AIndex, Cardinal TypePartieDeClasse::*AChamp,
-                             Cardinal AValeur);
 };

@@ -62,32 +62,32 @@ TXiPersonnel_Base::TXiPersonnel_Base(const TypeTablesPersonnel& ATables) : FTabl
 
 TCardinalDynArray TXiPersonnel::PersonnelsDeAuthentifiant(Cardinal AValeur)
 {
-  return ParChamp(IndexAuthentifiant, &TypePersonnel::NumeroAuthentifiant, AValeur);
+  return NumerosParChamp(IndexAuthentifiant, &TypePersonnel::NumeroAuthentifiant, AValeur);
 }
 
 TCardinalDynArray TXiPersonnel::PersonnelsDeAuthentifiantCAS(Cardinal AValeur)
 {
-  return ParChamp(IndexAuthentifiantCAS, &TypePersonnel::NumeroAuthentifiantCAS, AValeur);
+  return NumerosParChamp(IndexAuthentifiantCAS, &TypePersonnel::NumeroAuthentifiantCAS, AValeur);
 }
 
 TCardinalDynArray TXiPersonnel::PersonnelsDeAuthentifiantENT(Cardinal AValeur)
 {
-  return ParChamp(IndexAuthentifiantENT, &TypePersonnel::NumeroAuthentifiantENT, AValeur);
+  return NumerosParChamp(IndexAuthentifiantENT, &TypePersonnel::NumeroAuthentifiantENT, AValeur);
 }
 
 TCardinalDynArray TXiPersonnel::PersonnelsDeAutorisation(Cardinal AValeur)
 {
-  return ParChamp(IndexAutorisation, &TypePersonnel::NumeroAutorisation, AValeur);
+  return NumerosParChamp(IndexAutorisation, &TypePersonnel::NumeroAutorisation, AValeur);
 }
 
 TCardinalDynArray TXiPersonnel::PersonnelsDeCivilite(Cardinal AValeur)
 {
-  return ParChamp(IndexCivilite, &TypePersonnel::NumeroCivilite, AValeur);
+  return NumerosParChamp(IndexCivilite, &TypePersonnel::NumeroCivilite, AValeur);
 }
 
 TCardinalDynArray TXiPersonnel::PersonnelsDeCoordonnees(Cardinal AValeur)
 {
-  return ParChamp(IndexCoordonnees, &TypePersonnel::NumeroCoordonnees, AValeur);
+  return NumerosParChamp(IndexCoordonnees, &TypePersonnel::NumeroCoordonnees, AValeur);
 }
 void TXiPersonnel::DefautContenu(TypePersonnel& AContenu)
 {
@@ -96,14 +96,6 @@ void TXiPersonnel::DefautContenu(TypePersonnel& AContenu)
   AContenu.NumeroAutorisation = FTables.Autorisations ? FTables.Autorisations->ProfilParDefaut() : 0;
   AContenu.DestinataireInfosGenerales = true;
   AContenu.EtatLienUtilisateur = ELU_NonDetermine;
-}
-
-TCardinalDynArray TXiPersonnel::ParChamp(TIndexComparaison<TypePersonnel>* AIndex, Cardinal TypePersonnel::*AChamp,
-                                         Cardinal AValeur)
-{
-  TypePersonnel cle{};
-  cle.*AChamp = AValeur;
-  return ChercherNumeros(AIndex, cle, 1);
 }
 
 Cardinal TXiPersonnel::PersonnelDeNomPrenom(const String& ANom, const String& APrenom)

@@ -184,6 +184,4 @@ class TXiPersonnel : public TXiPersonnel_Base
   }
 
 private:
-  TCardinalDynArray ParChamp(TIndexComparaison<TypePersonnel>* AIndex, Cardinal TypePersonnel::*AChamp,
-                             Cardinal AValeur);
 };

@@ -133,97 +133,97 @@ TXiProfesseur_Base::TXiProfesseur_Base(TFonctionQuotiteParDefaut AQuotiteParDefa
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeAuthentifiant(Cardinal AValeur)
 {
-  return ParChamp(IndexAuthentifiant, &TypeProfesseur::NumeroAuthentifiant, AValeur);
+  return NumerosParChamp(IndexAuthentifiant, &TypeProfesseur::NumeroAuthentifiant, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeAuthentifiantCAS(Cardinal AValeur)
 {
-  return ParChamp(IndexAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantCAS, AValeur);
+  return NumerosParChamp(IndexAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantCAS, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeAuthentifiantENT(Cardinal AValeur)
 {
-  return ParChamp(IndexAuthentifiantENT, &TypeProfesseur::NumeroAuthentifiantENT, AValeur);
+  return NumerosParChamp(IndexAuthentifiantENT, &TypeProfesseur::NumeroAuthentifiantENT, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeAuthentifiantQuorvel(Cardinal AValeur)
 {
-  return ParChamp(IndexAuthentifiantQuorvel, &TypeProfesseur::NumeroAuthentifiantQuorvel, AValeur);
+  return NumerosParChamp(IndexAuthentifiantQuorvel, &TypeProfesseur::NumeroAuthentifiantQuorvel, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeAutorisation(Cardinal AValeur)
 {
-  return ParChamp(IndexAutorisation, &TypeProfesseur::NumeroAutorisation, AValeur);
+  return NumerosParChamp(IndexAutorisation, &TypeProfesseur::NumeroAutorisation, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeCivilite(Cardinal AValeur)
 {
-  return ParChamp(IndexCivilite, &TypeProfesseur::NumeroCivilite, AValeur);
+  return NumerosParChamp(IndexCivilite, &TypeProfesseur::NumeroCivilite, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeCoordonnees(Cardinal AValeur)
 {
-  return ParChamp(IndexCoordonnees, &TypeProfesseur::NumeroCoordonnees, AValeur);
+  return NumerosParChamp(IndexCoordonnees, &TypeProfesseur::NumeroCoordonnees, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeDiscipline(Cardinal AValeur)
 {
-  return ParChamp(IndexDiscipline, &TypeProfesseur::NumeroDiscipline, AValeur);
+  return NumerosParChamp(IndexDiscipline, &TypeProfesseur::NumeroDiscipline, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeDisciplineRecrut(Cardinal AValeur)
 {
-  return ParChamp(IndexDisciplineRecrut, &TypeProfesseur::NumeroDisciplineRecrut, AValeur);
+  return NumerosParChamp(IndexDisciplineRecrut, &TypeProfesseur::NumeroDisciplineRecrut, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeFonctionProf(Cardinal AValeur)
 {
-  return ParChamp(IndexFonctionProf, &TypeProfesseur::NumeroFonctionProf, AValeur);
+  return NumerosParChamp(IndexFonctionProf, &TypeProfesseur::NumeroFonctionProf, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeGrade(Cardinal AValeur)
 {
-  return ParChamp(IndexGrade, &TypeProfesseur::NumeroGrade, AValeur);
+  return NumerosParChamp(IndexGrade, &TypeProfesseur::NumeroGrade, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeInspecteur(Cardinal AValeur)
 {
-  return ParChamp(IndexInspecteur, &TypeProfesseur::NumeroInspecteur, AValeur);
+  return NumerosParChamp(IndexInspecteur, &TypeProfesseur::NumeroInspecteur, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeMatierePref(Cardinal AValeur)
 {
-  return ParChamp(IndexMatierePref, &TypeProfesseur::NumeroMatierePref, AValeur);
+  return NumerosParChamp(IndexMatierePref, &TypeProfesseur::NumeroMatierePref, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeModaliteAffectation(Cardinal AValeur)
 {
-  return ParChamp(IndexModaliteAffectation, &TypeProfesseur::NumeroModaliteAffectation, AValeur);
+  return NumerosParChamp(IndexModaliteAffectation, &TypeProfesseur::NumeroModaliteAffectation, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeModaliteService(Cardinal AValeur)
 {
-  return ParChamp(IndexModaliteService, &TypeProfesseur::NumeroModaliteService, AValeur);
+  return NumerosParChamp(IndexModaliteService, &TypeProfesseur::NumeroModaliteService, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeNatureSupport(Cardinal AValeur)
 {
-  return ParChamp(IndexNatureSupport, &TypeProfesseur::NumeroNatureSupport, AValeur);
+  return NumerosParChamp(IndexNatureSupport, &TypeProfesseur::NumeroNatureSupport, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeSallePreferentielle(Cardinal AValeur)
 {
-  return ParChamp(IndexSallePreferentielle, &TypeProfesseur::NumeroSallePreferentielle, AValeur);
+  return NumerosParChamp(IndexSallePreferentielle, &TypeProfesseur::NumeroSallePreferentielle, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeStatut(Cardinal AValeur)
 {
-  return ParChamp(IndexStatut, &TypeProfesseur::NumeroStatut, AValeur);
+  return NumerosParChamp(IndexStatut, &TypeProfesseur::NumeroStatut, AValeur);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursDeVilleNaissance(Cardinal AValeur)
 {
-  return ParChamp(IndexVilleNaissance, &TypeProfesseur::NumeroVilleNaissance, AValeur);
+  return NumerosParChamp(IndexVilleNaissance, &TypeProfesseur::NumeroVilleNaissance, AValeur);
 }
 void TXiProfesseur::DefautContenu(TypeProfesseur& AContenu)
 {
@@ -251,14 +251,6 @@ Cardinal TXiProfesseur::ProfesseurDeNomPrenom(const String& ANom, const String& 
   const Cardinal numero = ChercherNumero(IndexNomPrenom, cle, 0);
   const TypeProfesseur* p = Contenu(numero);
   return p && p->Nom == ANom && p->Prenom == APrenom ? numero : 0;
-}
-
-TCardinalDynArray TXiProfesseur::ParChamp(TIndexComparaison<TypeProfesseur>* AIndex, Cardinal TypeProfesseur::*AChamp,
-                                          Cardinal AValeur)
-{
-  TypeProfesseur cle{};
-  cle.*AChamp = AValeur;
-  return ChercherNumeros(AIndex, cle, 1);
 }
 
 TCardinalDynArray TXiProfesseur::ProfesseursReelsParNom()

@@ -312,6 +312,4 @@ class TXiProfesseur : public TXiProfesseur_Base
   TCardinalDynArray ProfesseursDuPays(Cardinal APays);
 
 private:
-  TCardinalDynArray ParChamp(TIndexComparaison<TypeProfesseur>* AIndex, Cardinal TypeProfesseur::*AChamp,
-                             Cardinal AValeur);
 };

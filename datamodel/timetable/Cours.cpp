@@ -205,47 +205,39 @@ void TXiCours::CopierEtat(const TEtatXi& ASource)
 
 // --- Courses of a reference ---
 
-TCardinalDynArray TXiCours::ParReference(TIndexComparaison<TypeCours>* AIndex, Cardinal TypeCours::*AChamp,
-                                         Cardinal AValeur)
-{
-  TypeCours cle{};
-  cle.*AChamp = AValeur;
-  return ChercherNumeros(AIndex, cle, 1);
-}
-
 TCardinalDynArray TXiCours::CoursDeLAlternance(Cardinal AAlternance)
 {
-  return ParReference(IndexAlternance, &TypeCours::NumeroAlternance, AAlternance);
+  return NumerosParChamp(IndexAlternance, &TypeCours::NumeroAlternance, AAlternance);
 }
 
 TCardinalDynArray TXiCours::CoursDuCalendrier(Cardinal ACalendrier)
 {
-  return ParReference(IndexCalendrier, &TypeCours::NumeroCalendrier, ACalendrier);
+  return NumerosParChamp(IndexCalendrier, &TypeCours::NumeroCalendrier, ACalendrier);
 }
 
 TCardinalDynArray TXiCours::CoursDuLibelle(Cardinal ALibelle)
 {
-  return ParReference(IndexLibelle, &TypeCours::NumeroLibelle, ALibelle);
+  return NumerosParChamp(IndexLibelle, &TypeCours::NumeroLibelle, ALibelle);
 }
 
 TCardinalDynArray TXiCours::CoursDeLaModalite(Cardinal AModalite)
 {
-  return ParReference(IndexModalite, &TypeCours::NumeroModalite, AModalite);
+  return NumerosParChamp(IndexModalite, &TypeCours::NumeroModalite, AModalite);
 }
 
 TCardinalDynArray TXiCours::CoursDeLaPonderation(Cardinal APonderation)
 {
-  return ParReference(IndexPonderation, &TypeCours::NumeroPonderation, APonderation);
+  return NumerosParChamp(IndexPonderation, &TypeCours::NumeroPonderation, APonderation);
 }
 
 TCardinalDynArray TXiCours::CoursDuSite(Cardinal ASite)
 {
-  return ParReference(IndexSite, &TypeCours::NumeroSite, ASite);
+  return NumerosParChamp(IndexSite, &TypeCours::NumeroSite, ASite);
 }
 
 TCardinalDynArray TXiCours::CoursDeLaMatiere(Cardinal AMatiere)
 {
-  return ParReference(IndexMatierePlaceDecroissante, &TypeCours::NumeroMatiere, AMatiere);
+  return NumerosParChamp(IndexMatierePlaceDecroissante, &TypeCours::NumeroMatiere, AMatiere);
 }
 
 TCardinalDynArray TXiCours::CoursNormauxDeLaMatiere(Cardinal AMatiere)

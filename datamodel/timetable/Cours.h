@@ -317,7 +317,6 @@ protected:
   void CopierEtat(const TEtatXi& ASource) override;
 
 private:
-  TCardinalDynArray ParReference(TIndexComparaison<TypeCours>* AIndex, Cardinal TypeCours::*AChamp, Cardinal AValeur);
   // The father of a child, raising when it is missing.
   const TypeCours& PereExistant(const TypeCours& AFils) const;
 

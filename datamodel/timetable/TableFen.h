@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 XI_DECLARER_RS(RS_RangArticleReserveInvalide_D, u"Rang d'article réservé invalide (%0:d)");
@@ -176,6 +177,14 @@ class TXiFen : public TXiClientServeur<T>, public virtual ITableFen
   Boolean OuvrirParcoursCle(TIndexComparaison<T>* AIndex, const T& AContenu, Integer ALevel, TIterateur& AIter)
   {
     return this->OuvrirParcoursSurCle(AIndex, AContenu, ALevel, AIter);
+  }
+  // The rows whose field AChamp, the first of the index's key, holds AValeur.
+  template <class M>
+  TCardinalDynArray NumerosParChamp(TIndexComparaison<T>* AIndex, M T::*AChamp, const std::type_identity_t<M>& AValeur)
+  {
+    T cle{};
+    cle.*AChamp = AValeur;
+    return this->ChercherNumeros(AIndex, cle, 1);
   }
   // The table's default record.
   T ContenuParDefaut()

@@ -238,19 +238,13 @@ TFileStream::TFileStream(const String& nomFichier, Word mode) : FNomFichier(nomF
     echouer();
 }
 
-TFileStream::~TFileStream()
-{
-  if (FDescripteur >= 0)
-    ::close(FDescripteur);
-}
-
-Int64 TFileStream::Read(void* tampon, Int64 nombre)
+Int64 LireDescripteur(int ADescripteur, void* ATampon, Int64 ANombre)
 {
   Int64 lu = 0;
-  auto* octets = static_cast<Byte*>(tampon);
-  while (lu < nombre)
+  auto* octets = static_cast<Byte*>(ATampon);
+  while (lu < ANombre)
   {
-    const ssize_t n = ::read(FDescripteur, octets + lu, static_cast<std::size_t>(nombre - lu));
+    const ssize_t n = ::read(ADescripteur, octets + lu, static_cast<std::size_t>(ANombre - lu));
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0)
@@ -260,13 +254,13 @@ Int64 TFileStream::Read(void* tampon, Int64 nombre)
   return lu;
 }
 
-Int64 TFileStream::Write(const void* tampon, Int64 nombre)
+Int64 EcrireDescripteur(int ADescripteur, const void* ATampon, Int64 ANombre)
 {
   Int64 ecrit = 0;
-  const auto* octets = static_cast<const Byte*>(tampon);
-  while (ecrit < nombre)
+  const auto* octets = static_cast<const Byte*>(ATampon);
+  while (ecrit < ANombre)
   {
-    const ssize_t n = ::write(FDescripteur, octets + ecrit, static_cast<std::size_t>(nombre - ecrit));
+    const ssize_t n = ::write(ADescripteur, octets + ecrit, static_cast<std::size_t>(ANombre - ecrit));
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0)
@@ -276,17 +270,39 @@ Int64 TFileStream::Write(const void* tampon, Int64 nombre)
   return ecrit;
 }
 
-Int64 TFileStream::Seek(Int64 decalage, TSeekOrigin origine)
+Int64 PositionnerDescripteur(int ADescripteur, Int64 ADecalage, TSeekOrigin AOrigine)
 {
   int depuis = SEEK_SET;
-  if (origine == TSeekOrigin::soCurrent)
+  if (AOrigine == TSeekOrigin::soCurrent)
     depuis = SEEK_CUR;
-  else if (origine == TSeekOrigin::soEnd)
+  else if (AOrigine == TSeekOrigin::soEnd)
     depuis = SEEK_END;
-  const off_t r = ::lseek(FDescripteur, static_cast<off_t>(decalage), depuis);
+  const off_t r = ::lseek(ADescripteur, static_cast<off_t>(ADecalage), depuis);
+  return r < 0 ? -1 : static_cast<Int64>(r);
+}
+
+TFileStream::~TFileStream()
+{
+  if (FDescripteur >= 0)
+    ::close(FDescripteur);
+}
+
+Int64 TFileStream::Read(void* tampon, Int64 nombre)
+{
+  return LireDescripteur(FDescripteur, tampon, nombre);
+}
+
+Int64 TFileStream::Write(const void* tampon, Int64 nombre)
+{
+  return EcrireDescripteur(FDescripteur, tampon, nombre);
+}
+
+Int64 TFileStream::Seek(Int64 decalage, TSeekOrigin origine)
+{
+  const Int64 r = PositionnerDescripteur(FDescripteur, decalage, origine);
   if (r < 0)
     throw EStreamError(RS_PositionFluxIncorrecte);
-  return static_cast<Int64>(r);
+  return r;
 }
 
 void TFileStream::SetSize(Int64 taille)

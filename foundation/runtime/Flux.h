@@ -101,6 +101,13 @@ inline constexpr Word fmShareExclusive = 0x0010;
 inline constexpr Word fmShareDenyWrite = 0x0020;
 inline constexpr Word fmShareDenyNone = 0x0040;
 
+// A file descriptor's whole transfer, resumed after interruptions: the bytes
+// moved (fewer at the end of the file or on an error).
+Int64 LireDescripteur(int ADescripteur, void* ATampon, Int64 ANombre);
+Int64 EcrireDescripteur(int ADescripteur, const void* ATampon, Int64 ANombre);
+// The new position; -1 on an error.
+Int64 PositionnerDescripteur(int ADescripteur, Int64 ADecalage, TSeekOrigin AOrigine);
+
 class TFileStream : public TStream
 {
   XI_DECLARER_CLASSE(TFileStream, TStream)

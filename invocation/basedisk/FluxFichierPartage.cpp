@@ -238,47 +238,20 @@ void TFluxFichierPartage::EchecEcriture(const String& AFormat, int AErreur)
 
 Int64 TFluxFichierPartage::Read(void* tampon, Int64 nombre)
 {
-  Int64 lu = 0;
-  auto* octets = static_cast<Byte*>(tampon);
-  while (lu < nombre)
-  {
-    const ssize_t n = ::read(FDescripteur, octets + lu, static_cast<std::size_t>(nombre - lu));
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      break;
-    lu += n;
-  }
-  return lu;
+  return LireDescripteur(FDescripteur, tampon, nombre);
 }
 
 Int64 TFluxFichierPartage::Write(const void* tampon, Int64 nombre)
 {
-  Int64 ecrit = 0;
-  const auto* octets = static_cast<const Byte*>(tampon);
-  while (ecrit < nombre)
-  {
-    const ssize_t n = ::write(FDescripteur, octets + ecrit, static_cast<std::size_t>(nombre - ecrit));
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      break;
-    ecrit += n;
-  }
-  return ecrit;
+  return EcrireDescripteur(FDescripteur, tampon, nombre);
 }
 
 Int64 TFluxFichierPartage::Seek(Int64 decalage, TSeekOrigin origine)
 {
-  int depuis = SEEK_SET;
-  if (origine == TSeekOrigin::soCurrent)
-    depuis = SEEK_CUR;
-  else if (origine == TSeekOrigin::soEnd)
-    depuis = SEEK_END;
-  const off_t r = ::lseek(FDescripteur, static_cast<off_t>(decalage), depuis);
+  const Int64 r = PositionnerDescripteur(FDescripteur, decalage, origine);
   if (r < 0)
     throw EStreamError(RS_PositionFichierIncorrecte);
-  return static_cast<Int64>(r);
+  return r;
 }
 
 Int64 TFluxFichierPartage::GetSize()
