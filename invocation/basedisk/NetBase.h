@@ -297,7 +297,7 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   // raises EExceptionArretServeurNecessaire.
   void TerminerTransaction();
 
-  // Fails with the Part's status messages (raised as EExceptionNet).
+  // Fails with the file format's status messages (raised as EExceptionNet).
   virtual Integer ControlerFormatFichier(Integer AStatut, const TypeVersion& AVersion, Intf<IErreur>& AErreur);
   void VerifierFormat(Integer AStatut, const TypeVersion& AVersion);
 
