@@ -131,6 +131,41 @@ TypeLigne Ligne(Cardinal ANumero, Int64 ACle)
 
 // --- The containers behind one shape ---
 
+// The reads through an adapter's unique key index (its Index and Trouver).
+template <class A>
+const TypeLigne* LireParCle(const A& AAdapt, Int64 ACle)
+{
+  TypeLigne cherche{};
+  cherche.Cle = ACle;
+  const Cardinal numero = AAdapt.Index->ChercherNumero(&cherche, 0);
+  return numero != 0 ? AAdapt.Trouver(numero) : nullptr;
+}
+// Visits every article in key order.
+template <class A, class F>
+void ParcourirIndex(const A& AAdapt, F AVisiter)
+{
+  TIterateurIndexXi it;
+  it.Initialiser(AAdapt.Index);
+  while (it.MoveNext())
+    AVisiter(*AAdapt.Trouver(it.Numero()));
+}
+// Visits the articles of the LargeurIntervalle keys from ACle on.
+template <class A, class F>
+void ParcourirIntervalle(const A& AAdapt, Int64 ACle, F AVisiter)
+{
+  TypeLigne cherche{};
+  cherche.Cle = ACle;
+  Boolean trouve = false;
+  Cardinal rang = static_cast<Cardinal>(AAdapt.Index->Chercher(&cherche, 0, trouve));
+  for (Cardinal i = 0; i < LargeurIntervalle; ++i, ++rang)
+  {
+    const Cardinal numero = AAdapt.Index->NumeroAuRang(rang);
+    if (numero == 0)
+      break;
+    AVisiter(*AAdapt.Trouver(numero));
+  }
+}
+
 struct TAdaptTable
 {
   static constexpr const char* Nom = "TableXi";
@@ -169,37 +204,16 @@ struct TAdaptTableIndexee : TAdaptTable
 
   // The creations end with a read, as a loading does before use.
   void Terminer() { benchmark::DoNotOptimize(Index->Nombre()); }
-  const TypeLigne* TrouverParCle(Int64 ACle) const
-  {
-    TypeLigne cherche{};
-    cherche.Cle = ACle;
-    const Cardinal numero = Index->ChercherNumero(&cherche, 0);
-    return numero != 0 ? Trouver(numero) : nullptr;
-  }
-  // Visits every article in key order.
+  const TypeLigne* TrouverParCle(Int64 ACle) const { return LireParCle(*this, ACle); }
   template <class F>
   void Parcourir(F AVisiter) const
   {
-    TIterateurIndexXi it;
-    it.Initialiser(Index);
-    while (it.MoveNext())
-      AVisiter(*Trouver(it.Numero()));
+    ParcourirIndex(*this, AVisiter);
   }
-  // Visits the articles of the LargeurIntervalle keys from ACle on.
   template <class F>
   void Intervalle(Int64 ACle, F AVisiter) const
   {
-    TypeLigne cherche{};
-    cherche.Cle = ACle;
-    Boolean trouve = false;
-    Cardinal rang = static_cast<Cardinal>(Index->Chercher(&cherche, 0, trouve));
-    for (Cardinal i = 0; i < LargeurIntervalle; ++i, ++rang)
-    {
-      const Cardinal numero = Index->NumeroAuRang(rang);
-      if (numero == 0)
-        break;
-      AVisiter(*Trouver(numero));
-    }
+    ParcourirIntervalle(*this, ACle, AVisiter);
   }
 };
 
@@ -217,35 +231,16 @@ struct TAdaptTableTypee
     return a ? static_cast<const TypeLigne*>(Table->ContenuArticle(a)) : nullptr;
   }
   void Terminer() { benchmark::DoNotOptimize(Index->Nombre()); }
-  const TypeLigne* TrouverParCle(Int64 ACle) const
-  {
-    TypeLigne cherche{};
-    cherche.Cle = ACle;
-    const Cardinal numero = Index->ChercherNumero(&cherche, 0);
-    return numero != 0 ? Trouver(numero) : nullptr;
-  }
+  const TypeLigne* TrouverParCle(Int64 ACle) const { return LireParCle(*this, ACle); }
   template <class F>
   void Parcourir(F AVisiter) const
   {
-    TIterateurIndexXi it;
-    it.Initialiser(Index);
-    while (it.MoveNext())
-      AVisiter(*Trouver(it.Numero()));
+    ParcourirIndex(*this, AVisiter);
   }
   template <class F>
   void Intervalle(Int64 ACle, F AVisiter) const
   {
-    TypeLigne cherche{};
-    cherche.Cle = ACle;
-    Boolean trouve = false;
-    Cardinal rang = static_cast<Cardinal>(Index->Chercher(&cherche, 0, trouve));
-    for (Cardinal i = 0; i < LargeurIntervalle; ++i, ++rang)
-    {
-      const Cardinal numero = Index->NumeroAuRang(rang);
-      if (numero == 0)
-        break;
-      AVisiter(*Trouver(numero));
-    }
+    ParcourirIntervalle(*this, ACle, AVisiter);
   }
 };
 
