@@ -4,14 +4,10 @@
 #include "datamodel/parameters/VacancesScolaires.h"
 #include "foundation/runtime/DateHeure.h"
 
+#include "foundation/time/JourEssai_test.h"
 #include <gtest/gtest.h>
 
 namespace {
-TDateTime Date(Word a, Word m, Word j)
-{
-  return EncodeDateTime(a, m, j, 0, 0, 0, 0);
-}
-
 TypeDomaine Semaines(Cardinal ADebut, Cardinal AFin)
 {
   TypeDomaine d;
@@ -24,7 +20,7 @@ struct TAnnee
 {
   TAnnee()
   {
-    Annee.Bloc->ModifierPremiereEtDerniereDate(Date(2023, 9, 4), Date(2024, 7, 6), false);
+    Annee.Bloc->ModifierPremiereEtDerniereDate(Jour(2023, 9, 4), Jour(2024, 7, 6), false);
     Annee.Persistance->Oublier();
   }
 
@@ -49,13 +45,13 @@ TEST(ParametresAnnee, WeeksOfRealSchoolYears)
   };
   const Cas cas[] = {
     // September, over 29 February 2020.
-    {Date(2019, 9, 2), Date(2020, 7, 4), 44, Date(2020, 7, 5), Date(2020, 7, 4), Date(2020, 2, 29), 26},
+    {Jour(2019, 9, 2), Jour(2020, 7, 4), 44, Jour(2020, 7, 5), Jour(2020, 7, 4), Jour(2020, 2, 29), 26},
     // September, over 29 February 2024.
-    {Date(2023, 9, 4), Date(2024, 7, 6), 44, Date(2024, 7, 7), Date(2024, 7, 6), Date(2024, 2, 29), 26},
+    {Jour(2023, 9, 4), Jour(2024, 7, 6), 44, Jour(2024, 7, 7), Jour(2024, 7, 6), Jour(2024, 2, 29), 26},
     // Late August.
-    {Date(2024, 8, 26), Date(2025, 7, 5), 45, Date(2025, 7, 6), Date(2025, 7, 5), Date(2025, 3, 1), 27},
+    {Jour(2024, 8, 26), Jour(2025, 7, 5), 45, Jour(2025, 7, 6), Jour(2025, 7, 5), Jour(2025, 3, 1), 27},
     // Starting on a Wednesday, too long: cut to 364 days from the first Monday.
-    {Date(2019, 9, 4), Date(2020, 9, 15), 52, Date(2020, 8, 30), Date(2020, 8, 30), Date(2020, 2, 29), 26},
+    {Jour(2019, 9, 4), Jour(2020, 9, 15), 52, Jour(2020, 8, 30), Jour(2020, 8, 30), Jour(2020, 2, 29), 26},
   };
   for (const Cas& c : cas)
   {
@@ -101,24 +97,24 @@ TEST(ParametresAnnee, FortnightsAndHolidayWeeks)
   // The autumn holiday of 2023 (days off 22 October to 5 November) touches
   // weeks 7 to 9.
   TypeDomaine vacances;
-  annee.DomaineDeIntervalle(IntervalDateTime(Date(2023, 10, 22), Date(2023, 11, 5)), vacances);
+  annee.DomaineDeIntervalle(IntervalDateTime(Jour(2023, 10, 22), Jour(2023, 11, 5)), vacances);
   EXPECT_TRUE(vacances == Semaines(7, 9));
   annee.DomaineDeIntervalles(
-    {IntervalDateTime(Date(2023, 10, 22), Date(2023, 11, 5)), IntervalDateTime(Date(2024, 2, 11), Date(2024, 2, 25))},
+    {IntervalDateTime(Jour(2023, 10, 22), Jour(2023, 11, 5)), IntervalDateTime(Jour(2024, 2, 11), Jour(2024, 2, 25))},
     vacances);
   EXPECT_TRUE(vacances == Semaines(7, 9) + Semaines(23, 25));
 
   TDateTime debut, fin;
   annee.BornesDatesDeDomaine(Semaines(2, 3), debut, fin);
-  EXPECT_EQ(debut, Date(2023, 9, 11));
-  EXPECT_EQ(fin, Date(2023, 9, 24));
+  EXPECT_EQ(debut, Jour(2023, 9, 11));
+  EXPECT_EQ(fin, Jour(2023, 9, 24));
   annee.BornesDatesDeDomaine(Semaines(44, 44), debut, fin);
-  EXPECT_EQ(fin, Date(2024, 7, 6)) << "capped at the last date";
+  EXPECT_EQ(fin, Jour(2024, 7, 6)) << "capped at the last date";
   annee.BornesDatesDeDomaine(TypeDomaine(), debut, fin);
-  EXPECT_EQ(debut, Date(2024, 7, 6));
+  EXPECT_EQ(debut, Jour(2024, 7, 6));
   const TIntervalDatetimeDynArray intervalles = annee.IntervallesDeDomaine(Semaines(1, 2) + Semaines(5, 5));
   ASSERT_EQ(intervalles.size(), 2u);
-  EXPECT_EQ(intervalles[1], IntervalDateTime(Date(2023, 10, 2), Date(2023, 10, 8)));
+  EXPECT_EQ(intervalles[1], IntervalDateTime(Jour(2023, 10, 2), Jour(2023, 10, 8)));
 }
 
 TEST(ParametresAnnee, DefaultsFromTheHolidayFileOrFromSeptember)
@@ -142,15 +138,15 @@ TEST(ParametresAnnee, EverySetterRecordsWhatReplaysIntoAnEqualBlock)
 {
   TAnnee a;
   TParametresAnnee& annee = *a.Annee.Bloc;
-  annee.ModifierPremiereEtDerniereDate(Date(2024, 8, 26), Date(2025, 7, 5), false);
+  annee.ModifierPremiereEtDerniereDate(Jour(2024, 8, 26), Jour(2025, 7, 5), false);
   annee.ModifierNombreSemaines(33);
   annee.ModifierDomainesFrequences(QZ1, Semaines(1, 3));
   annee.ModifierCouleursFrequences(QZ2, 0x123456);
   annee.ModifierFrequencesActives(false);
-  annee.ModifierDateNotationDebut(Date(2024, 9, 2));
-  annee.ModifierDateNotationFin(Date(2025, 6, 30));
+  annee.ModifierDateNotationDebut(Jour(2024, 9, 2));
+  annee.ModifierDateNotationFin(Jour(2025, 6, 30));
   annee.ModifierAnneeScolaire(u"2024-2025");
-  annee.ModifierDateFinPeriodeNotationOfficielle(SecondTrimestre, Date(2025, 3, 14));
+  annee.ModifierDateFinPeriodeNotationOfficielle(SecondTrimestre, Jour(2025, 3, 14));
   EXPECT_EQ(a.Annee.Persistance->Modifications[4].Noms(), (std::vector<String>{u"AC"}));
 
   TAnnee b;
@@ -165,17 +161,17 @@ TEST(ParametresAnnee, ForcedDatesRecordAndBadDatesAreRefused)
   TAnnee a;
   TParametresAnnee& annee = *a.Annee.Bloc;
   TPersistanceEssai& p = *a.Annee.Persistance;
-  annee.ModifierPremiereEtDerniereDate(Date(2023, 9, 4), Date(2024, 7, 6), false);
+  annee.ModifierPremiereEtDerniereDate(Jour(2023, 9, 4), Jour(2024, 7, 6), false);
   EXPECT_TRUE(p.Modifications.empty());
-  annee.ModifierPremiereEtDerniereDate(Date(2023, 9, 4), Date(2024, 7, 6), true);
+  annee.ModifierPremiereEtDerniereDate(Jour(2023, 9, 4), Jour(2024, 7, 6), true);
   ASSERT_EQ(p.Modifications.size(), 1u);
   EXPECT_EQ(p.Modifications[0].Noms(), (std::vector<String>{u"PP", u"PD", u"PF"}));
-  EXPECT_THROW(annee.ModifierPremiereEtDerniereDate(Date(2024, 9, 4), Date(2024, 7, 6), false), ERangeError);
+  EXPECT_THROW(annee.ModifierPremiereEtDerniereDate(Jour(2024, 9, 4), Jour(2024, 7, 6), false), ERangeError);
   EXPECT_THROW(annee.ModifierDomainesFrequences(static_cast<TypeFrequencePlace>(3), TypeDomaine()), ERangeError);
   p.EchecEnregistrement = true;
-  EXPECT_THROW(annee.ModifierPremiereEtDerniereDate(Date(2024, 8, 26), Date(2025, 7, 5), false), Exception);
-  EXPECT_EQ(annee.PremiereDate(), Date(2023, 9, 4));
-  EXPECT_EQ(annee.DebutPremiereSemaine(), Date(2023, 9, 4));
+  EXPECT_THROW(annee.ModifierPremiereEtDerniereDate(Jour(2024, 8, 26), Jour(2025, 7, 5), false), Exception);
+  EXPECT_EQ(annee.PremiereDate(), Jour(2023, 9, 4));
+  EXPECT_EQ(annee.DebutPremiereSemaine(), Jour(2023, 9, 4));
   EXPECT_EQ(p.Modifications.size(), 1u);
 }
 
@@ -188,10 +184,10 @@ TEST(ParametresAnnee, LabelsAndBounds)
   EXPECT_EQ(ChaineVersUtf8(texte), "Année 2023-2024");
   annee.StrSemaineAvecDates(1, u"S1", texte, u"");
   EXPECT_EQ(ChaineVersUtf8(texte), "S1 (04/09/2023 - 09/09/2023)");
-  EXPECT_TRUE(annee.EstDansAnnee(Date(2024, 1, 1)));
+  EXPECT_TRUE(annee.EstDansAnnee(Jour(2024, 1, 1)));
   EXPECT_FALSE(annee.EstAvantPremiereDate(true, 0));
-  EXPECT_TRUE(annee.EstAvantPremiereDate(false, Date(2023, 9, 4)));
-  EXPECT_EQ(annee.BornerDateAnnee(Date(2030, 1, 1)), Date(2024, 7, 6));
+  EXPECT_TRUE(annee.EstAvantPremiereDate(false, Jour(2023, 9, 4)));
+  EXPECT_EQ(annee.BornerDateAnnee(Jour(2030, 1, 1)), Jour(2024, 7, 6));
   EXPECT_EQ(annee.AnneeDePremiereDate(), 2023);
   EXPECT_TRUE(annee.DomaineDeGenrePeriode(SemaineB) == annee.DomainesFrequences()[QZ2]);
   EXPECT_EQ(GenrePeriodeEnFrequencePlace(SemaineQ), H);

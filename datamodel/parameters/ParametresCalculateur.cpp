@@ -67,14 +67,6 @@ void VerifierTypeOptim(Integer AGenre)
     throw ERangeError(Format(RS_CritereIncorrect_D, {AGenre}));
 }
 
-Intf<ICustomParametre> I(Integer v, const String& n)
-{
-  return TParametresBase::CreerParametreInteger(v, n);
-}
-Intf<ICustomParametre> C(Cardinal v, const String& n)
-{
-  return TParametresBase::CreerParametreCardinal(v, n);
-}
 } // namespace
 
 TParametresCalculateur::TParametresCalculateur(TParametresGrille* AGrille) : FGrille(AGrille)
@@ -194,7 +186,7 @@ void TParametresCalculateur::ModifierOptionCalcul(TypeGenreOption AGenre, Intege
   if (poids == AVal)
     return;
   ChangerGroupe(*this, iOptionsCalcul, poids, AVal, [&] {
-    return TypeListeParametres{I(AGenre, u"GR"), I(AVal, u"VL")};
+    return TypeListeParametres{DetailCodecs::Entier(AGenre, u"GR"), DetailCodecs::Entier(AVal, u"VL")};
   });
 }
 
@@ -211,13 +203,13 @@ void TParametresCalculateur::ModifierOptionMultiCalcul(Integer ACritere, Integer
   const TypeBornesMultiCalcul nouvelles{ADebut, AFin, APas};
   if (bornes == nouvelles)
     return;
-  TypeListeParametres valeurs{I(ACritere, u"CR")};
+  TypeListeParametres valeurs{DetailCodecs::Entier(ACritere, u"CR")};
   if (bornes.Debut != ADebut)
-    valeurs.push_back(I(ADebut, u"DB"));
+    valeurs.push_back(DetailCodecs::Entier(ADebut, u"DB"));
   if (bornes.Fin != AFin)
-    valeurs.push_back(I(AFin, u"FN"));
+    valeurs.push_back(DetailCodecs::Entier(AFin, u"FN"));
   if (bornes.Pas != APas)
-    valeurs.push_back(I(APas, u"PS"));
+    valeurs.push_back(DetailCodecs::Entier(APas, u"PS"));
   ChangerGroupe(*this, iOptionsMultiCalcul, bornes, nouvelles, [&] { return valeurs; });
 }
 
@@ -288,13 +280,13 @@ void TParametresCalculateur::ModifierInfosPoids(Cardinal ALimiteMax, Cardinal AL
     return;
   TypeListeParametres valeurs;
   if (FInfosPoids.LimiteMax != ALimiteMax)
-    valeurs.push_back(C(ALimiteMax, u"MAX"));
+    valeurs.push_back(DetailCodecs::Naturel(ALimiteMax, u"MAX"));
   if (FInfosPoids.LimiteMatin != ALimiteMatin)
-    valeurs.push_back(C(ALimiteMatin, u"MAT"));
+    valeurs.push_back(DetailCodecs::Naturel(ALimiteMatin, u"MAT"));
   if (FInfosPoids.LimiteJournee != ALimiteJournee)
-    valeurs.push_back(C(ALimiteJournee, u"JR"));
+    valeurs.push_back(DetailCodecs::Naturel(ALimiteJournee, u"JR"));
   if (FInfosPoids.LimiteApMidi != ALimiteApMidi)
-    valeurs.push_back(C(ALimiteApMidi, u"AM"));
+    valeurs.push_back(DetailCodecs::Naturel(ALimiteApMidi, u"AM"));
   ChangerGroupe(*this, iInfosPoids, FInfosPoids, nouvelles, [&] { return valeurs; });
 }
 
@@ -305,15 +297,15 @@ void TParametresCalculateur::ModifierAssouplissement(TypeGenreAssouplissement AG
   TypeAssouplissement& a = FAssouplissements[AGenre];
   if (a == AValeur)
     return;
-  TypeListeParametres valeurs{I(AGenre, u"GR")};
+  TypeListeParametres valeurs{DetailCodecs::Entier(AGenre, u"GR")};
   if (a.Actif != AValeur.Actif)
     valeurs.push_back(CreerParametreBooleen(AValeur.Actif, u"AC"));
   if (a.NbViolations != AValeur.NbViolations)
-    valeurs.push_back(I(AValeur.NbViolations, u"NB"));
+    valeurs.push_back(DetailCodecs::Entier(AValeur.NbViolations, u"NB"));
   if (a.Seuil1 != AValeur.Seuil1)
-    valeurs.push_back(I(AValeur.Seuil1, u"S1"));
+    valeurs.push_back(DetailCodecs::Entier(AValeur.Seuil1, u"S1"));
   if (a.Seuil2 != AValeur.Seuil2)
-    valeurs.push_back(I(AValeur.Seuil2, u"S2"));
+    valeurs.push_back(DetailCodecs::Entier(AValeur.Seuil2, u"S2"));
   ChangerGroupe(*this, iAssouplissements, a, AValeur, [&] { return valeurs; });
 }
 
@@ -323,11 +315,11 @@ void TParametresCalculateur::ModifierPrioritesOptimisation(TypeTypeOptim AGenre,
   TypeListePrioOptim& liste = FPrioritesOptimisation[AGenre];
   if (liste == AListe)
     return;
-  TypeListeParametres valeurs{I(AGenre, u"GO")};
+  TypeListeParametres valeurs{DetailCodecs::Entier(AGenre, u"GO")};
   const Char* tags[] = {u"P1", u"P2", u"P3"};
   for (std::size_t i = 0; i < liste.size(); ++i)
     if (liste[i] != AListe[i])
-      valeurs.push_back(I(AListe[i], tags[i]));
+      valeurs.push_back(DetailCodecs::Entier(AListe[i], tags[i]));
   ChangerGroupe(*this, iPrioritesOptimisation, liste, AListe, [&] { return valeurs; });
 }
 

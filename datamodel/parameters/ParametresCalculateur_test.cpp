@@ -3,14 +3,10 @@
 #include "datamodel/parameters/PersistanceParametres_test.h"
 #include "foundation/runtime/DateHeure.h"
 
+#include "foundation/time/JourEssai_test.h"
 #include <gtest/gtest.h>
 
 namespace {
-TDateTime Date(Word a, Word m, Word j)
-{
-  return EncodeDateTime(a, m, j, 0, 0, 0, 0);
-}
-
 struct TCalculateur
 {
   Possede<TParametresGrille> Grille = [] {
@@ -119,13 +115,13 @@ TEST(ParametresCalculateur, SpreadingCoursesOverTheWeek)
 TEST(ParametresCalculateur, WeeksToLock)
 {
   const TypeParametresVerrouSemaines verrou;
-  const TDateTime lundi = Date(2023, 9, 4), fin = Date(2024, 7, 6);
-  EXPECT_TRUE(verrou.DomaineACloturer(lundi, lundi, fin, Date(2023, 9, 1)).EstVide());
-  EXPECT_TRUE(verrou.DomaineACloturer(lundi, lundi, fin, Date(2023, 9, 8)).EstVide());
+  const TDateTime lundi = Jour(2023, 9, 4), fin = Jour(2024, 7, 6);
+  EXPECT_TRUE(verrou.DomaineACloturer(lundi, lundi, fin, Jour(2023, 9, 1)).EstVide());
+  EXPECT_TRUE(verrou.DomaineACloturer(lundi, lundi, fin, Jour(2023, 9, 8)).EstVide());
   TypeDomaine neuf;
   neuf.AjouterIntervalle(1, 9);
   EXPECT_TRUE(verrou.DomaineACloturer(lundi, lundi, fin, lundi + 7 * 9 + 2) == neuf);
   TypeDomaine avantDerniere;
   avantDerniere.AjouterIntervalle(1, 43);
-  EXPECT_TRUE(verrou.DomaineACloturer(lundi, lundi, fin, Date(2024, 8, 20)) == avantDerniere);
+  EXPECT_TRUE(verrou.DomaineACloturer(lundi, lundi, fin, Jour(2024, 8, 20)) == avantDerniere);
 }

@@ -3,17 +3,13 @@
 #include "datamodel/parameters/PersistanceParametres_test.h"
 #include "foundation/runtime/DateHeure.h"
 
+#include "foundation/time/JourEssai_test.h"
 #include <gtest/gtest.h>
 
 namespace {
-TDateTime Date(Word a, Word m, Word j)
-{
-  return EncodeDateTime(a, m, j, 0, 0, 0, 0);
-}
-
 struct TConfiguration
 {
-  TConfiguration() { Annee->ModifierPremiereEtDerniereDate(Date(2023, 9, 4), Date(2024, 7, 6), false); }
+  TConfiguration() { Annee->ModifierPremiereEtDerniereDate(Jour(2023, 9, 4), Jour(2024, 7, 6), false); }
 
   Possede<TParametresGrille> Grille = [] {
     Possede<TParametresGrille> grille = CreerPossede<TParametresGrille>();
@@ -102,7 +98,7 @@ TEST(ParametresConfiguration, AutomaticLockingAddsThePassedWeeks)
 {
   TConfiguration c;
   TParametresConfiguration& configuration = *c.Configuration.Bloc;
-  const TDateTime semaine5 = Date(2023, 10, 4);
+  const TDateTime semaine5 = Jour(2023, 10, 4);
   TypeParametresVerrouSemaines verrou;
   verrou.FDomaineVerrouillage.AjouterSemaine(20);
   configuration.ModifierVerrouSemaines(verrou);
@@ -143,7 +139,7 @@ TEST(ParametresConfiguration, EverySetterRecordsWhatReplaysIntoAnEqualBlock)
   verrou.FDomaineVerrouillage.AjouterIntervalle(1, 3);
   k.ModifierVerrouSemaines(verrou);
   TypeSuspensionImport suspension = k.SuspensionImport();
-  suspension.DateFinSuspensionImport = Date(2024, 1, 1);
+  suspension.DateFinSuspensionImport = Jour(2024, 1, 1);
   suspension.Plages[0].Active = true;
   suspension.Plages[1].HeureDebut = 13.0 / 24;
   k.ModifierSuspensionImport(suspension);

@@ -33,19 +33,6 @@ void VerifierNumeroJour(Cardinal AJour)
     throw ERangeError(Format(RS_NumeroJourIncorrect_D, {AJour}));
 }
 
-Intf<ICustomParametre> B(Boolean v, const String& n)
-{
-  return TParametresBase::CreerParametreBooleen(v, n);
-}
-Intf<ICustomParametre> C(Cardinal v, const String& n)
-{
-  return TParametresBase::CreerParametreCardinal(v, n);
-}
-Intf<ICustomParametre> I(Integer v, const String& n)
-{
-  return TParametresBase::CreerParametreInteger(v, n);
-}
-
 TDateTime Jour(TDateTime ADate)
 {
   return std::floor(ADate);
@@ -270,7 +257,7 @@ void TParametresGrille::ModifierJoursOuvres(const TypeTableauJours& AJours)
   TypeListeParametres changes;
   for (Integer d = 0; d < NombreJoursSemaine; ++d)
     if (AJours[static_cast<std::size_t>(d)] != FJoursOuvres[static_cast<std::size_t>(d)])
-      changes.push_back(B(AJours[static_cast<std::size_t>(d)], Format(u"JO%d", {d})));
+      changes.push_back(DetailCodecs::Booleen(AJours[static_cast<std::size_t>(d)], Format(u"JO%d", {d})));
   if (!changes.empty())
     ChangerGroupe(*this, iJoursOuvres, FJoursOuvres, AJours, [&] { return changes; });
   RecalculerGrille();
@@ -299,7 +286,8 @@ void TParametresGrille::ModifierDemiPensionServiceRemplissage(Integer AService, 
       try
       {
         EnregistrerModification(iRemplissageCellule,
-                                {I(AService, u"NS"), C(semaine, u"SE"), I(jour, u"JO"), C(cellule, u"VA")});
+                                {DetailCodecs::Entier(AService, u"NS"), DetailCodecs::Naturel(semaine, u"SE"),
+                                 DetailCodecs::Entier(jour, u"JO"), DetailCodecs::Naturel(cellule, u"VA")});
       }
       catch (...)
       {
@@ -319,7 +307,8 @@ void TParametresGrille::ModifierDemiPensionServiceRemplissageCellule(Integer ASe
   if (cellule == AValeur)
     return;
   ChangerGroupe(*this, iRemplissageCellule, cellule, AValeur, [&] {
-    return TypeListeParametres{I(AService, u"NS"), C(ASemaine, u"SE"), I(AJour, u"JO"), C(AValeur, u"VA")};
+    return TypeListeParametres{DetailCodecs::Entier(AService, u"NS"), DetailCodecs::Naturel(ASemaine, u"SE"),
+                               DetailCodecs::Entier(AJour, u"JO"), DetailCodecs::Naturel(AValeur, u"VA")};
   });
 }
 
@@ -329,7 +318,7 @@ void TParametresGrille::ModifierDemiPensionServiceActif(Integer AService, Boolea
   if (service.FServiceActif == AValeur)
     return;
   ChangerGroupe(*this, iServiceActif, service.FServiceActif, AValeur, [&] {
-    return TypeListeParametres{I(AService, u"NS"), B(AValeur, u"SA")};
+    return TypeListeParametres{DetailCodecs::Entier(AService, u"NS"), DetailCodecs::Booleen(AValeur, u"SA")};
   });
 }
 
@@ -346,7 +335,7 @@ void TParametresGrille::MettreDemiPensionServicesInactifFrom(Integer AService)
   if (!actif)
     return;
   ChangerGroupe(*this, iServicesInactifsDepuis, FDemiPension.FServices, services,
-                [&] { return TypeListeParametres{I(AService, u"NF")}; });
+                [&] { return TypeListeParametres{DetailCodecs::Entier(AService, u"NF")}; });
 }
 
 void TParametresGrille::ModifierDemiPensionServiceEffectif(Integer AService, Cardinal AValeur)
@@ -355,7 +344,7 @@ void TParametresGrille::ModifierDemiPensionServiceEffectif(Integer AService, Car
   if (service.FEffectifService == AValeur)
     return;
   ChangerGroupe(*this, iEffectifService, service.FEffectifService, AValeur, [&] {
-    return TypeListeParametres{I(AService, u"NS"), C(AValeur, u"EF")};
+    return TypeListeParametres{DetailCodecs::Entier(AService, u"NS"), DetailCodecs::Naturel(AValeur, u"EF")};
   });
 }
 
@@ -368,7 +357,8 @@ void TParametresGrille::ModifierDemiPensionServiceDebutFin(Integer AService, Car
   nouveau.FDebutService = ADebut;
   nouveau.FFinService = AFin;
   ChangerGroupe(*this, iDebutFinService, service, nouveau, [&] {
-    return TypeListeParametres{I(AService, u"NS"), C(ADebut, u"DE"), C(AFin, u"FI")};
+    return TypeListeParametres{DetailCodecs::Entier(AService, u"NS"), DetailCodecs::Naturel(ADebut, u"DE"),
+                               DetailCodecs::Naturel(AFin, u"FI")};
   });
 }
 
@@ -380,7 +370,7 @@ void TParametresGrille::ModifierDemiPensionDebutFin(Cardinal ADebut, Cardinal AF
   nouveau.FDebutDemiPension = ADebut;
   nouveau.FFinDemiPension = AFin;
   ChangerGroupe(*this, iDebutFinDemiPension, FDemiPension, nouveau, [&] {
-    return TypeListeParametres{C(ADebut, u"DB"), C(AFin, u"FN")};
+    return TypeListeParametres{DetailCodecs::Naturel(ADebut, u"DB"), DetailCodecs::Naturel(AFin, u"FN")};
   });
 }
 
@@ -392,7 +382,8 @@ void TParametresGrille::ModifierDemiPensionActivations(Boolean AActivation, Bool
   nouveau.FActivation = AActivation;
   nouveau.FActivationRepartition = AActivationRepartition;
   ChangerGroupe(*this, iActivations, FDemiPension, nouveau, [&] {
-    return TypeListeParametres{B(AActivation, u"AC"), B(AActivationRepartition, u"AR")};
+    return TypeListeParametres{DetailCodecs::Booleen(AActivation, u"AC"),
+                               DetailCodecs::Booleen(AActivationRepartition, u"AR")};
   });
 }
 
@@ -412,7 +403,7 @@ void TParametresGrille::ModifierJourneeContinue(Boolean AValeur)
       FJourneeContinue = !AValeur;
       FDemiPension = ancienne;
     },
-    [&] { return TypeListeParametres{B(AValeur, u"")}; });
+    [&] { return TypeListeParametres{DetailCodecs::Booleen(AValeur, u"")}; });
 }
 
 void TParametresGrille::ModifierJoursConcernesDemiPension(Integer AJour, Boolean AValeur)
@@ -422,7 +413,7 @@ void TParametresGrille::ModifierJoursConcernesDemiPension(Integer AJour, Boolean
   if (jour == AValeur)
     return;
   ChangerGroupe(*this, iJoursConcernesDemiPension, jour, AValeur, [&] {
-    return TypeListeParametres{I(AJour, u"JO"), B(AValeur, u"VA")};
+    return TypeListeParametres{DetailCodecs::Entier(AJour, u"JO"), DetailCodecs::Booleen(AValeur, u"VA")};
   });
 }
 
@@ -431,7 +422,7 @@ void TParametresGrille::ModifierInterClasseActive(TypeInterClasseDemiJournee AIn
   if (FInterClasse.GetActive(AInterClasse) == AValeur)
     return;
   ChangerGroupe(*this, iInterClasseActive, FInterClasse.FActive[AInterClasse - 1u], AValeur, [&] {
-    return TypeListeParametres{I(AInterClasse, u"IN"), B(AValeur, u"AC")};
+    return TypeListeParametres{DetailCodecs::Entier(AInterClasse, u"IN"), DetailCodecs::Booleen(AValeur, u"AC")};
   });
 }
 
@@ -440,7 +431,7 @@ void TParametresGrille::ModifierInterClassePlace(TypeInterClasseDemiJournee AInt
   if (FInterClasse.GetPlace(AInterClasse) == AValeur)
     return;
   ChangerGroupe(*this, iInterClassePlace, FInterClasse.FPlace[AInterClasse - 1u], AValeur, [&] {
-    return TypeListeParametres{I(AInterClasse, u"IN"), I(AValeur, u"PL")};
+    return TypeListeParametres{DetailCodecs::Entier(AInterClasse, u"IN"), DetailCodecs::Entier(AValeur, u"PL")};
   });
 }
 
@@ -453,7 +444,8 @@ void TParametresGrille::ModifierJoursLibres(TypeDemiJournee ADemiJour, Integer A
   if (libre == AValeur)
     return;
   ChangerGroupe(*this, iJoursLibres, libre, AValeur, [&] {
-    return TypeListeParametres{I(ADemiJour, u"ND"), I(AJour, u"NJ"), B(AValeur, u"VA")};
+    return TypeListeParametres{DetailCodecs::Entier(ADemiJour, u"ND"), DetailCodecs::Entier(AJour, u"NJ"),
+                               DetailCodecs::Booleen(AValeur, u"VA")};
   });
 }
 

@@ -4,15 +4,11 @@
 #include "datamodel/parameters/PersistanceParametres_test.h"
 #include "foundation/runtime/DateHeure.h"
 
+#include "foundation/time/JourEssai_test.h"
 #include <gtest/gtest.h>
 
 namespace {
 constexpr Double Heure = 1.0 / 24;
-
-TDateTime Date(Word a, Word m, Word j)
-{
-  return EncodeDateTime(a, m, j, 0, 0, 0, 0);
-}
 
 TypeDefautsGrille Defauts(Cardinal APlacesParSequence, Cardinal ASequencesParJour, Double ADureeHeures = 1)
 {
@@ -259,16 +255,16 @@ TEST(ParametresGrille, DaysOfTheGridWeek)
 {
   TBlocEnregistre<TParametresGrille> g;
   TParametresGrille& grille = *g.Bloc;
-  const TDateTime mercredi = Date(2024, 1, 10);
+  const TDateTime mercredi = Jour(2024, 1, 10);
   EXPECT_EQ(grille.JourGrilleDeDate(mercredi), 2);
-  EXPECT_EQ(grille.DebutSemaineGrille(mercredi + 0.5), Date(2024, 1, 8));
-  EXPECT_EQ(grille.FinSemaineGrille(mercredi), Date(2024, 1, 14));
-  EXPECT_EQ(grille.AjouterJoursOuvres(4, mercredi), Date(2024, 1, 15)); // Sunday skipped
-  EXPECT_EQ(grille.RetirerJoursOuvres(3, Date(2024, 1, 15)), Date(2024, 1, 11));
+  EXPECT_EQ(grille.DebutSemaineGrille(mercredi + 0.5), Jour(2024, 1, 8));
+  EXPECT_EQ(grille.FinSemaineGrille(mercredi), Jour(2024, 1, 14));
+  EXPECT_EQ(grille.AjouterJoursOuvres(4, mercredi), Jour(2024, 1, 15)); // Sunday skipped
+  EXPECT_EQ(grille.RetirerJoursOuvres(3, Jour(2024, 1, 15)), Jour(2024, 1, 11));
   EXPECT_EQ(grille.NombreJoursOuvresEntre(mercredi, mercredi), 1);
-  EXPECT_EQ(grille.NombreJoursOuvresEntre(Date(2024, 1, 14), Date(2024, 1, 14)), 0);
-  EXPECT_EQ(grille.NombreJoursOuvresEntre(Date(2024, 1, 8), Date(2024, 1, 24)), 15);
-  EXPECT_EQ(grille.NombreJoursOuvresEntre(Date(2024, 1, 9), Date(2024, 1, 8)), 0);
+  EXPECT_EQ(grille.NombreJoursOuvresEntre(Jour(2024, 1, 14), Jour(2024, 1, 14)), 0);
+  EXPECT_EQ(grille.NombreJoursOuvresEntre(Jour(2024, 1, 8), Jour(2024, 1, 24)), 15);
+  EXPECT_EQ(grille.NombreJoursOuvresEntre(Jour(2024, 1, 9), Jour(2024, 1, 8)), 0);
   EXPECT_EQ(grille.DernierJourOuvre(), 5);
   EXPECT_EQ(grille.JourSemaineDernierJourOuvre(), 7);
   EXPECT_EQ(grille.JourAncienFormatEnJourGrille(0), 0);
@@ -278,8 +274,8 @@ TEST(ParametresGrille, DaysOfTheGridWeek)
   EXPECT_EQ(grille.NombreJoursOuvres(4), 2);
   grille.ModifierPremierJourSemaine(1); // Sunday first
   EXPECT_EQ(grille.JourGrilleDeDate(mercredi), 3);
-  EXPECT_EQ(grille.DebutSemaineGrille(mercredi), Date(2024, 1, 7));
-  EXPECT_EQ(grille.FinSemaineGrille(mercredi), Date(2024, 1, 13));
+  EXPECT_EQ(grille.DebutSemaineGrille(mercredi), Jour(2024, 1, 7));
+  EXPECT_EQ(grille.FinSemaineGrille(mercredi), Jour(2024, 1, 13));
   EXPECT_EQ(grille.JourGrilleEnJourSemaine(6), 7);
   EXPECT_EQ(grille.JourAncienFormatEnJourGrille(0), 1);
 }

@@ -50,18 +50,6 @@ String FormaterHeureLibelle(TDateTime AHeure)
 }
 
 namespace {
-Intf<ICustomParametre> C(Cardinal v, const String& n)
-{
-  return TParametresBase::CreerParametreCardinal(v, n);
-}
-Intf<ICustomParametre> B(Boolean v, const String& n)
-{
-  return TParametresBase::CreerParametreBooleen(v, n);
-}
-Intf<ICustomParametre> D(TDateTime v, const String& n)
-{
-  return TParametresBase::CreerParametreDateTime(v, n);
-}
 
 void VerifierPosition(Integer APosition)
 {
@@ -196,7 +184,9 @@ void TParametresLibelle::ModifierHeureLibelleHoraire(TypePositionPlage APosition
   nouvelle.Heure = AHoraire;
   nouvelle.StrHeure = texte;
   ChangerGroupe(*this, iHeureLibelleHoraire, entree, nouvelle, [&] {
-    return TypeListeParametres{C(APosition, u"HORAIREPOS"), C(APlace, u"HORAIREPLACE"), D(AHoraire, u"HORAIREHEURE")};
+    return TypeListeParametres{DetailCodecs::Naturel(APosition, u"HORAIREPOS"),
+                               DetailCodecs::Naturel(APlace, u"HORAIREPLACE"),
+                               DetailCodecs::Date(AHoraire, u"HORAIREHEURE")};
   });
 }
 
@@ -207,7 +197,8 @@ void TParametresLibelle::ModifierStrLibelleHoraire(TypePositionPlage APosition, 
   if (entree.StrHeure == AStrHeure)
     return;
   ChangerGroupe(*this, iStrLibelleHoraire, entree.StrHeure, AStrHeure, [&] {
-    return TypeListeParametres{C(APosition, u"HORAIREPOS"), C(APlace, u"HORAIREPLACE"),
+    return TypeListeParametres{DetailCodecs::Naturel(APosition, u"HORAIREPOS"),
+                               DetailCodecs::Naturel(APlace, u"HORAIREPLACE"),
                                CreerParametreString(AStrHeure, u"HORAIRESTRHEURE")};
   });
 }
@@ -220,8 +211,9 @@ void TParametresLibelle::ModifierAfficherHeureLibelleHoraire(TypePositionPlage A
   if (entree.AffichageHeure[ATypeSortie] == AVisible)
     return;
   ChangerGroupe(*this, iAfficherHeureLibelleHoraire, entree.AffichageHeure[ATypeSortie], AVisible, [&] {
-    return TypeListeParametres{C(APosition, u"HORAIREPOS"), C(APlace, u"HORAIREPLACE"),
-                               C(ATypeSortie, u"HORAIRESORTIE"), B(AVisible, u"HORAIREVISIBLE")};
+    return TypeListeParametres{
+      DetailCodecs::Naturel(APosition, u"HORAIREPOS"), DetailCodecs::Naturel(APlace, u"HORAIREPLACE"),
+      DetailCodecs::Naturel(ATypeSortie, u"HORAIRESORTIE"), DetailCodecs::Booleen(AVisible, u"HORAIREVISIBLE")};
   });
 }
 
@@ -277,10 +269,11 @@ void TParametresLibelle::RemplirLibelleHeures(Cardinal APlaceDebut, TypePosition
   }
   PreparerModification();
   if (!EnregistrementInhibe())
-    EnregistrerModification(iRemplirLibelleHeures,
-                            {C(APlaceDebut, u"HORAIREPLACE"), C(APositionPlage, u"HORAIREPOS"),
-                             B(ARepercuter, u"HORAIREREPERCUTER"), B(ADepuisSaisie, u"HORAIREDEPUISSAISIE"),
-                             D(AHoraire, u"HORAIREHEURE")});
+    EnregistrerModification(iRemplirLibelleHeures, {DetailCodecs::Naturel(APlaceDebut, u"HORAIREPLACE"),
+                                                    DetailCodecs::Naturel(APositionPlage, u"HORAIREPOS"),
+                                                    DetailCodecs::Booleen(ARepercuter, u"HORAIREREPERCUTER"),
+                                                    DetailCodecs::Booleen(ADepuisSaisie, u"HORAIREDEPUISSAISIE"),
+                                                    DetailCodecs::Date(AHoraire, u"HORAIREHEURE")});
 }
 
 void TParametresLibelle::ModifierStrSequence(Cardinal APlace, const String& AValeur)
@@ -289,7 +282,7 @@ void TParametresLibelle::ModifierStrSequence(Cardinal APlace, const String& AVal
   if (sequence.StrSequence == AValeur)
     return;
   ChangerGroupe(*this, iStrSequence, sequence.StrSequence, AValeur, [&] {
-    return TypeListeParametres{C(APlace, u"PL"), CreerParametreString(AValeur, u"ST")};
+    return TypeListeParametres{DetailCodecs::Naturel(APlace, u"PL"), CreerParametreString(AValeur, u"ST")};
   });
 }
 
@@ -300,7 +293,8 @@ void TParametresLibelle::ModifierAffichageSequence(Cardinal APlace, TypeSortie A
   if (sequence.AffichageSequence[ATypeSortie] == AValeur)
     return;
   ChangerGroupe(*this, iAffichageSequence, sequence.AffichageSequence[ATypeSortie], AValeur, [&] {
-    return TypeListeParametres{C(APlace, u"PL"), C(ATypeSortie, u"TS"), B(AValeur, u"AF")};
+    return TypeListeParametres{DetailCodecs::Naturel(APlace, u"PL"), DetailCodecs::Naturel(ATypeSortie, u"TS"),
+                               DetailCodecs::Booleen(AValeur, u"AF")};
   });
 }
 

@@ -3,15 +3,11 @@
 #include "datamodel/parameters/ParametresSelonPays.h"
 #include "datamodel/parameters/PersistanceParametres_test.h"
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <gtest/gtest.h>
 
 namespace {
 constexpr Double Minute = 1.0 / 1440;
-
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
 
 // Four one-hour sequences of two places each.
 struct TLibelles

@@ -10,10 +10,6 @@ std::size_t Pause(Cardinal ANumeroPause)
   return ANumeroPause - 1;
 }
 
-Intf<ICustomParametre> C(Cardinal v, const String& n)
-{
-  return TParametresBase::CreerParametreCardinal(v, n);
-}
 } // namespace
 
 const TDescriptionParametres<TParametresSite>& TParametresSite::Description()
@@ -91,7 +87,7 @@ void TParametresSite::ModifierActivationPause(Cardinal ANumeroPause, Boolean AAc
   if (activation == AActivation)
     return;
   ChangerGroupe(*this, iActivationPause, activation, AActivation, [&] {
-    return TypeListeParametres{C(ANumeroPause, u"PAU"), CreerParametreBooleen(AActivation, u"ACT")};
+    return TypeListeParametres{DetailCodecs::Naturel(ANumeroPause, u"PAU"), CreerParametreBooleen(AActivation, u"ACT")};
   });
 }
 
@@ -101,7 +97,7 @@ void TParametresSite::ModifierPositionPause(Cardinal ANumeroPause, Cardinal APos
   if (position == APosition)
     return;
   ChangerGroupe(*this, iPositionPause, position, APosition, [&] {
-    return TypeListeParametres{C(ANumeroPause, u"PAU"), C(APosition, u"POS")};
+    return TypeListeParametres{DetailCodecs::Naturel(ANumeroPause, u"PAU"), DetailCodecs::Naturel(APosition, u"POS")};
   });
 }
 
@@ -110,7 +106,8 @@ void TParametresSite::ModifierMax(Cardinal AGenre, Integer& AMax, Integer AValeu
   if (AMax == AValeur)
     return;
   ChangerGroupe(*this, iMaxChangements, AMax, AValeur, [&] {
-    return TypeListeParametres{C(AGenre, u"GRES"), C(static_cast<Cardinal>(AValeur), u"MAX")};
+    return TypeListeParametres{DetailCodecs::Naturel(AGenre, u"GRES"),
+                               DetailCodecs::Naturel(static_cast<Cardinal>(AValeur), u"MAX")};
   });
 }
 

@@ -109,71 +109,88 @@ const std::vector<TChampGroupe<E>>& ChampsExport()
   return champs;
 }
 
-using S = TypeParametresSauvegarde;
-const std::vector<TChampGroupe<S>> ChampsSauvegardeORVO{
-  Champ<CodecBooleen, S>(u"AC", &S::SauvegardeActive), Champ<CodecInteger, S>(u"FR", &S::FrequenceSauvegarde),
-  Champ<CodecChaine, S>(u"RE", &S::RepertoireSauvegarde), Champ<CodecInteger, S>(u"CD", &S::CompteurDerniereSauvegarde),
-  Champ<CodecDateTime, S>(u"DD", &S::DateDerniereSauvegarde)};
+const std::vector<TChampGroupe<TypeParametresSauvegarde>> ChampsSauvegardeORVO{
+  Champ<CodecBooleen, TypeParametresSauvegarde>(u"AC", &TypeParametresSauvegarde::SauvegardeActive),
+  Champ<CodecInteger, TypeParametresSauvegarde>(u"FR", &TypeParametresSauvegarde::FrequenceSauvegarde),
+  Champ<CodecChaine, TypeParametresSauvegarde>(u"RE", &TypeParametresSauvegarde::RepertoireSauvegarde),
+  Champ<CodecInteger, TypeParametresSauvegarde>(u"CD", &TypeParametresSauvegarde::CompteurDerniereSauvegarde),
+  Champ<CodecDateTime, TypeParametresSauvegarde>(u"DD", &TypeParametresSauvegarde::DateDerniereSauvegarde)};
 
-const std::vector<TChampGroupe<S>> ChampsSauvegardeDalmire{
-  Champ<CodecBooleen, S>(u"SAC", &S::SauvegardeActive), Champ<CodecInteger, S>(u"SF", &S::FrequenceSauvegarde),
-  Champ<CodecChaine, S>(u"SR", &S::RepertoireSauvegarde),
-  Champ<CodecInteger, S>(u"SDC", &S::CompteurDerniereSauvegarde),
-  Champ<CodecDateTime, S>(u"SDDS", &S::DateDerniereSauvegarde)};
+const std::vector<TChampGroupe<TypeParametresSauvegarde>> ChampsSauvegardeDalmire{
+  Champ<CodecBooleen, TypeParametresSauvegarde>(u"SAC", &TypeParametresSauvegarde::SauvegardeActive),
+  Champ<CodecInteger, TypeParametresSauvegarde>(u"SF", &TypeParametresSauvegarde::FrequenceSauvegarde),
+  Champ<CodecChaine, TypeParametresSauvegarde>(u"SR", &TypeParametresSauvegarde::RepertoireSauvegarde),
+  Champ<CodecInteger, TypeParametresSauvegarde>(u"SDC", &TypeParametresSauvegarde::CompteurDerniereSauvegarde),
+  Champ<CodecDateTime, TypeParametresSauvegarde>(u"SDDS", &TypeParametresSauvegarde::DateDerniereSauvegarde)};
 
-using A = TypeArchivageAutomatiqueORVO;
-const std::vector<TChampGroupe<A>> ChampsArchivageORVO{
-  Champ<CodecBooleen, A>(u"AC", &A::Activation),
-  Champ<CodecEnsembleCardinal<TypeOptionsArchivage>, A>(u"OA", &A::OptionsArchivage),
-  Champ<CodecCardinal, A>(u"HA", &A::HeureArchivage), Champ<CodecChaine, A>(u"RE", &A::Repertoire),
-  Champ<CodecCardinal, A>(u"MX", &A::NombreMax)};
+const std::vector<TChampGroupe<TypeArchivageAutomatiqueORVO>> ChampsArchivageORVO{
+  Champ<CodecBooleen, TypeArchivageAutomatiqueORVO>(u"AC", &TypeArchivageAutomatiqueORVO::Activation),
+  Champ<CodecEnsembleCardinal<TypeOptionsArchivage>, TypeArchivageAutomatiqueORVO>(
+    u"OA", &TypeArchivageAutomatiqueORVO::OptionsArchivage),
+  Champ<CodecCardinal, TypeArchivageAutomatiqueORVO>(u"HA", &TypeArchivageAutomatiqueORVO::HeureArchivage),
+  Champ<CodecChaine, TypeArchivageAutomatiqueORVO>(u"RE", &TypeArchivageAutomatiqueORVO::Repertoire),
+  Champ<CodecCardinal, TypeArchivageAutomatiqueORVO>(u"MX", &TypeArchivageAutomatiqueORVO::NombreMax)};
 
-using D = TypeParametresArchivageDalmire;
-const std::vector<TChampGroupe<D>> ChampsArchivageDalmire{
-  Champ<CodecBooleen, D>(u"AAC", &D::ArchivageActif),         Champ<CodecDateTime, D>(u"AH", &D::HeureArchivage),
-  Champ<CodecCardinal, D>(u"AN", &D::NombreArchives),         Champ<CodecChaine, D>(u"AR", &D::RepertoireArchivage),
-  Champ<CodecDateTime, D>(u"ADP", &D::DateProchainArchivage), Champ<CodecBooleen, D>(u"AP", &D::AvecPhoto),
-  Champ<CodecBooleen, D>(u"ALT", &D::AvecLettreType),         Champ<CodecBooleen, D>(u"ADJ", &D::AvecDocJoint)};
+const std::vector<TChampGroupe<TypeParametresArchivageDalmire>> ChampsArchivageDalmire{
+  Champ<CodecBooleen, TypeParametresArchivageDalmire>(u"AAC", &TypeParametresArchivageDalmire::ArchivageActif),
+  Champ<CodecDateTime, TypeParametresArchivageDalmire>(u"AH", &TypeParametresArchivageDalmire::HeureArchivage),
+  Champ<CodecCardinal, TypeParametresArchivageDalmire>(u"AN", &TypeParametresArchivageDalmire::NombreArchives),
+  Champ<CodecChaine, TypeParametresArchivageDalmire>(u"AR", &TypeParametresArchivageDalmire::RepertoireArchivage),
+  Champ<CodecDateTime, TypeParametresArchivageDalmire>(u"ADP", &TypeParametresArchivageDalmire::DateProchainArchivage),
+  Champ<CodecBooleen, TypeParametresArchivageDalmire>(u"AP", &TypeParametresArchivageDalmire::AvecPhoto),
+  Champ<CodecBooleen, TypeParametresArchivageDalmire>(u"ALT", &TypeParametresArchivageDalmire::AvecLettreType),
+  Champ<CodecBooleen, TypeParametresArchivageDalmire>(u"ADJ", &TypeParametresArchivageDalmire::AvecDocJoint)};
 
-using L = TypeParametresLectureAutoOrvo;
 // Each date of generation travels under its own tag, so that a replay
 // restores each one.
-const std::vector<TChampGroupe<L>>& ChampsLecture()
+const std::vector<TChampGroupe<TypeParametresLectureAutoOrvo>>& ChampsLecture()
 {
-  static const std::vector<TChampGroupe<L>> champs = [] {
-    std::vector<TChampGroupe<L>> c{
-      Champ<CodecEnumCardinal<TypeFrequenceDActivation>, L>(u"FQA", &L::FrequenceDActivation),
-      Champ<CodecDateTime, L>(u"HIM", &L::HeureImport), Champ<CodecCardinal, L>(u"INT", &L::IntervalleDImport),
-      Champ<CodecChaine, L>(u"REP", &L::RepertoireDeLecture)};
+  static const std::vector<TChampGroupe<TypeParametresLectureAutoOrvo>> champs = [] {
+    std::vector<TChampGroupe<TypeParametresLectureAutoOrvo>> c{
+      Champ<CodecEnumCardinal<TypeFrequenceDActivation>, TypeParametresLectureAutoOrvo>(
+        u"FQA", &TypeParametresLectureAutoOrvo::FrequenceDActivation),
+      Champ<CodecDateTime, TypeParametresLectureAutoOrvo>(u"HIM", &TypeParametresLectureAutoOrvo::HeureImport),
+      Champ<CodecCardinal, TypeParametresLectureAutoOrvo>(u"INT", &TypeParametresLectureAutoOrvo::IntervalleDImport),
+      Champ<CodecChaine, TypeParametresLectureAutoOrvo>(u"REP", &TypeParametresLectureAutoOrvo::RepertoireDeLecture)};
     static const Char* const tags[NombreDatesGeneration] = {u"DAT0", u"DAT1", u"DAT2", u"DAT3",
                                                             u"DAT4", u"DAT5", u"DAT6", u"DAT7"};
     for (std::size_t i = 0; i < NombreDatesGeneration; ++i)
     {
       const Char* tag = tags[i];
-      c.push_back(
-        {tag, [i](const L& a, const L& b) { return a.DateGenerationOrvo[i] != b.DateGenerationOrvo[i]; },
-         [i, tag](const L& a) { return TParametresBase::CreerParametreDateTime(a.DateGenerationOrvo[i], tag); },
-         [i, tag](L& a, const TDictionnaireParametres& p) { p.TryGetDateTime(tag, a.DateGenerationOrvo[i]); }});
+      c.push_back({tag,
+                   [i](const TypeParametresLectureAutoOrvo& a, const TypeParametresLectureAutoOrvo& b) {
+                     return a.DateGenerationOrvo[i] != b.DateGenerationOrvo[i];
+                   },
+                   [i, tag](const TypeParametresLectureAutoOrvo& a) {
+                     return TParametresBase::CreerParametreDateTime(a.DateGenerationOrvo[i], tag);
+                   },
+                   [i, tag](TypeParametresLectureAutoOrvo& a, const TDictionnaireParametres& p) {
+                     p.TryGetDateTime(tag, a.DateGenerationOrvo[i]);
+                   }});
     }
-    c.push_back(Champ<CodecEnsembleCardinal<TypeEnsembleMessagesDAlerte>, L>(u"ALT", &L::MessagesDAlerte));
-    c.push_back(Champ<CodecDateTime, L>(u"DPI", &L::DateTimeProchainImportAutoOrvo));
-    c.push_back(Champ<CodecEnumCardinal<TypeImportAutomatique>, L>(u"IMP", &L::ImportAutomatiqueDe));
-    c.push_back(Champ<CodecBooleen, L>(u"GAEV", &L::IgnorerGAEV));
+    c.push_back(Champ<CodecEnsembleCardinal<TypeEnsembleMessagesDAlerte>, TypeParametresLectureAutoOrvo>(
+      u"ALT", &TypeParametresLectureAutoOrvo::MessagesDAlerte));
+    c.push_back(Champ<CodecDateTime, TypeParametresLectureAutoOrvo>(
+      u"DPI", &TypeParametresLectureAutoOrvo::DateTimeProchainImportAutoOrvo));
+    c.push_back(Champ<CodecEnumCardinal<TypeImportAutomatique>, TypeParametresLectureAutoOrvo>(
+      u"IMP", &TypeParametresLectureAutoOrvo::ImportAutomatiqueDe));
+    c.push_back(
+      Champ<CodecBooleen, TypeParametresLectureAutoOrvo>(u"GAEV", &TypeParametresLectureAutoOrvo::IgnorerGAEV));
     return c;
   }();
   return champs;
 }
 
-using X = TypeInfoExportCasIdProduit;
-const std::vector<TChampGroupe<X>> ChampsInfoExport{
-  Champ<CodecBooleen, X>(u"IDPR", &X::RechercheParIdProduit),
-  Champ<CodecEnumCardinal<TypeDestExportCasIdProduit>, X>(u"IDPD", &X::Destinataire),
-  Champ<CodecChaine, X>(u"IDPCR", &X::CodeRapprochement), Champ<CodecChaine, X>(u"IDPURL", &X::UrlExport),
-  Champ<CodecBooleen, X>(u"IDPAUT", &X::ExportAutoActif)};
+const std::vector<TChampGroupe<TypeInfoExportCasIdProduit>> ChampsInfoExport{
+  Champ<CodecBooleen, TypeInfoExportCasIdProduit>(u"IDPR", &TypeInfoExportCasIdProduit::RechercheParIdProduit),
+  Champ<CodecEnumCardinal<TypeDestExportCasIdProduit>, TypeInfoExportCasIdProduit>(
+    u"IDPD", &TypeInfoExportCasIdProduit::Destinataire),
+  Champ<CodecChaine, TypeInfoExportCasIdProduit>(u"IDPCR", &TypeInfoExportCasIdProduit::CodeRapprochement),
+  Champ<CodecChaine, TypeInfoExportCasIdProduit>(u"IDPURL", &TypeInfoExportCasIdProduit::UrlExport),
+  Champ<CodecBooleen, TypeInfoExportCasIdProduit>(u"IDPAUT", &TypeInfoExportCasIdProduit::ExportAutoActif)};
 
-using I = TypeParametresExportAutoICal;
 // The tags of one export type, its number appended.
-std::vector<TChampGroupe<I>> ChampsICal(Integer AType)
+std::vector<TChampGroupe<TypeParametresExportAutoICal>> ChampsICal(Integer AType)
 {
   auto tag = [AType](const Char* ARacine) { return Format(String(ARacine) + u"%d", {AType}); };
   struct TypeChampICal
@@ -181,20 +198,30 @@ std::vector<TChampGroupe<I>> ChampsICal(Integer AType)
     String Tag;
   };
   const String ac = tag(u"AC"), on = tag(u"ON"), hf = tag(u"HF"), he = tag(u"HE"), pe = tag(u"PE");
-  auto booleen = [](String t, Boolean I::*m) -> TChampGroupe<I> {
-    return {nullptr, [m](const I& a, const I& b) { return a.*m != b.*m; },
-            [m, t](const I& a) { return TParametresBase::CreerParametreBooleen(a.*m, t); },
-            [m, t](I& a, const TDictionnaireParametres& p) { p.TryGetBoolean(t, a.*m); }};
+  auto booleen = [](String t, Boolean TypeParametresExportAutoICal::*m) -> TChampGroupe<TypeParametresExportAutoICal> {
+    return {nullptr,
+            [m](const TypeParametresExportAutoICal& a, const TypeParametresExportAutoICal& b) { return a.*m != b.*m; },
+            [m, t](const TypeParametresExportAutoICal& a) { return TParametresBase::CreerParametreBooleen(a.*m, t); },
+            [m, t](TypeParametresExportAutoICal& a, const TDictionnaireParametres& p) { p.TryGetBoolean(t, a.*m); }};
   };
-  return {booleen(ac, &I::Activer),
-          booleen(on, &I::ExportOnSave),
-          booleen(hf, &I::HeureFixe),
-          {nullptr, [](const I& a, const I& b) { return a.HeureExport != b.HeureExport; },
-           [he](const I& a) { return TParametresBase::CreerParametreCardinal(a.HeureExport, he); },
-           [he](I& a, const TDictionnaireParametres& p) { p.TryGetCardinal(he, a.HeureExport); }},
-          {nullptr, [](const I& a, const I& b) { return CodecDuree::Differents(a.PeriodeExport, b.PeriodeExport); },
-           [pe](const I& a) { return CodecDuree::Creer(a.PeriodeExport, pe); },
-           [pe](I& a, const TDictionnaireParametres& p) { CodecDuree::TryLire(p, pe, a.PeriodeExport); }}};
+  return {
+    booleen(ac, &TypeParametresExportAutoICal::Activer),
+    booleen(on, &TypeParametresExportAutoICal::ExportOnSave),
+    booleen(hf, &TypeParametresExportAutoICal::HeureFixe),
+    {nullptr,
+     [](const TypeParametresExportAutoICal& a, const TypeParametresExportAutoICal& b) {
+       return a.HeureExport != b.HeureExport;
+     },
+     [he](const TypeParametresExportAutoICal& a) { return TParametresBase::CreerParametreCardinal(a.HeureExport, he); },
+     [he](TypeParametresExportAutoICal& a, const TDictionnaireParametres& p) { p.TryGetCardinal(he, a.HeureExport); }},
+    {nullptr,
+     [](const TypeParametresExportAutoICal& a, const TypeParametresExportAutoICal& b) {
+       return CodecDuree::Differents(a.PeriodeExport, b.PeriodeExport);
+     },
+     [pe](const TypeParametresExportAutoICal& a) { return CodecDuree::Creer(a.PeriodeExport, pe); },
+     [pe](TypeParametresExportAutoICal& a, const TDictionnaireParametres& p) {
+       CodecDuree::TryLire(p, pe, a.PeriodeExport);
+     }}};
 }
 
 void VerifierTypeICal(Integer AType)

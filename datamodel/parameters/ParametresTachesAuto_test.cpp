@@ -4,15 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <filesystem>
 #include <string>
 
 namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 class TPublisherEssai : public TPublisherParametresBase
 {
   XI_DECLARER_CLASSE(TPublisherEssai, TPublisherParametresBase)

@@ -4,16 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/time/JourEssai_test.h"
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace {
-TDateTime Date(Word a, Word m, Word j)
-{
-  return EncodeDateTime(a, m, j, 0, 0, 0, 0);
-}
-
 // Zone A around 2019-2020 and 2023-2024, and one southern zone.
 const char* const CalendrierEssai = R"(<?xml version="1.0" encoding="UTF-8"?>
 <calendrier>
@@ -75,8 +71,8 @@ TEST_F(VacancesScolaires, TheYearOfAZoneRunsFromTheSummerHolidayToTheNext)
   {
     TDateTime Depart, Debut, Fin;
   };
-  const Cas cas[] = {{Date(2019, 9, 1), Date(2019, 9, 2), Date(2020, 7, 4)},
-                     {Date(2023, 9, 1), Date(2023, 9, 4), Date(2024, 7, 6)}};
+  const Cas cas[] = {{Jour(2019, 9, 1), Jour(2019, 9, 2), Jour(2020, 7, 4)},
+                     {Jour(2023, 9, 1), Jour(2023, 9, 4), Jour(2024, 7, 6)}};
   for (const Cas& c : cas)
   {
     const TRecuperateurDatesAnneeScolaireZone r(ZoneA, c.Depart + 363, c.Depart, chemin);
@@ -90,35 +86,35 @@ TEST_F(VacancesScolaires, TheYearOfAZoneRunsFromTheSummerHolidayToTheNext)
     EXPECT_EQ(r.Vacances().back().DateFin,
               EncodeDateTime(static_cast<Word>(r.AnneePourCalcul() + 1), 8, 31, 0, 0, 0, 0));
   }
-  const TRecuperateurDatesAnneeScolaireZone r(ZoneA, Date(2024, 8, 29), Date(2023, 9, 1), chemin);
+  const TRecuperateurDatesAnneeScolaireZone r(ZoneA, Jour(2024, 8, 29), Jour(2023, 9, 1), chemin);
   const TIntervalDatetimeDynArray feries = r.VacancesFeries();
   ASSERT_EQ(feries.size(), 6u);
-  EXPECT_EQ(feries[1], IntervalDateTime(Date(2023, 10, 22), Date(2023, 11, 5)));
+  EXPECT_EQ(feries[1], IntervalDateTime(Jour(2023, 10, 22), Jour(2023, 11, 5)));
   // A limit before 1 August makes the year the one before.
-  EXPECT_EQ(TRecuperateurDatesAnneeScolaireZone(ZoneA, Date(2024, 7, 1), Date(2024, 3, 1), chemin).AnneePourCalcul(),
+  EXPECT_EQ(TRecuperateurDatesAnneeScolaireZone(ZoneA, Jour(2024, 7, 1), Jour(2024, 3, 1), chemin).AnneePourCalcul(),
             2023);
 }
 
 TEST_F(VacancesScolaires, SouthernZonesFollowTheCalendarYear)
 {
-  const TRecuperateurDatesAnneeScolaireZone r(ZoneCaledonie, 0, Date(2024, 2, 1), Ecrire(CalendrierEssai));
+  const TRecuperateurDatesAnneeScolaireZone r(ZoneCaledonie, 0, Jour(2024, 2, 1), Ecrire(CalendrierEssai));
   EXPECT_EQ(r.AnneePourCalcul(), 2024);
   ASSERT_EQ(r.Vacances().size(), 5u);
-  EXPECT_EQ(r.GetDateDebutAnneeScolaire(), Date(2024, 2, 19));
-  EXPECT_EQ(r.GetDateFinAnneeScolaire(), Date(2024, 12, 14));
-  EXPECT_EQ(r.Vacances().back().DateFin, Date(2025, 1, 31));
+  EXPECT_EQ(r.GetDateDebutAnneeScolaire(), Jour(2024, 2, 19));
+  EXPECT_EQ(r.GetDateFinAnneeScolaire(), Jour(2024, 12, 14));
+  EXPECT_EQ(r.Vacances().back().DateFin, Jour(2025, 1, 31));
 }
 
 TEST_F(VacancesScolaires, NoHolidaysWithoutAFileAZoneOrEnoughOfThem)
 {
   const String chemin = Ecrire(CalendrierEssai);
   EXPECT_FALSE(
-    TRecuperateurDatesAnneeScolaireZone(ZoneB, 0, Date(2023, 9, 1), chemin).LesVacancesScolairesSontDefinies());
+    TRecuperateurDatesAnneeScolaireZone(ZoneB, 0, Jour(2023, 9, 1), chemin).LesVacancesScolairesSontDefinies());
   EXPECT_FALSE(
-    TRecuperateurDatesAnneeScolaireZone(ZoneC, 0, Date(2023, 9, 1), chemin).LesVacancesScolairesSontDefinies());
+    TRecuperateurDatesAnneeScolaireZone(ZoneC, 0, Jour(2023, 9, 1), chemin).LesVacancesScolairesSontDefinies());
   EXPECT_FALSE(
-    TRecuperateurDatesAnneeScolaireZone(ZoneNulle, 0, Date(2023, 9, 1), chemin).LesVacancesScolairesSontDefinies());
-  const TRecuperateurDatesAnneeScolaireZone absent(ZoneA, 0, Date(2023, 9, 1), chemin + u".absent");
+    TRecuperateurDatesAnneeScolaireZone(ZoneNulle, 0, Jour(2023, 9, 1), chemin).LesVacancesScolairesSontDefinies());
+  const TRecuperateurDatesAnneeScolaireZone absent(ZoneA, 0, Jour(2023, 9, 1), chemin + u".absent");
   EXPECT_FALSE(absent.LesVacancesScolairesSontDefinies());
   EXPECT_EQ(absent.GetDateDebutAnneeScolaire(), 0);
 }
@@ -149,12 +145,12 @@ TEST_F(VacancesScolaires, ABadFileGivesAClearErrorAndNothingHalfLoaded)
     if (c.Message.empty())
     {
       // External entities are neither fetched nor expanded.
-      EXPECT_NO_THROW(TRecuperateurDatesAnneeScolaireZone(ZoneA, 0, Date(2023, 9, 1), chemin));
+      EXPECT_NO_THROW(TRecuperateurDatesAnneeScolaireZone(ZoneA, 0, Jour(2023, 9, 1), chemin));
       continue;
     }
     try
     {
-      TRecuperateurDatesAnneeScolaireZone r(ZoneA, 0, Date(2023, 9, 1), chemin);
+      TRecuperateurDatesAnneeScolaireZone r(ZoneA, 0, Jour(2023, 9, 1), chemin);
       ADD_FAILURE() << "read: " << c.Contenu;
     }
     catch (const EVacancesScolaires& e)

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace {
-using A = TypeAbsenceRessource;
 
 Integer Genre(TypeGenreRessource AGenre)
 {
@@ -15,9 +14,11 @@ const TDescriptionRecord& DecrireRecord(const TypeAbsenceRessource*)
 {
   static const TDescriptionRecord d{
     "TypeAbsenceRessource",
-    {Champ(u"Ident", &A::Ident), Champ(u"PlaceDebut", &A::PlaceDebut), Champ(u"PlaceFin", &A::PlaceFin),
-     Champ(u"NumeroMotif", &A::NumeroMotif), Champ(u"GenreRessource", &A::GenreRessource),
-     Champ(u"NumeroRessource", &A::NumeroRessource), Champ(u"MemoAbsence", &A::MemoAbsence)}};
+    {Champ(u"Ident", &TypeAbsenceRessource::Ident), Champ(u"PlaceDebut", &TypeAbsenceRessource::PlaceDebut),
+     Champ(u"PlaceFin", &TypeAbsenceRessource::PlaceFin), Champ(u"NumeroMotif", &TypeAbsenceRessource::NumeroMotif),
+     Champ(u"GenreRessource", &TypeAbsenceRessource::GenreRessource),
+     Champ(u"NumeroRessource", &TypeAbsenceRessource::NumeroRessource),
+     Champ(u"MemoAbsence", &TypeAbsenceRessource::MemoAbsence)}};
   return d;
 }
 
@@ -46,7 +47,7 @@ TXiAbsenceRessource::TXiAbsenceRessource(TXiClasse* AClasses, TXiMotifAbsenceRes
 
 TCardinalDynArray TXiAbsenceRessource::AbsencesDeLaRessourceParFin(Cardinal ARessource, TypeGenreRessource AGenre)
 {
-  A cle{};
+  TypeAbsenceRessource cle{};
   cle.GenreRessource = AGenre;
   cle.NumeroRessource = ARessource;
   return ChercherNumeros(IndexRessourceFin, cle, 2);
@@ -54,7 +55,7 @@ TCardinalDynArray TXiAbsenceRessource::AbsencesDeLaRessourceParFin(Cardinal ARes
 
 TCardinalDynArray TXiAbsenceRessource::AbsencesDeLaRessourceParDebut(Cardinal ARessource, TypeGenreRessource AGenre)
 {
-  A cle{};
+  TypeAbsenceRessource cle{};
   cle.GenreRessource = AGenre;
   cle.NumeroRessource = ARessource;
   return ChercherNumeros(IndexRessourceDebut, cle, 2);
@@ -62,14 +63,14 @@ TCardinalDynArray TXiAbsenceRessource::AbsencesDeLaRessourceParDebut(Cardinal AR
 
 TCardinalDynArray TXiAbsenceRessource::AbsencesDuMotif(Cardinal AMotif)
 {
-  A cle{};
+  TypeAbsenceRessource cle{};
   cle.NumeroMotif = AMotif;
   return ChercherNumeros(IndexMotif, cle, 1);
 }
 
 TCardinalDynArray TXiAbsenceRessource::AbsencesDuGenre(TypeGenreRessource AGenre)
 {
-  A cle{};
+  TypeAbsenceRessource cle{};
   cle.GenreRessource = AGenre;
   return ChercherNumeros(IndexGenreDebut, cle, 1);
 }
@@ -87,13 +88,13 @@ TCardinalDynArray TXiAbsenceRessource::AbsencesDesGenres(const TypeGenresRessour
 
 Boolean TXiAbsenceRessource::AbsenceCouvreIntervalle(Cardinal AAbsence, Cardinal APremiere, Cardinal ADerniere) const
 {
-  const A& a = AccederArticleExistant(AAbsence)->Contenu;
+  const TypeAbsenceRessource& a = AccederArticleExistant(AAbsence)->Contenu;
   return a.PlaceDebut <= APremiere && ADerniere <= a.PlaceFin;
 }
 
 Boolean TXiAbsenceRessource::AbsenceRencontreIntervalle(Cardinal AAbsence, Cardinal APremiere, Cardinal ADerniere) const
 {
-  const A& a = AccederArticleExistant(AAbsence)->Contenu;
+  const TypeAbsenceRessource& a = AccederArticleExistant(AAbsence)->Contenu;
   return a.PlaceDebut <= ADerniere && APremiere <= a.PlaceFin;
 }
 
@@ -101,14 +102,14 @@ Boolean TXiAbsenceRessource::AbsencesDeMemeMotif(const TCardinalDynArray& AAbsen
 {
   if (AAbsences.empty())
     return false;
-  const Cardinal motif = ValeurChamp(AAbsences.front(), &A::NumeroMotif);
+  const Cardinal motif = ValeurChamp(AAbsences.front(), &TypeAbsenceRessource::NumeroMotif);
   return std::all_of(AAbsences.begin(), AAbsences.end(),
-                     [&](Cardinal a) { return ValeurChamp(a, &A::NumeroMotif) == motif; });
+                     [&](Cardinal a) { return ValeurChamp(a, &TypeAbsenceRessource::NumeroMotif) == motif; });
 }
 
 Boolean TXiAbsenceRessource::EstAbsenceAccompagnee(Cardinal AAbsence) const
 {
-  const A* a = Contenu(AAbsence);
+  const TypeAbsenceRessource* a = Contenu(AAbsence);
   return a && EstGenreDEleves(a->GenreRessource) &&
          FMotifs->StatutMotifDuMotif(a->NumeroMotif, TypeGenreRessource::Professeur) == Accompagnateur;
 }
@@ -118,7 +119,7 @@ Boolean TXiAbsenceRessource::AbsenceDeRessourceContenantPlace(TypeGenreRessource
 {
   for (Cardinal absence : AbsencesDeLaRessourceParFin(ARessource, AGenre))
   {
-    const A& a = AccederArticleExistant(absence)->Contenu;
+    const TypeAbsenceRessource& a = AccederArticleExistant(absence)->Contenu;
     if (a.PlaceDebut <= APlace && APlace <= a.PlaceFin)
     {
       AAbsence = absence;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace {
-using A = TypeAnnulationCours;
 
 Boolean Rencontre(const TypeDomaine& A1, const TypeDomaine& A2)
 {
@@ -14,10 +13,11 @@ Boolean Rencontre(const TypeDomaine& A1, const TypeDomaine& A2)
 const TDescriptionRecord& DecrireRecord(const TypeAnnulationCours*)
 {
   static const TDescriptionRecord d{"TypeAnnulationCours",
-                                    {Champ(u"Ident", &A::Ident), Champ(u"NumeroCours", &A::NumeroCours),
-                                     Champ(u"GenreCauseAnnulation", &A::GenreCauseAnnulation),
-                                     Champ(u"NumeroCauseAnnulation", &A::NumeroCauseAnnulation),
-                                     Champ(u"DomaineAnnulation", &A::DomaineAnnulation)}};
+                                    {Champ(u"Ident", &TypeAnnulationCours::Ident),
+                                     Champ(u"NumeroCours", &TypeAnnulationCours::NumeroCours),
+                                     Champ(u"GenreCauseAnnulation", &TypeAnnulationCours::GenreCauseAnnulation),
+                                     Champ(u"NumeroCauseAnnulation", &TypeAnnulationCours::NumeroCauseAnnulation),
+                                     Champ(u"DomaineAnnulation", &TypeAnnulationCours::DomaineAnnulation)}};
   return d;
 }
 
@@ -35,7 +35,7 @@ TXiAnnulationCours::TXiAnnulationCours(TXiAbsenceRessource* AAbsences, TXiCours*
 TCardinalDynArray TXiAnnulationCours::ParCours(Cardinal ACours, TypeCauseAnnulationCours AGenre, Cardinal ACause,
                                                Integer ALevel)
 {
-  A cle{};
+  TypeAnnulationCours cle{};
   cle.NumeroCours = ACours;
   cle.GenreCauseAnnulation = AGenre;
   cle.NumeroCauseAnnulation = ACause;
@@ -55,7 +55,7 @@ TCardinalDynArray TXiAnnulationCours::Toutes()
 
 Cardinal TXiAnnulationCours::AnnulationDe(Cardinal ACours, TypeCauseAnnulationCours AGenre, Cardinal ACause)
 {
-  A cle{};
+  TypeAnnulationCours cle{};
   cle.NumeroCours = ACours;
   cle.GenreCauseAnnulation = AGenre;
   cle.NumeroCauseAnnulation = ACause;
@@ -71,7 +71,7 @@ TCardinalDynArray TXiAnnulationCours::AnnulationsDuCoursSurDomaine(Cardinal ACou
 {
   TCardinalDynArray resultat;
   for (Cardinal a : AnnulationsDuCours(ACours))
-    if (Rencontre(ValeurChamp(a, &A::DomaineAnnulation), ADomaine))
+    if (Rencontre(ValeurChamp(a, &TypeAnnulationCours::DomaineAnnulation), ADomaine))
       resultat.push_back(a);
   return resultat;
 }
@@ -81,7 +81,7 @@ Boolean TXiAnnulationCours::CoursAnnuleParAbsenceSurDomaine(Cardinal ACours, con
 {
   for (Cardinal a : AnnulationsDuCoursSurDomaine(ACours, ADomaine))
   {
-    const A& annulation = AccederArticleExistant(a)->Contenu;
+    const TypeAnnulationCours& annulation = AccederArticleExistant(a)->Contenu;
     if (annulation.GenreCauseAnnulation == cacAbsence && annulation.NumeroCauseAnnulation == AAbsence)
       return true;
   }
@@ -90,7 +90,7 @@ Boolean TXiAnnulationCours::CoursAnnuleParAbsenceSurDomaine(Cardinal ACours, con
 
 void TXiAnnulationCours::DomaineDeLAnnulation(Cardinal AAnnulation, TypeDomaine& ADomaine) const
 {
-  ADomaine = ValeurChamp(AAnnulation, &A::DomaineAnnulation);
+  ADomaine = ValeurChamp(AAnnulation, &TypeAnnulationCours::DomaineAnnulation);
 }
 
 void TXiAnnulationCours::DomaineAnnulationDe(Cardinal ACours, TypeCauseAnnulationCours AGenre, Cardinal ACause,
@@ -110,7 +110,7 @@ void TXiAnnulationCours::DomaineAnnuleDuCoursParCauses(Cardinal ACours, const Ty
   ADomaine.Vider();
   for (Cardinal a : AnnulationsDuCours(ACours))
   {
-    const A& annulation = AccederArticleExistant(a)->Contenu;
+    const TypeAnnulationCours& annulation = AccederArticleExistant(a)->Contenu;
     if (ACauses.Contient(annulation.GenreCauseAnnulation))
       ADomaine.AjouterDomaine(annulation.DomaineAnnulation);
   }
@@ -121,7 +121,7 @@ Boolean TXiAnnulationCours::CoursAnnuleParAbsenceEnSemaine(Cardinal ACours, Card
   if (ASemaine > 55)
     return false;
   for (Cardinal a : ParCours(ACours, cacAbsence, 0, 2))
-    if (ValeurChamp(a, &A::DomaineAnnulation).Contient(ASemaine))
+    if (ValeurChamp(a, &TypeAnnulationCours::DomaineAnnulation).Contient(ASemaine))
       return true;
   return false;
 }
@@ -136,7 +136,7 @@ TCardinalDynArray TXiAnnulationCours::AnnulationsDeLAbsence(Cardinal AAbsence)
   TCardinalDynArray resultat;
   for (Cardinal a : Toutes())
   {
-    const A& annulation = AccederArticleExistant(a)->Contenu;
+    const TypeAnnulationCours& annulation = AccederArticleExistant(a)->Contenu;
     if (annulation.GenreCauseAnnulation == cacAbsence && annulation.NumeroCauseAnnulation == AAbsence)
       resultat.push_back(a);
   }
@@ -147,7 +147,7 @@ TCardinalDynArray TXiAnnulationCours::CoursAnnulesParLAbsence(Cardinal AAbsence)
 {
   TCardinalDynArray cours;
   for (Cardinal a : AnnulationsDeLAbsence(AAbsence))
-    cours.push_back(ValeurChamp(a, &A::NumeroCours));
+    cours.push_back(ValeurChamp(a, &TypeAnnulationCours::NumeroCours));
   return cours;
 }
 
@@ -156,7 +156,7 @@ TCardinalDynArray TXiAnnulationCours::CoursAnnulesParMotif(Cardinal AMotif)
   TCardinalDynArray cours;
   for (Cardinal a : Toutes())
   {
-    const A& annulation = AccederArticleExistant(a)->Contenu;
+    const TypeAnnulationCours& annulation = AccederArticleExistant(a)->Contenu;
     if (annulation.GenreCauseAnnulation == cacAbsence &&
         FAbsences->ValeurChamp(annulation.NumeroCauseAnnulation, &TypeAbsenceRessource::NumeroMotif) == AMotif)
       cours.push_back(annulation.NumeroCours);
@@ -172,7 +172,7 @@ void TXiAnnulationCours::AbsencesAnnulantLeCours(Cardinal ACours, const TypeDoma
   ADomaineAnnule.Vider();
   for (Cardinal a : AnnulationsDuCoursSurDomaine(ACours, ADomaine))
   {
-    const A& annulation = AccederArticleExistant(a)->Contenu;
+    const TypeAnnulationCours& annulation = AccederArticleExistant(a)->Contenu;
     if (annulation.GenreCauseAnnulation != cacAbsence)
       continue;
     const TypeAbsenceRessource* absence = FAbsences->Contenu(annulation.NumeroCauseAnnulation);
@@ -212,7 +212,7 @@ TCardinalDynArray TXiAnnulationCours::AnnulationsParAbsencesSurDomaine(const Typ
   OuvrirParcoursIndex(IndexCoursCause, it);
   while (ParcoursSuivant(it))
   {
-    const A& annulation = it.Article()->Contenu;
+    const TypeAnnulationCours& annulation = it.Article()->Contenu;
     if (annulation.GenreCauseAnnulation != cacAbsence || !Rencontre(annulation.DomaineAnnulation, ADomaine) ||
         (ACours != 0 && annulation.NumeroCours != ACours))
       continue;

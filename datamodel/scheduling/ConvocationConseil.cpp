@@ -1,15 +1,16 @@
 #include "datamodel/scheduling/ConvocationConseil.h"
 
 namespace {
-using C = TypeConvocationConseil;
 }
 
 const TDescriptionRecord& DecrireRecord(const TypeConvocationConseil*)
 {
-  static const TDescriptionRecord d{
-    "TypeConvocationConseil",
-    {Champ(u"Ident", &C::Ident), Champ(u"NumeroConseil", &C::NumeroConseil), Champ(u"GenreConvoque", &C::GenreConvoque),
-     Champ(u"NumeroConvoque", &C::NumeroConvoque), Champ(u"EstObligatoire", &C::EstObligatoire)}};
+  static const TDescriptionRecord d{"TypeConvocationConseil",
+                                    {Champ(u"Ident", &TypeConvocationConseil::Ident),
+                                     Champ(u"NumeroConseil", &TypeConvocationConseil::NumeroConseil),
+                                     Champ(u"GenreConvoque", &TypeConvocationConseil::GenreConvoque),
+                                     Champ(u"NumeroConvoque", &TypeConvocationConseil::NumeroConvoque),
+                                     Champ(u"EstObligatoire", &TypeConvocationConseil::EstObligatoire)}};
   return d;
 }
 
@@ -28,7 +29,7 @@ TXiConvocationConseil::TXiConvocationConseil(TXiConseilDeClasse* AConseils, TXiC
 Cardinal TXiConvocationConseil::ConvocationDuConvoque(TypeGenreConvocationConseil AGenre, Cardinal AConvoque,
                                                       Cardinal AConseil)
 {
-  C cle{};
+  TypeConvocationConseil cle{};
   cle.GenreConvoque = AGenre;
   cle.NumeroConvoque = AConvoque;
   cle.NumeroConseil = AConseil;
@@ -44,7 +45,7 @@ Boolean TXiConvocationConseil::TrouverConvocation(TypeGenreConvocationConseil AG
 
 TCardinalDynArray TXiConvocationConseil::ConvocationsDuConseil(Cardinal AConseil)
 {
-  C cle{};
+  TypeConvocationConseil cle{};
   cle.NumeroConseil = AConseil;
   return ChercherNumeros(IndexConseilGenre, cle, 1);
 }
@@ -52,7 +53,7 @@ TCardinalDynArray TXiConvocationConseil::ConvocationsDuConseil(Cardinal AConseil
 TCardinalDynArray TXiConvocationConseil::ConvocationsDuConseilDuGenre(Cardinal AConseil,
                                                                       TypeGenreConvocationConseil AGenre)
 {
-  C cle{};
+  TypeConvocationConseil cle{};
   cle.NumeroConseil = AConseil;
   cle.GenreConvoque = AGenre;
   return ChercherNumeros(IndexConseilGenre, cle, 2);
@@ -60,7 +61,7 @@ TCardinalDynArray TXiConvocationConseil::ConvocationsDuConseilDuGenre(Cardinal A
 
 TCardinalDynArray TXiConvocationConseil::ConvocationsDuConvoque(Cardinal AConvoque, TypeGenreConvocationConseil AGenre)
 {
-  C cle{};
+  TypeConvocationConseil cle{};
   cle.GenreConvoque = AGenre;
   cle.NumeroConvoque = AConvoque;
   return ChercherNumeros(IndexConvoqueConseil, cle, 2);
@@ -68,7 +69,7 @@ TCardinalDynArray TXiConvocationConseil::ConvocationsDuConvoque(Cardinal AConvoq
 
 Integer TXiConvocationConseil::NombreConvocationsDuConvoque(Cardinal AConvoque, TypeGenreConvocationConseil AGenre)
 {
-  C cle{};
+  TypeConvocationConseil cle{};
   cle.GenreConvoque = AGenre;
   cle.NumeroConvoque = AConvoque;
   return NombreEgaux(IndexConvoqueConseil, cle, 2);
@@ -79,7 +80,7 @@ TCardinalDynArray TXiConvocationConseil::ConvocationsDuConvoqueDansLaSession(Car
 {
   TCardinalDynArray resultat;
   for (Cardinal c : ConvocationsDuConvoque(AConvoque, AGenre))
-    if (FConseils->SessionDuConseil(ValeurChamp(c, &C::NumeroConseil)) == ASession)
+    if (FConseils->SessionDuConseil(ValeurChamp(c, &TypeConvocationConseil::NumeroConseil)) == ASession)
       resultat.push_back(c);
   return resultat;
 }

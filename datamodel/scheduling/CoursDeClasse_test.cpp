@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-const TypeEnsembleStatut cNormaux{TypeStatutCours::EnseignementNormal};
+const TypeEnsembleStatut cStatutsNormaux{TypeStatutCours::EnseignementNormal};
 
 TEST(CoursDeClasse, AClassHasTheCoursesOfItsPartsAndOfTheGroupsMadeOfEither)
 {
   TEcoleEssai e;
   TBaseEcoleEssai* b = e.B;
   auto cours = [&](Cardinal AClasse, const TypeDomaine& ADomaine) {
-    return CoursDeLaClasseEtDeSesParties(AClasse, ADomaine, cNormaux, b->RelationsCoursRessources, b->Parties,
+    return CoursDeLaClasseEtDeSesParties(AClasse, ADomaine, cStatutsNormaux, b->RelationsCoursRessources, b->Parties,
                                          b->Composantes);
   };
   // 6A: its own course, its half's, and the Latin group of its half.
@@ -40,15 +40,16 @@ TEST(CoursDeClasse, ATeachersCoursesFollowTheWeeksAsked)
   TEcoleEssai e;
   TXiRelationCoursRessource* t = e.B->RelationsCoursRessources;
   auto cours = [&](Cardinal AProf, const TypeDomaine& ADomaine) {
-    return t->CoursDeLaRessource(TypeGenreRessource::Professeur, AProf, false, {}, ADomaine, cNormaux);
+    return t->CoursDeLaRessource(TypeGenreRessource::Professeur, AProf, false, {}, ADomaine, cStatutsNormaux);
   };
   EXPECT_EQ(cours(e.Martin, e.Semestre1), (TCardinalDynArray{e.MathsA, e.MathsB}));
   EXPECT_EQ(cours(e.Martin, e.Semestre2), (TCardinalDynArray{e.MathsA}));
   EXPECT_EQ(cours(e.Durand, TBaseEcoleEssai::Semaines(30, 31)), (TCardinalDynArray{e.Chorale}));
   EXPECT_EQ(cours(e.Leroy, e.Semestre1), TCardinalDynArray{});
   // Every week when asked, whatever the weeks given.
-  EXPECT_EQ(t->CoursDeLaRessource(TypeGenreRessource::Professeur, e.Leroy, true, {}, DomaineVide, cNormaux),
+  EXPECT_EQ(t->CoursDeLaRessource(TypeGenreRessource::Professeur, e.Leroy, true, {}, DomaineVide, cStatutsNormaux),
             (TCardinalDynArray{e.LatinGroupe}));
-  EXPECT_EQ(t->MatieresDuProfesseur(e.Durand, true, DomaineVide, cNormaux), (TCardinalDynArray{e.Francais, e.Musique}));
+  EXPECT_EQ(t->MatieresDuProfesseur(e.Durand, true, DomaineVide, cStatutsNormaux),
+            (TCardinalDynArray{e.Francais, e.Musique}));
 }
 } // namespace

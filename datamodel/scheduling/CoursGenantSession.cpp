@@ -1,14 +1,15 @@
 #include "datamodel/scheduling/CoursGenantSession.h"
 
 namespace {
-using G = TypeCoursGenantSession;
 }
 
 const TDescriptionRecord& DecrireRecord(const TypeCoursGenantSession*)
 {
   static const TDescriptionRecord d{"TypeCoursGenantSession",
-                                    {Champ(u"Ident", &G::Ident), Champ(u"NumeroSession", &G::NumeroSession),
-                                     Champ(u"NumeroCours", &G::NumeroCours), Champ(u"Priorite", &G::Priorite)}};
+                                    {Champ(u"Ident", &TypeCoursGenantSession::Ident),
+                                     Champ(u"NumeroSession", &TypeCoursGenantSession::NumeroSession),
+                                     Champ(u"NumeroCours", &TypeCoursGenantSession::NumeroCours),
+                                     Champ(u"Priorite", &TypeCoursGenantSession::Priorite)}};
   return d;
 }
 
@@ -25,7 +26,7 @@ TXiCoursGenantSession::TXiCoursGenantSession(TXiCours* ACours, TXiSessionConseil
 
 Cardinal TXiCoursGenantSession::CoursGenantDeLaSession(Cardinal ASession, Cardinal ACours)
 {
-  G cle{};
+  TypeCoursGenantSession cle{};
   cle.NumeroSession = ASession;
   cle.NumeroCours = ACours;
   return ChercherNumero(IndexSessionCours, cle, 0);
@@ -33,14 +34,14 @@ Cardinal TXiCoursGenantSession::CoursGenantDeLaSession(Cardinal ASession, Cardin
 
 TCardinalDynArray TXiCoursGenantSession::RelationsGenantesDuCours(Cardinal ACours)
 {
-  G cle{};
+  TypeCoursGenantSession cle{};
   cle.NumeroCours = ACours;
   return ChercherNumeros(IndexCoursSession, cle, 1);
 }
 
 TCardinalDynArray TXiCoursGenantSession::RelationsGenantesDeLaSession(Cardinal ASession)
 {
-  G cle{};
+  TypeCoursGenantSession cle{};
   cle.NumeroSession = ASession;
   return ChercherNumeros(IndexSessionPrioriteCours, cle, 1);
 }
@@ -49,13 +50,13 @@ TCardinalDynArray TXiCoursGenantSession::CoursGenantsDeLaSession(Cardinal ASessi
 {
   TCardinalDynArray cours;
   for (Cardinal r : RelationsGenantesDeLaSession(ASession))
-    cours.push_back(ValeurChamp(r, &G::NumeroCours));
+    cours.push_back(ValeurChamp(r, &TypeCoursGenantSession::NumeroCours));
   return cours;
 }
 
 Cardinal TXiCoursGenantSession::RelationGenanteDuCoursDansLaSession(Cardinal ACours, Cardinal ASession)
 {
-  G cle{};
+  TypeCoursGenantSession cle{};
   cle.NumeroCours = ACours;
   cle.NumeroSession = ASession;
   return ChercherNumero(IndexCoursSession, cle, 2);
@@ -64,7 +65,7 @@ Cardinal TXiCoursGenantSession::RelationGenanteDuCoursDansLaSession(Cardinal ACo
 Cardinal TXiCoursGenantSession::RelationGenanteDePriorite(Cardinal ACours, Cardinal ASession,
                                                           TypePrioriteCoursGenant APriorite)
 {
-  G cle{};
+  TypeCoursGenantSession cle{};
   cle.NumeroSession = ASession;
   cle.Priorite = APriorite;
   cle.NumeroCours = ACours;
@@ -74,7 +75,7 @@ Cardinal TXiCoursGenantSession::RelationGenanteDePriorite(Cardinal ACours, Cardi
 TypePrioriteCoursGenant TXiCoursGenantSession::PrioriteDuCoursDansLaSession(Cardinal ACours, Cardinal ASession)
 {
   const Cardinal relation = RelationGenanteDuCoursDansLaSession(ACours, ASession);
-  return relation != 0 ? ValeurChamp(relation, &G::Priorite) : pcgAnnule;
+  return relation != 0 ? ValeurChamp(relation, &TypeCoursGenantSession::Priorite) : pcgAnnule;
 }
 
 TCardinalDynArray TXiCoursGenantSession::CoursGenantsPotentiels()

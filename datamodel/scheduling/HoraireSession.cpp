@@ -3,16 +3,17 @@
 #include "foundation/serialisation/InfoType.h"
 
 namespace {
-using H = TypeHoraireSession;
 }
 
 const TDescriptionRecord& DecrireRecord(const TypeHoraireSession*)
 {
-  static const TDescriptionRecord d{
-    "TypeHoraireSession",
-    {Champ(u"Ident", &H::Ident), Champ(u"NumeroSession", &H::NumeroSession), Champ(u"PlaceDansJour", &H::PlaceDansJour),
-     Champ(u"PositionPlage", &H::PositionPlage), Champ(u"Horaire", &H::Horaire, &InfoTypeTDateTime),
-     ChampTableau<TypeSortie>(u"AffichageHeure", &H::AffichageHeure)}};
+  static const TDescriptionRecord d{"TypeHoraireSession",
+                                    {Champ(u"Ident", &TypeHoraireSession::Ident),
+                                     Champ(u"NumeroSession", &TypeHoraireSession::NumeroSession),
+                                     Champ(u"PlaceDansJour", &TypeHoraireSession::PlaceDansJour),
+                                     Champ(u"PositionPlage", &TypeHoraireSession::PositionPlage),
+                                     Champ(u"Horaire", &TypeHoraireSession::Horaire, &InfoTypeTDateTime),
+                                     ChampTableau<TypeSortie>(u"AffichageHeure", &TypeHoraireSession::AffichageHeure)}};
   return d;
 }
 
@@ -32,14 +33,14 @@ void TXiHoraireSession::DefautContenu(TypeHoraireSession& AContenu)
 
 TCardinalDynArray TXiHoraireSession::HorairesDeLaSession(Cardinal ASession)
 {
-  H cle{};
+  TypeHoraireSession cle{};
   cle.NumeroSession = ASession;
   return ChercherNumeros(IndexSessionPlacePosition, cle, 1);
 }
 
 Cardinal TXiHoraireSession::HoraireSessionDeLaPlace(Cardinal ASession, Cardinal APlace, TypePositionPlage APosition)
 {
-  H cle{};
+  TypeHoraireSession cle{};
   cle.NumeroSession = ASession;
   cle.PlaceDansJour = APlace;
   cle.PositionPlage = APosition;
@@ -48,12 +49,12 @@ Cardinal TXiHoraireSession::HoraireSessionDeLaPlace(Cardinal ASession, Cardinal 
 
 TDateTime TXiHoraireSession::HeureDeLaPlace(Cardinal ASession, Cardinal APlace, TypePositionPlage APosition)
 {
-  return ValeurChamp(HoraireSessionDeLaPlace(ASession, APlace, APosition), &H::Horaire);
+  return ValeurChamp(HoraireSessionDeLaPlace(ASession, APlace, APosition), &TypeHoraireSession::Horaire);
 }
 
 Boolean TXiHoraireSession::AffichageDeLHeure(Cardinal ASession, Cardinal APlace, TypePositionPlage APosition,
                                              TypeSortie ASortie)
 {
-  const H* h = Contenu(HoraireSessionDeLaPlace(ASession, APlace, APosition));
+  const TypeHoraireSession* h = Contenu(HoraireSessionDeLaPlace(ASession, APlace, APosition));
   return h && ASortie <= Imprimante && h->AffichageHeure[ASortie];
 }

@@ -1,15 +1,15 @@
 #include "datamodel/scheduling/PrefsOptim.h"
 
 namespace {
-using P = TypePrefsOptim;
 }
 
 const TDescriptionRecord& DecrireRecord(const TypePrefsOptim*)
 {
-  static const TDescriptionRecord d{"TypePrefsOptim",
-                                    {Champ(u"Ident", &P::Ident), Champ(u"GenreRessource", &P::GenreRessource),
-                                     Champ(u"NumeroRessource", &P::NumeroRessource),
-                                     Champ(u"Preference", &P::Preference), Champ(u"NbTrous", &P::NbTrous)}};
+  static const TDescriptionRecord d{
+    "TypePrefsOptim",
+    {Champ(u"Ident", &TypePrefsOptim::Ident), Champ(u"GenreRessource", &TypePrefsOptim::GenreRessource),
+     Champ(u"NumeroRessource", &TypePrefsOptim::NumeroRessource), Champ(u"Preference", &TypePrefsOptim::Preference),
+     Champ(u"NbTrous", &TypePrefsOptim::NbTrous)}};
   return d;
 }
 
@@ -31,7 +31,7 @@ void TXiPrefsOptim::DefautContenu(TypePrefsOptim& AContenu)
 
 Cardinal TXiPrefsOptim::PreferenceDeRessource(TypeGenreRessource AGenre, Cardinal ARessource)
 {
-  P cle{};
+  TypePrefsOptim cle{};
   cle.GenreRessource = AGenre;
   cle.NumeroRessource = ARessource;
   return ChercherNumero(IndexRessource, cle, 0);
@@ -48,6 +48,6 @@ void TXiPrefsOptim::LirePreference(TypeGenreRessource AGenre, Cardinal ARessourc
   APreference = ContenuParDefaut();
   APreference.GenreRessource = AGenre;
   APreference.NumeroRessource = ARessource;
-  if (const P* stockee = Contenu(PreferenceDeRessource(AGenre, ARessource)))
+  if (const TypePrefsOptim* stockee = Contenu(PreferenceDeRessource(AGenre, ARessource)))
     APreference = *stockee;
 }

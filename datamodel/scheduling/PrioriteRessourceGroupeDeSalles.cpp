@@ -1,16 +1,17 @@
 #include "datamodel/scheduling/PrioriteRessourceGroupeDeSalles.h"
 
 namespace {
-using P = TypePrioriteRessourceGroupeDeSalles;
 }
 
 const TDescriptionRecord& DecrireRecord(const TypePrioriteRessourceGroupeDeSalles*)
 {
   static const TDescriptionRecord d{
     "TypePrioriteRessourceGroupeDeSalles",
-    {Champ(u"Ident", &P::Ident), Champ(u"NumeroGroupeDeSalles", &P::NumeroGroupeDeSalles),
-     Champ(u"NumeroRessource", &P::NumeroRessource), Champ(u"GenreRessource", &P::GenreRessource),
-     Champ(u"PrioriteRessource", &P::PrioriteRessource)}};
+    {Champ(u"Ident", &TypePrioriteRessourceGroupeDeSalles::Ident),
+     Champ(u"NumeroGroupeDeSalles", &TypePrioriteRessourceGroupeDeSalles::NumeroGroupeDeSalles),
+     Champ(u"NumeroRessource", &TypePrioriteRessourceGroupeDeSalles::NumeroRessource),
+     Champ(u"GenreRessource", &TypePrioriteRessourceGroupeDeSalles::GenreRessource),
+     Champ(u"PrioriteRessource", &TypePrioriteRessourceGroupeDeSalles::PrioriteRessource)}};
   return d;
 }
 
@@ -38,7 +39,7 @@ void TXiPrioriteRessourceGroupeDeSalles::DefautContenu(TypePrioriteRessourceGrou
 TCardinalDynArray TXiPrioriteRessourceGroupeDeSalles::PrioritesDeRessource(Cardinal ARessource,
                                                                            TypeGenreRessource AGenre)
 {
-  P cle{};
+  TypePrioriteRessourceGroupeDeSalles cle{};
   cle.GenreRessource = AGenre;
   cle.NumeroRessource = ARessource;
   return ChercherNumeros(IndexRessource, cle, 2);
@@ -46,7 +47,7 @@ TCardinalDynArray TXiPrioriteRessourceGroupeDeSalles::PrioritesDeRessource(Cardi
 
 TCardinalDynArray TXiPrioriteRessourceGroupeDeSalles::PrioritesDuGroupeDeSalles(Cardinal AGroupeDeSalles)
 {
-  P cle{};
+  TypePrioriteRessourceGroupeDeSalles cle{};
   cle.NumeroGroupeDeSalles = AGroupeDeSalles;
   return ChercherNumeros(IndexGroupeGenrePriorite, cle, 1);
 }

@@ -1,16 +1,18 @@
 #include "datamodel/scheduling/RelationAssouplissementMatiereRessource.h"
 
 namespace {
-using R = TypeRelationAssouplissementMatiereRessource;
 }
 
 const TDescriptionRecord& DecrireRecord(const TypeRelationAssouplissementMatiereRessource*)
 {
-  static const TDescriptionRecord d{"TypeRelationAssouplissementMatiereRessource",
-                                    {Champ(u"Ident", &R::Ident), Champ(u"OrigineCreation", &R::OrigineCreation),
-                                     Champ(u"Diagnostic", &R::Diagnostic), Champ(u"GenreRessource", &R::GenreRessource),
-                                     Champ(u"NumeroRessource", &R::NumeroRessource),
-                                     Champ(u"NumeroMatiere", &R::NumeroMatiere)}};
+  static const TDescriptionRecord d{
+    "TypeRelationAssouplissementMatiereRessource",
+    {Champ(u"Ident", &TypeRelationAssouplissementMatiereRessource::Ident),
+     Champ(u"OrigineCreation", &TypeRelationAssouplissementMatiereRessource::OrigineCreation),
+     Champ(u"Diagnostic", &TypeRelationAssouplissementMatiereRessource::Diagnostic),
+     Champ(u"GenreRessource", &TypeRelationAssouplissementMatiereRessource::GenreRessource),
+     Champ(u"NumeroRessource", &TypeRelationAssouplissementMatiereRessource::NumeroRessource),
+     Champ(u"NumeroMatiere", &TypeRelationAssouplissementMatiereRessource::NumeroMatiere)}};
   return d;
 }
 
@@ -33,7 +35,7 @@ Cardinal TXiRelationAssouplissementMatiereRessource::RelationAssouplissement(Typ
                                                                              TypeGenreRessource AGenre,
                                                                              Cardinal ARessource, Cardinal AMatiere)
 {
-  R cle{};
+  TypeRelationAssouplissementMatiereRessource cle{};
   cle.Diagnostic = ADiagnostic;
   cle.GenreRessource = AGenre;
   cle.NumeroRessource = ARessource;
@@ -44,7 +46,7 @@ Cardinal TXiRelationAssouplissementMatiereRessource::RelationAssouplissement(Typ
 Cardinal TXiRelationAssouplissementMatiereRessource::ArticleDOrigine(
   TypeOrigineCreationRelationAssouplissementMatiereRessource AOrigine)
 {
-  R cle{};
+  TypeRelationAssouplissementMatiereRessource cle{};
   cle.OrigineCreation = AOrigine;
   if (FiltreIndex(cle) != modeUnique)
     return 0;
@@ -53,7 +55,7 @@ Cardinal TXiRelationAssouplissementMatiereRessource::ArticleDOrigine(
 
 TCardinalDynArray TXiRelationAssouplissementMatiereRessource::AssouplissementsDeClasse(Cardinal AClasse)
 {
-  R cle{};
+  TypeRelationAssouplissementMatiereRessource cle{};
   cle.GenreRessource = TypeGenreRessource::Classe;
   cle.NumeroRessource = AClasse;
   return ChercherNumeros(IndexRessource, cle, 2);
@@ -61,14 +63,14 @@ TCardinalDynArray TXiRelationAssouplissementMatiereRessource::AssouplissementsDe
 
 TCardinalDynArray TXiRelationAssouplissementMatiereRessource::AssouplissementsDeMatiere(Cardinal AMatiere)
 {
-  R cle{};
+  TypeRelationAssouplissementMatiereRessource cle{};
   cle.NumeroMatiere = AMatiere;
   return ChercherNumeros(IndexMatiere, cle, 1);
 }
 
 Boolean TXiRelationAssouplissementMatiereRessource::DiagnosticAssoupli(TypeDiagnostic ADiagnostic)
 {
-  R cle{};
+  TypeRelationAssouplissementMatiereRessource cle{};
   cle.Diagnostic = ADiagnostic;
   return NombreEgaux(IndexDiagnosticRessourceMatiere, cle, 1) > 0;
 }

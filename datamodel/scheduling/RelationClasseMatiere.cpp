@@ -1,14 +1,15 @@
 #include "datamodel/scheduling/RelationClasseMatiere.h"
 
 namespace {
-using R = TypeRelationClasseMatiere;
 }
 
 const TDescriptionRecord& DecrireRecord(const TypeRelationClasseMatiere*)
 {
   static const TDescriptionRecord d{"TypeRelationClasseMatiere",
-                                    {Champ(u"Ident", &R::Ident), Champ(u"NumeroClasse", &R::NumeroClasse),
-                                     Champ(u"NumeroMatiere", &R::NumeroMatiere), Champ(u"Poids", &R::Poids)}};
+                                    {Champ(u"Ident", &TypeRelationClasseMatiere::Ident),
+                                     Champ(u"NumeroClasse", &TypeRelationClasseMatiere::NumeroClasse),
+                                     Champ(u"NumeroMatiere", &TypeRelationClasseMatiere::NumeroMatiere),
+                                     Champ(u"Poids", &TypeRelationClasseMatiere::Poids)}};
   return d;
 }
 
@@ -32,7 +33,7 @@ void TXiRelationClasseMatiere::DefautContenu(TypeRelationClasseMatiere& AContenu
 
 Cardinal TXiRelationClasseMatiere::RelationClasseMatiere(Cardinal AClasse, Cardinal AMatiere)
 {
-  R cle{};
+  TypeRelationClasseMatiere cle{};
   cle.NumeroClasse = AClasse;
   cle.NumeroMatiere = AMatiere;
   return ChercherNumero(IndexClasseMatiere, cle, 0);
@@ -40,14 +41,14 @@ Cardinal TXiRelationClasseMatiere::RelationClasseMatiere(Cardinal AClasse, Cardi
 
 TCardinalDynArray TXiRelationClasseMatiere::RelationsDeClasse(Cardinal AClasse)
 {
-  R cle{};
+  TypeRelationClasseMatiere cle{};
   cle.NumeroClasse = AClasse;
   return ChercherNumeros(IndexClasseMatiere, cle, 1);
 }
 
 TCardinalDynArray TXiRelationClasseMatiere::RelationsDeMatiere(Cardinal AMatiere)
 {
-  R cle{};
+  TypeRelationClasseMatiere cle{};
   cle.NumeroMatiere = AMatiere;
   return ChercherNumeros(IndexMatiereClasse, cle, 1);
 }

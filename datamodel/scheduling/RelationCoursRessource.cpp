@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace {
-using R = TypeRelationCoursRessource;
 
 void TrierSansDoublons(TCardinalDynArray& ANumeros)
 {
@@ -26,11 +25,16 @@ const TDescriptionRecord& DecrireRecord(const TypeRelationCoursRessource*)
 {
   static const TDescriptionRecord d{
     "TypeRelationCoursRessource",
-    {Champ(u"Ident", &R::Ident), Champ(u"NumeroCours", &R::NumeroCours), Champ(u"NumeroRessource", &R::NumeroRessource),
-     Champ(u"GenreRessource", &R::GenreRessource), Champ(u"NomGroupe", &R::NomGroupe),
-     Champ(u"DomaineRelation", &R::DomaineRelation), Champ(u"NumeroAlternance", &R::NumeroAlternance),
-     Champ(u"NumeroPonderation", &R::NumeroPonderation), Champ(u"NumeroMatiere", &R::NumeroMatiere),
-     Champ(u"RessourceObligatoire", &R::RessourceObligatoire)}};
+    {Champ(u"Ident", &TypeRelationCoursRessource::Ident),
+     Champ(u"NumeroCours", &TypeRelationCoursRessource::NumeroCours),
+     Champ(u"NumeroRessource", &TypeRelationCoursRessource::NumeroRessource),
+     Champ(u"GenreRessource", &TypeRelationCoursRessource::GenreRessource),
+     Champ(u"NomGroupe", &TypeRelationCoursRessource::NomGroupe),
+     Champ(u"DomaineRelation", &TypeRelationCoursRessource::DomaineRelation),
+     Champ(u"NumeroAlternance", &TypeRelationCoursRessource::NumeroAlternance),
+     Champ(u"NumeroPonderation", &TypeRelationCoursRessource::NumeroPonderation),
+     Champ(u"NumeroMatiere", &TypeRelationCoursRessource::NumeroMatiere),
+     Champ(u"RessourceObligatoire", &TypeRelationCoursRessource::RessourceObligatoire)}};
   return d;
 }
 
@@ -76,7 +80,7 @@ void TXiRelationCoursRessource::DefautContenu(TypeRelationCoursRessource& AConte
 TCardinalDynArray TXiRelationCoursRessource::ParCours(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource,
                                                       Integer ALevel)
 {
-  R cle{};
+  TypeRelationCoursRessource cle{};
   cle.NumeroCours = ACours;
   cle.GenreRessource = AGenre;
   cle.NumeroRessource = ARessource;
@@ -157,7 +161,7 @@ void TXiRelationCoursRessource::RessourcesDuCoursParGenreSurDomaine(Cardinal ACo
     liste.clear();
   for (Cardinal r : RelationsDuCoursSurDomaine(ACours, ADomaine))
   {
-    const R& relation = Relation(r);
+    const TypeRelationCoursRessource& relation = Relation(r);
     ARessources[Rang(relation.GenreRessource)].push_back(relation.NumeroRessource);
   }
 }
@@ -207,7 +211,7 @@ void TXiRelationCoursRessource::RessourcesDuCours(Cardinal ACours, const TypeDom
   ViderEnsemblesRessources(ARessources);
   for (Cardinal r : RelationsDuCours(ACours))
   {
-    const R& relation = Relation(r);
+    const TypeRelationCoursRessource& relation = Relation(r);
     if (ATousDomaines || Rencontre(relation.DomaineRelation, ADomaine) ||
         (AAvecDomaineVide && DomaineVideSurAnnee(relation.DomaineRelation)))
       ARessources[Rang(relation.GenreRessource)].Add(relation.NumeroRessource);
@@ -222,7 +226,7 @@ void TXiRelationCoursRessource::RessourcesDuCoursEnListe(Cardinal ACours, Boolea
   ARessources.Clear();
   for (Cardinal r : RelationsDuCours(ACours))
   {
-    const R& relation = Relation(r);
+    const TypeRelationCoursRessource& relation = Relation(r);
     if (!(ATousDomaines || Rencontre(relation.DomaineRelation, ADomaine) ||
           (AAvecDomaineVide && DomaineVideSurAnnee(relation.DomaineRelation))))
       continue;
@@ -245,7 +249,7 @@ void TXiRelationCoursRessource::DomaineDeRessourceDansCours(TypeGenreRessource A
 
 TCardinalDynArray TXiRelationCoursRessource::RelationsDeLaRessource(TypeGenreRessource AGenre, Cardinal ARessource)
 {
-  R cle{};
+  TypeRelationCoursRessource cle{};
   cle.GenreRessource = AGenre;
   cle.NumeroRessource = ARessource;
   return ChercherNumeros(IndexRessourceCours, cle, 2);
@@ -265,7 +269,7 @@ TCardinalDynArray TXiRelationCoursRessource::RelationsDeLaRessourceDeStatuts(Typ
                                                                              const TypeEnsembleStatut& AStatuts)
 {
   return Filtrer(RelationsDeLaRessource(AGenre, ARessource), [&](Cardinal r) {
-    const R& relation = Relation(r);
+    const TypeRelationCoursRessource& relation = Relation(r);
     if (!ATousDomaines && !Rencontre(relation.DomaineRelation, ADomaine))
       return false;
     const TypeCours* cours = FCours->Contenu(relation.NumeroCours);
@@ -282,7 +286,7 @@ TCardinalDynArray TXiRelationCoursRessource::CoursDeLaRessource(TypeGenreRessour
   TCardinalDynArray cours;
   for (Cardinal r : RelationsDeLaRessource(AGenre, ARessource))
   {
-    const R& relation = Relation(r);
+    const TypeRelationCoursRessource& relation = Relation(r);
     if (!ATousDomaines && !Rencontre(relation.DomaineRelation, ADomaine))
       continue;
     const TypeCours* c = FCours->Contenu(relation.NumeroCours);
@@ -300,7 +304,7 @@ void TXiRelationCoursRessource::CoursEtDomainesDeLaRessource(TypeGenreRessource 
 {
   for (Cardinal r : RelationsDeLaRessourceDeStatuts(AGenre, ARessource, false, ADomaine, AStatuts))
   {
-    const R& relation = Relation(r);
+    const TypeRelationCoursRessource& relation = Relation(r);
     AResultat.Ajouter(relation.NumeroCours, relation.DomaineRelation, 1);
   }
 }
@@ -313,7 +317,7 @@ void TXiRelationCoursRessource::CoursDeLaRessourceSurPlace(TypeGenreRessource AG
   AResultat.clear();
   for (Cardinal r : RelationsDeLaRessource(AGenre, ARessource))
   {
-    const R& relation = Relation(r);
+    const TypeRelationCoursRessource& relation = Relation(r);
     if (DomaineVideSurAnnee(relation.DomaineRelation))
       continue;
     const TypeCours* c = FCours->Contenu(relation.NumeroCours);
@@ -332,21 +336,21 @@ void TXiRelationCoursRessource::CoursDeLaRessourceSurPlace(TypeGenreRessource AG
 
 TCardinalDynArray TXiRelationCoursRessource::RelationsDeLAlternance(Cardinal AAlternance)
 {
-  R cle{};
+  TypeRelationCoursRessource cle{};
   cle.NumeroAlternance = AAlternance;
   return ChercherNumeros(IndexAlternance, cle, 1);
 }
 
 TCardinalDynArray TXiRelationCoursRessource::RelationsDeLaMatiere(Cardinal AMatiere)
 {
-  R cle{};
+  TypeRelationCoursRessource cle{};
   cle.NumeroMatiere = AMatiere;
   return ChercherNumeros(IndexMatiere, cle, 1);
 }
 
 TCardinalDynArray TXiRelationCoursRessource::RelationsDeLaPonderation(Cardinal APonderation)
 {
-  R cle{};
+  TypeRelationCoursRessource cle{};
   cle.NumeroPonderation = APonderation;
   return ChercherNumeros(IndexPonderation, cle, 1);
 }
@@ -355,7 +359,7 @@ TCardinalDynArray TXiRelationCoursRessource::RelationsDeLaPonderation(Cardinal A
 
 Cardinal TXiRelationCoursRessource::MatiereDeRelation(Cardinal ARelation) const
 {
-  const R& relation = Relation(ARelation);
+  const TypeRelationCoursRessource& relation = Relation(ARelation);
   if (relation.GenreRessource == TypeGenreRessource::Professeur && relation.NumeroMatiere != FMatieres->MatiereVide())
     return relation.NumeroMatiere;
   return FCours->MatiereDuCours(relation.NumeroCours);
@@ -363,7 +367,7 @@ Cardinal TXiRelationCoursRessource::MatiereDeRelation(Cardinal ARelation) const
 
 Cardinal TXiRelationCoursRessource::PonderationDeRelation(Cardinal ARelation) const
 {
-  const R& relation = Relation(ARelation);
+  const TypeRelationCoursRessource& relation = Relation(ARelation);
   if (relation.GenreRessource == TypeGenreRessource::Professeur && relation.NumeroPonderation != 0)
     return relation.NumeroPonderation;
   return FCours->ValeurChamp(relation.NumeroCours, &TypeCours::NumeroPonderation);
@@ -422,7 +426,7 @@ Boolean TXiRelationCoursRessource::RelationsDeMemeNomGroupe(Cardinal ACours, Typ
 
 Cardinal TXiRelationCoursRessource::RelationCorrespondante(Cardinal ARelation, Cardinal AAutreCours)
 {
-  const R* relation = Contenu(ARelation);
+  const TypeRelationCoursRessource* relation = Contenu(ARelation);
   if (!relation)
     return 0;
   const TCardinalDynArray memes = RelationsDuCoursEtRessource(relation->NumeroCours, relation->GenreRessource,
@@ -439,7 +443,7 @@ Cardinal TXiRelationCoursRessource::RelationCorrespondante(Cardinal ARelation, C
 Boolean TXiRelationCoursRessource::RessourceDeRelation(Cardinal ARelation, TypeGenreRessource& AGenre,
                                                        Cardinal& ARessource) const
 {
-  const R* relation = Contenu(ARelation);
+  const TypeRelationCoursRessource* relation = Contenu(ARelation);
   AGenre = relation ? relation->GenreRessource : TypeGenreRessource::Groupe;
   ARessource = relation ? relation->NumeroRessource : 0;
   return relation != nullptr;

@@ -1,15 +1,15 @@
 #include "datamodel/scheduling/RelationCoursSubstitut.h"
 
 namespace {
-using R = TypeRelationCoursSubstitut;
 }
 
 const TDescriptionRecord& DecrireRecord(const TypeRelationCoursSubstitut*)
 {
   static const TDescriptionRecord d{"TypeRelationCoursSubstitut",
-                                    {Champ(u"Ident", &R::Ident), Champ(u"NumeroCoursNormal", &R::NumeroCoursNormal),
-                                     Champ(u"NumeroCoursSubstitut", &R::NumeroCoursSubstitut),
-                                     Champ(u"Domaine", &R::Domaine)}};
+                                    {Champ(u"Ident", &TypeRelationCoursSubstitut::Ident),
+                                     Champ(u"NumeroCoursNormal", &TypeRelationCoursSubstitut::NumeroCoursNormal),
+                                     Champ(u"NumeroCoursSubstitut", &TypeRelationCoursSubstitut::NumeroCoursSubstitut),
+                                     Champ(u"Domaine", &TypeRelationCoursSubstitut::Domaine)}};
   return d;
 }
 
@@ -24,7 +24,7 @@ TXiRelationCoursSubstitut::TXiRelationCoursSubstitut(TXiCours* ACours) : FCours(
 
 Cardinal TXiRelationCoursSubstitut::RelationCoursSubstitut(Cardinal ACoursNormal, Cardinal ASubstitut)
 {
-  R cle{};
+  TypeRelationCoursSubstitut cle{};
   cle.NumeroCoursNormal = ACoursNormal;
   cle.NumeroCoursSubstitut = ASubstitut;
   return ChercherNumero(IndexNormalSubstitut, cle, 0);
@@ -32,14 +32,14 @@ Cardinal TXiRelationCoursSubstitut::RelationCoursSubstitut(Cardinal ACoursNormal
 
 TCardinalDynArray TXiRelationCoursSubstitut::RelationsDuCoursNormal(Cardinal ACoursNormal)
 {
-  R cle{};
+  TypeRelationCoursSubstitut cle{};
   cle.NumeroCoursNormal = ACoursNormal;
   return ChercherNumeros(IndexNormalSubstitut, cle, 1);
 }
 
 TCardinalDynArray TXiRelationCoursSubstitut::RelationsDuSubstitut(Cardinal ASubstitut)
 {
-  R cle{};
+  TypeRelationCoursSubstitut cle{};
   cle.NumeroCoursSubstitut = ASubstitut;
   return ChercherNumeros(IndexSubstitutNormal, cle, 1);
 }
@@ -48,7 +48,7 @@ TCardinalDynArray TXiRelationCoursSubstitut::SubstitutsDuCours(Cardinal ACoursNo
 {
   TCardinalDynArray substituts;
   for (Cardinal r : RelationsDuCoursNormal(ACoursNormal))
-    substituts.push_back(ValeurChamp(r, &R::NumeroCoursSubstitut));
+    substituts.push_back(ValeurChamp(r, &TypeRelationCoursSubstitut::NumeroCoursSubstitut));
   return substituts;
 }
 
@@ -56,14 +56,14 @@ TCardinalDynArray TXiRelationCoursSubstitut::CoursNormauxDuSubstitut(Cardinal AS
 {
   TCardinalDynArray normaux;
   for (Cardinal r : RelationsDuSubstitut(ASubstitut))
-    normaux.push_back(ValeurChamp(r, &R::NumeroCoursNormal));
+    normaux.push_back(ValeurChamp(r, &TypeRelationCoursSubstitut::NumeroCoursNormal));
   return normaux;
 }
 
 Cardinal TXiRelationCoursSubstitut::CoursNormalDuSubstitut(Cardinal ASubstitut)
 {
   const TCardinalDynArray relations = RelationsDuSubstitut(ASubstitut);
-  return relations.empty() ? 0 : ValeurChamp(relations.front(), &R::NumeroCoursNormal);
+  return relations.empty() ? 0 : ValeurChamp(relations.front(), &TypeRelationCoursSubstitut::NumeroCoursNormal);
 }
 
 TCardinalDynArray TXiRelationCoursSubstitut::RelationsDuCoursNormalSurDomaine(Cardinal ACoursNormal,
@@ -71,7 +71,7 @@ TCardinalDynArray TXiRelationCoursSubstitut::RelationsDuCoursNormalSurDomaine(Ca
 {
   TCardinalDynArray resultat;
   for (Cardinal r : RelationsDuCoursNormal(ACoursNormal))
-    if (!(ValeurChamp(r, &R::Domaine) * ADomaine).EstVide())
+    if (!(ValeurChamp(r, &TypeRelationCoursSubstitut::Domaine) * ADomaine).EstVide())
       resultat.push_back(r);
   return resultat;
 }
@@ -81,7 +81,7 @@ TCardinalDynArray TXiRelationCoursSubstitut::SubstitutsDuCoursSurDomaine(Cardina
 {
   TCardinalDynArray substituts;
   for (Cardinal r : RelationsDuCoursNormalSurDomaine(ACoursNormal, ADomaine))
-    substituts.push_back(ValeurChamp(r, &R::NumeroCoursSubstitut));
+    substituts.push_back(ValeurChamp(r, &TypeRelationCoursSubstitut::NumeroCoursSubstitut));
   return substituts;
 }
 
@@ -89,14 +89,14 @@ TypeDomaine TXiRelationCoursSubstitut::DomaineDesSubstituts(Cardinal ACoursNorma
 {
   TypeDomaine domaine;
   for (Cardinal r : RelationsDuCoursNormal(ACoursNormal))
-    domaine.AjouterDomaine(ValeurChamp(r, &R::Domaine));
+    domaine.AjouterDomaine(ValeurChamp(r, &TypeRelationCoursSubstitut::Domaine));
   return domaine;
 }
 
 TypeDomaine TXiRelationCoursSubstitut::DomaineDuSubstitut(Cardinal ASubstitut)
 {
   const TCardinalDynArray relations = RelationsDuSubstitut(ASubstitut);
-  return relations.empty() ? TypeDomaine() : ValeurChamp(relations.front(), &R::Domaine);
+  return relations.empty() ? TypeDomaine() : ValeurChamp(relations.front(), &TypeRelationCoursSubstitut::Domaine);
 }
 
 TypeEnsembleCardinal TXiRelationCoursSubstitut::TousLesSubstituts()

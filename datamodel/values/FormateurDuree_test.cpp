@@ -4,16 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 constexpr Double Minute = 1.0 / 1440;
 const String Nbsp(1, FormatSettings.ThousandSeparator);
 

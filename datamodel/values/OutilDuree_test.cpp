@@ -5,14 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <string>
 
 namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 constexpr Double Heure = 1.0 / 24;
 } // namespace
 

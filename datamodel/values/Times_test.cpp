@@ -4,14 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <string>
-
-namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-} // namespace
 
 TEST(Times, MinutesAndCentihoursConvertBothWaysWithTheSign)
 {

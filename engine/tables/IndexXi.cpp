@@ -152,7 +152,7 @@ Integer ComparerParComparateur(void* AObjet, const void* AContenu1, const void* 
   return static_cast<const TComparateurChamps*>(AObjet)->ComparerArticles(AContenu1, AContenu2, ALevel);
 }
 
-Integer Signe(Integer AValeur)
+Integer SigneDe(Integer AValeur)
 {
   return AValeur < 0 ? -1 : AValeur > 0 ? 1 : 0;
 }
@@ -411,7 +411,7 @@ Integer TIndexComparaison_::ComparerEntrees(const void* AContenu1, TypeModeIndex
                                             const void* AContenu2, TypeModeIndexation AMode2, Cardinal ANumero2) const
 {
   if (const Integer c = FComparaison(AContenu1, AContenu2, 0))
-    return Signe(c);
+    return SigneDe(c);
   if (AMode1 != AMode2)
     return AMode1 < AMode2 ? -1 : 1;
   return ANumero1 < ANumero2 ? -1 : ANumero1 > ANumero2 ? 1 : 0;
@@ -979,7 +979,7 @@ TCardinalDynArray TrierNumerosParComparateur(TXi* ATable, TTableauOuvert<Cardina
         entrees.push_back({numero, modeNonIndexe, contenu, 0});
     }
   return TrierEntrees(entrees, ASansDoublons, [&](const TypeEntreeTri& X, const TypeEntreeTri& Y) {
-    return Signe(AComparaison(X.Contenu, Y.Contenu));
+    return SigneDe(AComparaison(X.Contenu, Y.Contenu));
   });
 }
 

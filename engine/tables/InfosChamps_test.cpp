@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -235,11 +236,6 @@ std::vector<String> Noms(const TInfoChampDynArray& champs)
   return noms;
 }
 
-std::string Utf8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 // A content with a long text: long enough that equal texts sit in distinct
 // heap blocks, so their bytes differ.
 const String Long = u"Dupont de la Grande Maison";
@@ -276,7 +272,7 @@ TEST(InfosChamps, DescribesFieldsNestedRecordsAndEnumerationIndexedArraysInDecla
   ASSERT_EQ(champs.size(), std::size(attendus));
   for (std::size_t i = 0; i < champs.size(); ++i)
   {
-    SCOPED_TRACE(Utf8(attendus[i].Nom));
+    SCOPED_TRACE(U8(attendus[i].Nom));
     const TInfoChamp* c = champs[i];
     EXPECT_EQ(c->NomChamp(), attendus[i].Nom);
     EXPECT_EQ(c->Offset(), attendus[i].Offset);
@@ -336,7 +332,7 @@ TEST(InfosChamps, LookupIgnoresCaseAndUnknownNamesOrNoCatalogueGiveNil)
   };
   for (const auto& c : cas)
   {
-    SCOPED_TRACE(Utf8(c.Demande));
+    SCOPED_TRACE(U8(c.Demande));
     const TInfoChamp* trouve = infos->GetInfoChamp(c.Demande);
     if (c.Trouve)
     {
@@ -354,7 +350,7 @@ TEST(InfosChamps, LookupIgnoresCaseAndUnknownNamesOrNoCatalogueGiveNil)
   Possede<TInfosChamps> accents = CreerInfosChamps<TypeAccentEssai>();
   for (const Char* nom : {u"État", u"état", u"ÉTAT"})
   {
-    SCOPED_TRACE(Utf8(nom));
+    SCOPED_TRACE(U8(nom));
     ASSERT_NE(accents->GetInfoChamp(nom), nullptr);
     EXPECT_EQ(accents->GetInfoChamp(nom)->NomChamp(), u"État");
   }
@@ -444,7 +440,7 @@ TEST(ComparateurChamps, UnknownFieldOrFieldWithoutComparerRaises)
   };
   for (const auto& c : cas)
   {
-    SCOPED_TRACE(Utf8(c.Message));
+    SCOPED_TRACE(U8(c.Message));
     try
     {
       TComparateurChamps::CreerDepuisChamps(c.Noms, c.Infos);
@@ -477,7 +473,7 @@ TEST(ComparateurChamps, StringFieldsCompareAsTextsIgnoringCaseNotAsBytes)
                                                                                     infos.get());
     for (const auto& c : cas)
     {
-      SCOPED_TRACE(Utf8(String(champ) + u": " + c.A + u" / " + c.B));
+      SCOPED_TRACE(U8(String(champ) + u": " + c.A + u" / " + c.B));
       TypeEssai a = Essai(TypeGenreEssai::eA, 1, c.A);
       TypeEssai b = Essai(TypeGenreEssai::eA, 1, c.B);
       a.Code = c.A;

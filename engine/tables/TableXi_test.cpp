@@ -10,7 +10,7 @@
 namespace {
 using TArticleEssai = TArticle<TypeEssaiXi>;
 
-Possede<TXiEssai> CreerTable()
+Possede<TXiEssai> CreerTableEssai()
 {
   return CreerPossede<TXiEssai>(&TArticleEssai::DecrireArticle);
 }
@@ -55,7 +55,7 @@ private:
 
 TEST(TableXi, NumbersFillTheSmallestHoleAndStayDenseBelowTheHighest)
 {
-  Possede<TXiEssai> t = CreerTable();
+  Possede<TXiEssai> t = CreerTableEssai();
   EXPECT_EQ(Ajouter(*t, 10), 1u);
   EXPECT_EQ(Ajouter(*t, 20), 2u);
   EXPECT_EQ(Ajouter(*t, 30), 3u);
@@ -114,7 +114,7 @@ TEST(TableXi, NumbersFillTheSmallestHoleAndStayDenseBelowTheHighest)
 
 TEST(TableXi, MissingArticlesAreReportedByStatusBlankContentOrException)
 {
-  Possede<TXiEssai> t = CreerTable();
+  Possede<TXiEssai> t = CreerTableEssai();
   for (Integer v : {10, 20, 30})
     Ajouter(*t, v);
   ASSERT_TRUE(t->SupprimerArticle(2));
@@ -189,7 +189,7 @@ TEST(TableXi, AHookThatRefusesLeavesTheTableUnchangedWithItsStatus)
   for (const auto& c : cas)
   {
     SCOPED_TRACE(c.Statut);
-    Possede<TXiEssai> t = CreerTable();
+    Possede<TXiEssai> t = CreerTableEssai();
     THookEssai* accepte = Creer<THookEssai>(t.get());
     THookEssai* refuse = Creer<THookEssai>(t.get());
     THookEssai* apres = Creer<THookEssai>(t.get());
@@ -243,7 +243,7 @@ TEST(TableXi, AHookThatRefusesLeavesTheTableUnchangedWithItsStatus)
 
 TEST(TableXi, HooksHearEveryChangeInOrderAndOnlyThoseRegisteredWhenTheLoopBegan)
 {
-  Possede<TXiEssai> t = CreerTable();
+  Possede<TXiEssai> t = CreerTableEssai();
   THookEssai* h = Creer<THookEssai>(t.get());
   t->AjouterHook(h);
   EXPECT_THROW(t->AjouterHook(h), EArgumentException);
@@ -281,7 +281,7 @@ TEST(TableXi, HooksHearEveryChangeInOrderAndOnlyThoseRegisteredWhenTheLoopBegan)
 
 TEST(TableXi, EmptyingTellsTheHooksAndRestartsNumbering)
 {
-  Possede<TXiEssai> t = CreerTable();
+  Possede<TXiEssai> t = CreerTableEssai();
   THookEssai* h = Creer<THookEssai>(t.get());
   t->AjouterHook(h);
   for (Integer v = 1; v <= 25; ++v)
@@ -326,7 +326,7 @@ TEST(TableXi, ManagedContentsAreCopiedAndReleasedByTheirOwnRules)
 
 TEST(TableXi, ChangedFieldsAndTemporaryBuffers)
 {
-  Possede<TXiEssai> t = CreerTable();
+  Possede<TXiEssai> t = CreerTableEssai();
   TInfosChamps* infos = t->GetInfosChamps();
   ASSERT_NE(infos, nullptr);
   EXPECT_EQ(t->GetInfosChamps(), infos);
@@ -349,7 +349,7 @@ TEST(TableXi, ChangedFieldsAndTemporaryBuffers)
 
 TEST(TableXi, DebugDumpsCarryTheMarkerTheCountAndEveryDisplayableField)
 {
-  Possede<TXiEssai> t = CreerTable();
+  Possede<TXiEssai> t = CreerTableEssai();
   Ajouter(*t, 10);
   Ajouter(*t, 20);
   Ajouter(*t, 30);

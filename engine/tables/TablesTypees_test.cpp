@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <random>
 #include <string>
 #include <vector>
@@ -92,20 +93,6 @@ class TXiCoursTT : public TXiClientServeur<TypeCoursTT>
 private:
   TXiSallesTT* FSalles;
 };
-
-template <class E, class F>
-std::string MessageDe(F AAction)
-{
-  try
-  {
-    AAction();
-  }
-  catch (const E& e)
-  {
-    return ChaineVersUtf8(e.Message());
-  }
-  return "<rien levé>";
-}
 
 struct TTablesTypees : ::testing::Test
 {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,20 +130,6 @@ protected:
     return OffrirInterfaces<IPersistanceXi>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
   }
 };
-
-template <class E, class F>
-std::string MessageDe(F AAction)
-{
-  try
-  {
-    AAction();
-  }
-  catch (const E& e)
-  {
-    return ChaineVersUtf8(e.Message());
-  }
-  return "<rien levé>";
-}
 
 // A small base: rooms, teachers, and courses that reference a room by
 // number (null refused), a teacher by ident (null accepted), a resource by

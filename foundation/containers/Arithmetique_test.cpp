@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -14,11 +15,6 @@
 namespace {
 constexpr Integer Max = 2147483647;
 constexpr Integer MinNonUtilise = -2147483647 - 1;
-
-std::string Texte(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
 
 // Bit-by-bit reflected CRC straight from the definition, no table.
 Cardinal CrcReflechiParBits(const Byte* AOctets, std::size_t ATaille, Cardinal APolynome, Cardinal AInitial,
@@ -430,9 +426,9 @@ TEST(Arithmetique, ArgumentListsAndTheirText)
   EXPECT_EQ(TableauOuvertVersDynArray({String(u"a"), String(u"bé")}), (TStringDynArray{u"a", u"bé"}));
   EXPECT_EQ(TableauOuvertVersDynArray({Byte{1}, Byte{255}}), (TByteDynArray{1, 255}));
 
-  EXPECT_EQ(Texte(TableauCardinalEnTexte(TCardinalDynArray{1, 4294967295u})), "1, 4294967295");
-  EXPECT_EQ(Texte(TableauCardinalEnTexte(TCardinalDynArray{7})), "7");
-  EXPECT_EQ(Texte(TableauCardinalEnTexte({})), "");
+  EXPECT_EQ(U8(TableauCardinalEnTexte(TCardinalDynArray{1, 4294967295u})), "1, 4294967295");
+  EXPECT_EQ(U8(TableauCardinalEnTexte(TCardinalDynArray{7})), "7");
+  EXPECT_EQ(U8(TableauCardinalEnTexte({})), "");
 
   Cardinal c1 = 1, c2 = 2;
   TMethodesMathematique::Permuter(c1, c2);

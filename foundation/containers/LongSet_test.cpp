@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <array>
 #include <functional>
 #include <string>
@@ -9,11 +10,6 @@
 
 namespace {
 using TypeMots = std::vector<Cardinal>;
-
-std::string Texte(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
 
 // Expects ERangeError with its standard message.
 void AttendreErreurEtendue(const std::function<void()>& AOperation, const char* ACas)
@@ -25,7 +21,7 @@ void AttendreErreurEtendue(const std::function<void()>& AOperation, const char* 
   }
   catch (const ERangeError& e)
   {
-    EXPECT_EQ(Texte(e.Message()), "Erreur de vérification d'étendue") << ACas;
+    EXPECT_EQ(U8(e.Message()), "Erreur de vérification d'étendue") << ACas;
   }
 }
 } // namespace
@@ -176,7 +172,7 @@ TEST(LongSet, TraceDebugWritesRuns)
     {BitSet{0, 30, 31}, "[0,30..31]"},
   };
   for (const auto& [ensemble, texte] : cas)
-    EXPECT_EQ(Texte(TMethodesBitSet::TraceDebug(ensemble)), texte);
+    EXPECT_EQ(U8(TMethodesBitSet::TraceDebug(ensemble)), texte);
 }
 
 TEST(LongSet, BitSetAndCardinalShareTheirBits)

@@ -34,7 +34,7 @@ MappingCardinalCardinal Exemple(Boolean AAvecLookupInverse)
   return m;
 }
 
-TypeListeCardinal Liste(std::initializer_list<Cardinal> valeurs)
+TypeListeCardinal ListeCardinaux(std::initializer_list<Cardinal> valeurs)
 {
   TypeListeCardinal l;
   l.Assign(valeurs);
@@ -290,7 +290,7 @@ TEST(Mappings, ListValues)
   EXPECT_EQ(s.GetItems(u"a"), (VC{2, 1}));
   EXPECT_EQ(Tout(s.Keys(true, false)), (std::vector<String>{u"b", u"a"}));
   String cle;
-  EXPECT_TRUE(s.HasValue(Liste({2}), cle));
+  EXPECT_TRUE(s.HasValue(ListeCardinaux({2}), cle));
   EXPECT_EQ(cle, u"b");
 }
 
@@ -314,17 +314,17 @@ TEST(Mappings, CollectionValuesOrderByCountThenElements)
 {
   MappingCardinalListeCardinal m;
   m.Init(true);
-  m.SetValue(1, Liste({0, 0}));
-  m.SetValue(2, Liste({9}));
-  m.SetValue(3, Liste({1, 3}));
-  m.SetValue(4, Liste({1, 2}));
-  m.SetValue(5, Liste({4294967295u}));
-  m.SetValue(6, Liste({}));
+  m.SetValue(1, ListeCardinaux({0, 0}));
+  m.SetValue(2, ListeCardinaux({9}));
+  m.SetValue(3, ListeCardinaux({1, 3}));
+  m.SetValue(4, ListeCardinaux({1, 2}));
+  m.SetValue(5, ListeCardinaux({4294967295u}));
+  m.SetValue(6, ListeCardinaux({}));
   EXPECT_EQ(Tout(m.Keys(true, false)), (VC{6, 2, 5, 1, 4, 3}));
   Cardinal cle = 0;
-  EXPECT_TRUE(m.HasValue(Liste({1, 3}), cle));
+  EXPECT_TRUE(m.HasValue(ListeCardinaux({1, 3}), cle));
   EXPECT_EQ(cle, 3u);
-  EXPECT_FALSE(m.HasValue(Liste({3, 1})));
+  EXPECT_FALSE(m.HasValue(ListeCardinaux({3, 1})));
 
   MappingIntegerEnsembleInteger e;
   e.Init(true);
@@ -339,10 +339,10 @@ TEST(Mappings, TryGetValueOfAnAbsentKeyEmptiesOnlyCollections)
   MappingCardinalListeCardinal l;
   l.Init(false);
   l.AddTo(1, 1);
-  TypeListeCardinal liste = Liste({7});
+  TypeListeCardinal liste = ListeCardinaux({7});
   EXPECT_TRUE(l.TryGetValue(1, liste));
   EXPECT_EQ(liste.Items(), (VC{1}));
-  liste = Liste({7});
+  liste = ListeCardinaux({7});
   EXPECT_FALSE(l.TryGetValue(2, liste));
   EXPECT_EQ(liste.Count(), 0);
 }

@@ -18,12 +18,12 @@ XI_DECLARER_RS(RS_TailleFluxNonModifiable, u"La taille de ce flux ne peut pas ê
 namespace {
 // Copies go through a buffer of bounded size.
 constexpr Int64 TailleMorceau = 1 << 20;
-
-String MessageSysteme(int erreur)
-{
-  return Utf8VersChaine(std::strerror(erreur));
-}
 } // namespace
+
+String MessageSysteme(int AErreur)
+{
+  return Utf8VersChaine(std::strerror(AErreur));
+}
 
 // --- TStream ---
 

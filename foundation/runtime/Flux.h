@@ -107,6 +107,8 @@ Int64 LireDescripteur(int ADescripteur, void* ATampon, Int64 ANombre);
 Int64 EcrireDescripteur(int ADescripteur, const void* ATampon, Int64 ANombre);
 // The new position; -1 on an error.
 Int64 PositionnerDescripteur(int ADescripteur, Int64 ADecalage, TSeekOrigin AOrigine);
+// The system's text for an errno value.
+String MessageSysteme(int AErreur);
 
 class TFileStream : public TStream
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <cfloat>
 #include <cstdint>
 #include <functional>
@@ -25,11 +26,6 @@ template <typename... A>
 TCas Cas(String attendu, String format, A... arguments)
 {
   return {format, attendu, [format, arguments...] { return Format(format, {TVarRec(arguments)...}); }};
-}
-
-std::string Utf8(StringView s)
-{
-  return ChaineVersUtf8(s);
 }
 
 constexpr Char Nbsp = u'\u00A0';
@@ -163,8 +159,8 @@ TEST(Format, TableOfPlaceholders)
   for (const TCas& c : cas)
   {
     String obtenu;
-    EXPECT_NO_THROW(obtenu = c.Appel()) << Utf8(c.Format);
-    EXPECT_EQ(Utf8(obtenu), Utf8(c.Attendu)) << "format " << Utf8(c.Format);
+    EXPECT_NO_THROW(obtenu = c.Appel()) << U8(c.Format);
+    EXPECT_EQ(U8(obtenu), U8(c.Attendu)) << "format " << U8(c.Format);
   }
 }
 
@@ -208,7 +204,7 @@ TEST(Format, MalformedFormatsAndKindMismatchesRaiseConvertError)
     Cas(u"", u"%*:d", 4000000000u, 5),
   };
   for (const TCas& c : cas)
-    EXPECT_THROW(c.Appel(), EConvertError) << Utf8(c.Format);
+    EXPECT_THROW(c.Appel(), EConvertError) << U8(c.Format);
 }
 
 TEST(Format, ErrorMessageNamesTheWholeFormat)
@@ -220,7 +216,7 @@ TEST(Format, ErrorMessageNamesTheWholeFormat)
   }
   catch (const EConvertError& e)
   {
-    EXPECT_EQ(Utf8(e.Message()), "Format 'Total %d €' incorrect ou incompatible avec l'argument");
+    EXPECT_EQ(U8(e.Message()), "Format 'Total %d €' incorrect ou incompatible avec l'argument");
   }
 }
 
@@ -237,13 +233,13 @@ TEST(Format, FaultyTranslationOfTheErrorMessageFallsBackToFrench)
     message = e.Message();
   }
   DefinirTraductionRessources(nullptr);
-  EXPECT_EQ(Utf8(message), "Format '%d' incorrect ou incompatible avec l'argument");
+  EXPECT_EQ(U8(message), "Format '%d' incorrect ou incompatible avec l'argument");
 }
 
 TEST(Format, ResourceStringsAsFormatAndAsArgument)
 {
-  EXPECT_EQ(Utf8(Format(RS_IndexListeHorsLimites_D, {5})), "Index de liste hors limites (5)");
-  EXPECT_EQ(Utf8(Format(RS_Essai_S, {RS_InterfaceNonSupportee})), "Essai Interface non supportée");
+  EXPECT_EQ(U8(Format(RS_IndexListeHorsLimites_D, {5})), "Index de liste hors limites (5)");
+  EXPECT_EQ(U8(Format(RS_Essai_S, {RS_InterfaceNonSupportee})), "Essai Interface non supportée");
 }
 
 TEST(Format, CopiedArgumentKeepsItsLoadedText)
@@ -253,7 +249,7 @@ TEST(Format, CopiedArgumentKeepsItsLoadedText)
     TVarRec original(RS_PileDesequilibree);
     copies.push_back(original);
   }
-  EXPECT_EQ(Utf8(copies[0].Chaine()), "Opération en file d'attente ou pile déséquilibrée");
+  EXPECT_EQ(U8(copies[0].Chaine()), "Opération en file d'attente ou pile déséquilibrée");
 }
 
 TEST(Format, ArgumentKinds)
@@ -279,38 +275,38 @@ TEST_F(FormatSeparateurs, FloatsFollowTheSettings)
   FormatSettings.DecimalSeparator = u'.';
   FormatSettings.ThousandSeparator = u',';
   FormatSettings.CurrencyString = u"$";
-  EXPECT_EQ(Utf8(Format(u"%n|%m|%f|%e|%g", {1234.5, 1234.5, 0.5, 1.0, 0.25})),
+  EXPECT_EQ(U8(Format(u"%n|%m|%f|%e|%g", {1234.5, 1234.5, 0.5, 1.0, 0.25})),
             "1,234.50|1,234.50 $|0.50|1.00000000000000E+000|0.25");
-  EXPECT_EQ(Utf8(FloatToStr(1.5)), "1.5");
+  EXPECT_EQ(U8(FloatToStr(1.5)), "1.5");
 }
 
 TEST(Format, DefaultSettingsAreFrench)
 {
   EXPECT_EQ(FormatSettings.DecimalSeparator, u',');
   EXPECT_EQ(FormatSettings.ThousandSeparator, u'\u00A0');
-  EXPECT_EQ(Utf8(FormatSettings.CurrencyString), "€");
+  EXPECT_EQ(U8(FormatSettings.CurrencyString), "€");
 }
 
 TEST(ConversionEntiers, IntToStrAtTheLimits)
 {
-  EXPECT_EQ(Utf8(IntToStr(std::numeric_limits<Integer>::min())), "-2147483648");
-  EXPECT_EQ(Utf8(IntToStr(std::numeric_limits<Integer>::max())), "2147483647");
-  EXPECT_EQ(Utf8(IntToStr(std::numeric_limits<Int64>::max())), "9223372036854775807");
-  EXPECT_EQ(Utf8(IntToStr(std::numeric_limits<Int64>::min())), "-9223372036854775808");
-  EXPECT_EQ(Utf8(IntToStr(std::numeric_limits<Cardinal>::max())), "4294967295");
-  EXPECT_EQ(Utf8(IntToStr(std::numeric_limits<UInt64>::max())), "18446744073709551615");
-  EXPECT_EQ(Utf8(IntToStr(0)), "0");
+  EXPECT_EQ(U8(IntToStr(std::numeric_limits<Integer>::min())), "-2147483648");
+  EXPECT_EQ(U8(IntToStr(std::numeric_limits<Integer>::max())), "2147483647");
+  EXPECT_EQ(U8(IntToStr(std::numeric_limits<Int64>::max())), "9223372036854775807");
+  EXPECT_EQ(U8(IntToStr(std::numeric_limits<Int64>::min())), "-9223372036854775808");
+  EXPECT_EQ(U8(IntToStr(std::numeric_limits<Cardinal>::max())), "4294967295");
+  EXPECT_EQ(U8(IntToStr(std::numeric_limits<UInt64>::max())), "18446744073709551615");
+  EXPECT_EQ(U8(IntToStr(0)), "0");
 }
 
 TEST(ConversionEntiers, IntToHexPadsAndShowsTheWidth)
 {
-  EXPECT_EQ(Utf8(IntToHex(255, 4)), "00FF");
-  EXPECT_EQ(Utf8(IntToHex(0x12345, 2)), "12345");
-  EXPECT_EQ(Utf8(IntToHex(0, 0)), "0");
-  EXPECT_EQ(Utf8(IntToHex(-1, 1)), "FFFFFFFF");
-  EXPECT_EQ(Utf8(IntToHex(Int64{-1}, 1)), "FFFFFFFFFFFFFFFF");
-  EXPECT_EQ(Utf8(IntToHex(Cardinal{0xABCu}, 8)), "00000ABC");
-  EXPECT_EQ(Utf8(IntToHex(std::numeric_limits<UInt64>::max(), 0)), "FFFFFFFFFFFFFFFF");
+  EXPECT_EQ(U8(IntToHex(255, 4)), "00FF");
+  EXPECT_EQ(U8(IntToHex(0x12345, 2)), "12345");
+  EXPECT_EQ(U8(IntToHex(0, 0)), "0");
+  EXPECT_EQ(U8(IntToHex(-1, 1)), "FFFFFFFF");
+  EXPECT_EQ(U8(IntToHex(Int64{-1}, 1)), "FFFFFFFFFFFFFFFF");
+  EXPECT_EQ(U8(IntToHex(Cardinal{0xABCu}, 8)), "00000ABC");
+  EXPECT_EQ(U8(IntToHex(std::numeric_limits<UInt64>::max(), 0)), "FFFFFFFFFFFFFFFF");
 }
 
 TEST(ConversionEntiers, StrToIntReadsTheWholeText)
@@ -335,8 +331,8 @@ TEST(ConversionEntiers, StrToIntReadsTheWholeText)
   };
   for (const auto& v : valides)
   {
-    EXPECT_EQ(StrToInt(v.Texte), v.Attendu) << Utf8(v.Texte);
-    EXPECT_EQ(StrToIntDef(v.Texte, 99), v.Attendu) << Utf8(v.Texte);
+    EXPECT_EQ(StrToInt(v.Texte), v.Attendu) << U8(v.Texte);
+    EXPECT_EQ(StrToIntDef(v.Texte, 99), v.Attendu) << U8(v.Texte);
   }
 
   const char16_t* const invalides[] = {
@@ -362,8 +358,8 @@ TEST(ConversionEntiers, StrToIntReadsTheWholeText)
   };
   for (const char16_t* t : invalides)
   {
-    EXPECT_THROW(StrToInt(t), EConvertError) << Utf8(t);
-    EXPECT_EQ(StrToIntDef(t, 99), 99) << Utf8(t);
+    EXPECT_THROW(StrToInt(t), EConvertError) << U8(t);
+    EXPECT_EQ(StrToIntDef(t, 99), 99) << U8(t);
   }
 }
 
@@ -376,19 +372,19 @@ TEST(ConversionEntiers, StrToIntMessageQuotesTheText)
   }
   catch (const EConvertError& e)
   {
-    EXPECT_EQ(Utf8(e.Message()), "'12abc' n'est pas une valeur entière correcte");
+    EXPECT_EQ(U8(e.Message()), "'12abc' n'est pas une valeur entière correcte");
   }
 }
 
 TEST(ConversionFlottants, FloatToStrIsGeneralWith15Digits)
 {
-  EXPECT_EQ(Utf8(FloatToStr(0.1)), "0,1");
-  EXPECT_EQ(Utf8(FloatToStr(100.0)), "100");
-  EXPECT_EQ(Utf8(FloatToStr(-0.0)), "0");
-  EXPECT_EQ(Utf8(FloatToStr(1.0 / 3)), "0,333333333333333");
-  EXPECT_EQ(Utf8(FloatToStr(2.0 / 3)), "0,666666666666667");
-  EXPECT_EQ(Utf8(FloatToStr(1e20)), "1E20");
-  EXPECT_EQ(Utf8(FloatToStr(1.5e-7)), "1,5E-7");
-  EXPECT_EQ(Utf8(FloatToStr(DBL_MAX)), "1,79769313486232E308");
-  EXPECT_EQ(Utf8(FloatToStr(-123.456)), "-123,456");
+  EXPECT_EQ(U8(FloatToStr(0.1)), "0,1");
+  EXPECT_EQ(U8(FloatToStr(100.0)), "100");
+  EXPECT_EQ(U8(FloatToStr(-0.0)), "0");
+  EXPECT_EQ(U8(FloatToStr(1.0 / 3)), "0,333333333333333");
+  EXPECT_EQ(U8(FloatToStr(2.0 / 3)), "0,666666666666667");
+  EXPECT_EQ(U8(FloatToStr(1e20)), "1E20");
+  EXPECT_EQ(U8(FloatToStr(1.5e-7)), "1,5E-7");
+  EXPECT_EQ(U8(FloatToStr(DBL_MAX)), "1,79769313486232E308");
+  EXPECT_EQ(U8(FloatToStr(-123.456)), "-123,456");
 }

@@ -39,11 +39,11 @@ private:
 };
 
 // Counts its destructions.
-class TTemoin : public TObjetInterfacable
+class TTemoinService : public TObjetInterfacable
 {
-  XI_DECLARER_CLASSE(TTemoin, TObjetInterfacable)
-  explicit TTemoin(int* destructions) : TObjetInterfacable(true), FDestructions(destructions) {}
-  ~TTemoin() override { ++*FDestructions; }
+  XI_DECLARER_CLASSE(TTemoinService, TObjetInterfacable)
+  explicit TTemoinService(int* destructions) : TObjetInterfacable(true), FDestructions(destructions) {}
+  ~TTemoinService() override { ++*FDestructions; }
 
 private:
   int* FDestructions;
@@ -51,7 +51,7 @@ private:
 
 Intf<IInterface> NouveauTemoin(int* destructions)
 {
-  return Intf<IInterface>(Creer<TTemoin>(destructions)->InterfaceDeBase());
+  return Intf<IInterface>(Creer<TTemoinService>(destructions)->InterfaceDeBase());
 }
 
 // An interface service with nothing to do on its runs.

@@ -4,30 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
+#include "foundation/time/JourEssai_test.h"
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <string>
-
-namespace {
-// Computed apart from the unit under test, by the standard civil calendar.
-TDateTime Jour(int annee, unsigned mois, unsigned jour)
-{
-  using namespace std::chrono;
-  return static_cast<TDateTime>(
-    (sys_days(year(annee) / month(mois) / day(jour)) - sys_days(year(1899) / December / day(30))).count());
-}
-
-std::string Utf8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
-// Monday 3 September 2012 (1 September was a Saturday).
-const TDateTime Rentree2012 = Jour(2012, 9, 3);
-// Monday 31 August 2015: the year holds 29 February 2016.
-const TDateTime Rentree2015 = Jour(2015, 8, 31);
-} // namespace
 
 TEST(Calendrier, SchoolWeekOfADate)
 {
@@ -83,9 +65,9 @@ TEST(Calendrier, CalendarWeeksFollowIso8601)
     SCOPED_TRACE(c.Date);
     EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(c.Date, Rentree2012, true), c.Semaine);
   }
-  EXPECT_EQ(Utf8(TMethodesCalendrier::NumeroSemaineEnChaine(18, Rentree2012, false)), "18");
-  EXPECT_EQ(Utf8(TMethodesCalendrier::NumeroSemaineEnChaine(18, Rentree2012, true)), "1");
-  EXPECT_EQ(Utf8(TMethodesCalendrier::NumeroSemaineEnChaine(1, Rentree2012, true)), "36");
+  EXPECT_EQ(U8(TMethodesCalendrier::NumeroSemaineEnChaine(18, Rentree2012, false)), "18");
+  EXPECT_EQ(U8(TMethodesCalendrier::NumeroSemaineEnChaine(18, Rentree2012, true)), "1");
+  EXPECT_EQ(U8(TMethodesCalendrier::NumeroSemaineEnChaine(1, Rentree2012, true)), "36");
 }
 
 TEST(Calendrier, DateOfAWeekday)
@@ -144,14 +126,14 @@ TEST(Calendrier, DefaultFirstDayOfTheSchoolYear)
     SCOPED_TRACE(c.Date);
     EXPECT_EQ(TMethodesCalendrier::PremierJourAnneeScolaireParDefaut(c.Date), c.Premier);
   }
-  EXPECT_EQ(Utf8(TMethodesCalendrier::StrAnneeScolaire(Rentree2012)), "2012-2013");
+  EXPECT_EQ(U8(TMethodesCalendrier::StrAnneeScolaire(Rentree2012)), "2012-2013");
 }
 
 TEST(Calendrier, ShortDateTexts)
 {
-  EXPECT_EQ(Utf8(TMethodesCalendrier::PlusXSemainesEnChaine(Rentree2012, 17)), "31/12/2012");
-  EXPECT_EQ(Utf8(TMethodesCalendrier::PlusXSemainesEnChaine(Rentree2012 + 0.5, 18)), "07/01/2013");
-  EXPECT_EQ(Utf8(TMethodesCalendrier::PlusXSemainesEnChaine(Rentree2012, -1)), "27/08/2012");
+  EXPECT_EQ(U8(TMethodesCalendrier::PlusXSemainesEnChaine(Rentree2012, 17)), "31/12/2012");
+  EXPECT_EQ(U8(TMethodesCalendrier::PlusXSemainesEnChaine(Rentree2012 + 0.5, 18)), "07/01/2013");
+  EXPECT_EQ(U8(TMethodesCalendrier::PlusXSemainesEnChaine(Rentree2012, -1)), "27/08/2012");
 
   struct Cas
   {
@@ -314,22 +296,22 @@ TEST(Calendrier, MonthAWeekBelongsTo)
 
 TEST(Calendrier, FrenchNamesOfMonthsAndDays)
 {
-  EXPECT_EQ(Utf8(TMethodesCalendrier::StrNumeroMoisEnFrancais(9, true, false)), "septembre");
-  EXPECT_EQ(Utf8(TMethodesCalendrier::StrNumeroMoisEnFrancais(8, true, true)), "Août");
-  EXPECT_EQ(Utf8(TMethodesCalendrier::StrNumeroMoisEnFrancais(2, false, false)), "févr.");
+  EXPECT_EQ(U8(TMethodesCalendrier::StrNumeroMoisEnFrancais(9, true, false)), "septembre");
+  EXPECT_EQ(U8(TMethodesCalendrier::StrNumeroMoisEnFrancais(8, true, true)), "Août");
+  EXPECT_EQ(U8(TMethodesCalendrier::StrNumeroMoisEnFrancais(2, false, false)), "févr.");
   EXPECT_THROW(TMethodesCalendrier::StrNumeroMoisEnFrancais(13, true, false), ERangeError);
 
-  EXPECT_EQ(Utf8(TMethodesCalendrier::JourDelphiToStr(1, true)), "dimanche");
-  EXPECT_EQ(Utf8(TMethodesCalendrier::JourDelphiToStr(2, false)), "lun.");
+  EXPECT_EQ(U8(TMethodesCalendrier::JourDelphiToStr(1, true)), "dimanche");
+  EXPECT_EQ(U8(TMethodesCalendrier::JourDelphiToStr(2, false)), "lun.");
   EXPECT_THROW(TMethodesCalendrier::JourDelphiToStr(0, true), ERangeError);
   EXPECT_THROW(TMethodesCalendrier::JourDelphiToStr(8, true), ERangeError);
 
   String date = u"05 09 2012";
   TMethodesCalendrier::ConvertirLeMoisEnFrancais(date, true, false);
-  EXPECT_EQ(Utf8(date), "05 septembre 2012");
+  EXPECT_EQ(U8(date), "05 septembre 2012");
   date = u"12 10 2012";
   TMethodesCalendrier::ConvertirLeMoisEnFrancais(date, false, true);
-  EXPECT_EQ(Utf8(date), "12 Oct. 2012");
+  EXPECT_EQ(U8(date), "12 Oct. 2012");
   for (const char16_t* mauvais : {u"05 xx 2012", u"05092012", u"05 "})
   {
     String texte = mauvais;

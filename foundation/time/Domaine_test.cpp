@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/time/DomaineEssai_test.h"
+#include "foundation/time/JourEssai_test.h"
 #include <chrono>
 #include <initializer_list>
 #include <string>
@@ -17,25 +19,6 @@ TypeDomaine Semaines(std::initializer_list<Cardinal> semaines)
   for (Cardinal s : semaines)
     d.AjouterSemaine(s);
   return d;
-}
-
-TypeDomaine Lu(StringView texte)
-{
-  TypeDomaine d;
-  EXPECT_TRUE(d.FromString(texte)) << ChaineVersUtf8(texte);
-  return d;
-}
-
-std::string Texte(const TypeDomaine& d)
-{
-  return ChaineVersUtf8(d.ToString());
-}
-
-TDateTime Jour(int annee, unsigned mois, unsigned jour)
-{
-  using namespace std::chrono;
-  return static_cast<TDateTime>(
-    (sys_days(year(annee) / month(mois) / day(jour)) - sys_days(year(1899) / December / day(30))).count());
 }
 
 TypeDomaineMensuel Mois(std::initializer_list<Byte> rangs)

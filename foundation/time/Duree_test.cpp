@@ -4,16 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 constexpr Double NaN = std::numeric_limits<Double>::quiet_NaN();
 } // namespace
 

@@ -47,7 +47,7 @@ String Rogner(String ATexte)
 
 // ---- Dates ---------------------------------------------------------------
 
-struct TypeDateCivile
+struct TypeDateDecodee
 {
   Word Annee = 0;
   Word Mois = 0;
@@ -56,9 +56,9 @@ struct TypeDateCivile
   Integer JourSemaine = 0;
 };
 
-TypeDateCivile Decoder(TDateTime AJour)
+TypeDateDecodee Decoder(TDateTime AJour)
 {
-  TypeDateCivile d;
+  TypeDateDecodee d;
   Word heure = 0, minute = 0, seconde = 0, milliseconde = 0;
   DecodeDateTime(AJour, d.Annee, d.Mois, d.Jour, heure, minute, seconde, milliseconde);
   d.JourSemaine = DayOfWeek(AJour);
@@ -85,7 +85,7 @@ Char Minuscule(Char c)
 // the longest form; any other character is copied as it stands.
 String FormaterDate(StringView AMotif, TDateTime AJour)
 {
-  const TypeDateCivile d = Decoder(AJour);
+  const TypeDateDecodee d = Decoder(AJour);
   String texte;
   std::size_t i = 0;
   while (i < AMotif.size())
@@ -179,23 +179,23 @@ String SansDebut(const String& AMotif, std::size_t ANombre)
   return ANombre < AMotif.size() ? AMotif.substr(ANombre) : String();
 }
 
-TDateTime JourEntier(TDateTime ADate)
+TDateTime DebutDuJour(TDateTime ADate)
 {
   return std::trunc(ADate);
 }
 
 TDateTime DateDebut(Cardinal ASemaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin, Cardinal AIndJourSemDeb)
 {
-  const TDateTime debut = JourEntier(ADateDebutPremiereSemaine) + 7.0 * (static_cast<Double>(ASemaine) - 1) +
+  const TDateTime debut = DebutDuJour(ADateDebutPremiereSemaine) + 7.0 * (static_cast<Double>(ASemaine) - 1) +
                           static_cast<Double>(AIndJourSemDeb);
-  return std::max(debut, JourEntier(ADateMin));
+  return std::max(debut, DebutDuJour(ADateMin));
 }
 
 TDateTime DateFin(Cardinal ASemaine, TDateTime ADateDebutPremiereSemaine, TDateTime ADateMax, Cardinal AIndJourSemFin)
 {
-  const TDateTime fin = JourEntier(ADateDebutPremiereSemaine) + 7.0 * (static_cast<Double>(ASemaine) - 1) +
+  const TDateTime fin = DebutDuJour(ADateDebutPremiereSemaine) + 7.0 * (static_cast<Double>(ASemaine) - 1) +
                         static_cast<Double>(AIndJourSemFin);
-  return std::min(fin, JourEntier(ADateMax));
+  return std::min(fin, DebutDuJour(ADateMax));
 }
 
 // ---- Week lists ----------------------------------------------------------
@@ -628,8 +628,8 @@ String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateD
     return Rogner(premierMot + EcrireDate(debut, lettres));
 
   const TDateTime fin = DateFin(DerniereSemaineDomaine(semaines), ADateDebutPremiereSemaine, ADateMax, AIndJourSemFin);
-  const TypeDateCivile d = Decoder(debut);
-  const TypeDateCivile f = Decoder(fin);
+  const TypeDateDecodee d = Decoder(debut);
+  const TypeDateDecodee f = Decoder(fin);
   const Boolean memeAnnee = d.Annee == f.Annee;
   if (anneeFacultative && lettres.Y == 0 && !memeAnnee)
     lettres.Y = 2;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
+#include "foundation/time/DomaineEssai_test.h"
+#include "foundation/time/JourEssai_test.h"
 #include <chrono>
 #include <limits>
 #include <string>
@@ -11,18 +14,6 @@
 
 namespace {
 // Computed apart from the unit under test, by the standard civil calendar.
-TDateTime Jour(int annee, unsigned mois, unsigned jour)
-{
-  using namespace std::chrono;
-  return static_cast<TDateTime>(
-    (sys_days(year(annee) / month(mois) / day(jour)) - sys_days(year(1899) / December / day(30))).count());
-}
-
-std::string Utf8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 TypeDomaine D(const char16_t* texte)
 {
   TypeDomaine domaine;
@@ -30,16 +21,7 @@ TypeDomaine D(const char16_t* texte)
   return domaine;
 }
 
-std::string Texte(const TypeDomaine& domaine)
-{
-  return Utf8(domaine.ToString());
-}
-
-// Week 1 begins on Monday 3 September 2012; week 18 on Monday 31 December.
-const TDateTime Rentree2012 = Jour(2012, 9, 3);
 const TDateTime FinAnnee2012 = Jour(2013, 9, 1);
-// Week 1 begins on Monday 31 August 2015; 2015 has 53 calendar weeks.
-const TDateTime Rentree2015 = Jour(2015, 8, 31);
 
 std::vector<Cardinal> Nombres(const TypeListeCardinal& liste)
 {
@@ -97,11 +79,11 @@ TEST(MethodesDomaine, DateRenderingsOfWeeksAndRanges)
   };
   for (const Cas& c : cas)
   {
-    SCOPED_TRACE(Utf8(c.Domaine) + " " + Utf8(c.Motif));
-    EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDate(D(c.Domaine), Rentree2012, c.Min, c.Max, c.JourDeb, c.JourFin, c.Motif)),
+    SCOPED_TRACE(U8(c.Domaine) + " " + U8(c.Motif));
+    EXPECT_EQ(U8(TMethodesDomaine::ToStrDate(D(c.Domaine), Rentree2012, c.Min, c.Max, c.JourDeb, c.JourFin, c.Motif)),
               c.Attendu);
   }
-  EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDate(DomaineVide, Rentree2012, min, max, 0, 6, u"duau dd mmmm yyyy")), "?");
+  EXPECT_EQ(U8(TMethodesDomaine::ToStrDate(DomaineVide, Rentree2012, min, max, 0, 6, u"duau dd mmmm yyyy")), "?");
 }
 
 TEST(MethodesDomaine, UnionsAreRenderedRunByRun)
@@ -123,16 +105,16 @@ TEST(MethodesDomaine, UnionsAreRenderedRunByRun)
   };
   for (const Cas& c : cas)
   {
-    SCOPED_TRACE(Utf8(c.Domaine) + " " + Utf8(c.Separateur));
-    EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDatesAvecSeparateur(D(c.Domaine), Rentree2012, Rentree2012, FinAnnee2012, 0,
-                                                              6, c.Motif, c.Separateur)),
+    SCOPED_TRACE(U8(c.Domaine) + " " + U8(c.Separateur));
+    EXPECT_EQ(U8(TMethodesDomaine::ToStrDatesAvecSeparateur(D(c.Domaine), Rentree2012, Rentree2012, FinAnnee2012, 0, 6,
+                                                            c.Motif, c.Separateur)),
               c.Attendu);
   }
-  EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDates(D(u"[3,5..6]"), Rentree2012, Rentree2012, FinAnnee2012, 0, 6,
-                                              u"duau dd mm yyyy")),
-            "du 17/09/2012 au 23/09/2012 du 01/10/2012 au 14/10/2012");
   EXPECT_EQ(
-    Utf8(TMethodesDomaine::ToStrDates(DomaineVide, Rentree2012, Rentree2012, FinAnnee2012, 0, 6, u"duau dd mm yyyy")),
+    U8(TMethodesDomaine::ToStrDates(D(u"[3,5..6]"), Rentree2012, Rentree2012, FinAnnee2012, 0, 6, u"duau dd mm yyyy")),
+    "du 17/09/2012 au 23/09/2012 du 01/10/2012 au 14/10/2012");
+  EXPECT_EQ(
+    U8(TMethodesDomaine::ToStrDates(DomaineVide, Rentree2012, Rentree2012, FinAnnee2012, 0, 6, u"duau dd mm yyyy")),
     "");
 }
 
@@ -155,8 +137,8 @@ TEST(MethodesDomaine, DateOfTheFirstWeek)
   };
   for (const Cas& c : cas)
   {
-    SCOPED_TRACE(Utf8(c.Domaine) + " " + Utf8(c.Motif));
-    EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDatePremiereSemaine(D(c.Domaine), Rentree2012, c.Min, c.Jour, c.Motif)),
+    SCOPED_TRACE(U8(c.Domaine) + " " + U8(c.Motif));
+    EXPECT_EQ(U8(TMethodesDomaine::ToStrDatePremiereSemaine(D(c.Domaine), Rentree2012, c.Min, c.Jour, c.Motif)),
               c.Attendu);
   }
 }
@@ -184,16 +166,16 @@ TEST(MethodesDomaine, WeekNumberRenderings)
   };
   for (const Cas& c : cas)
   {
-    SCOPED_TRACE(Utf8(c.Domaine) + (c.Calendaire ? " calendaire" : ""));
+    SCOPED_TRACE(U8(c.Domaine) + (c.Calendaire ? " calendaire" : ""));
     const TypeDomaine domaine = D(c.Domaine);
-    EXPECT_EQ(Utf8(TMethodesDomaine::ToStrSemaineDomaine(domaine, Rentree2012, c.Calendaire)), c.Semaines);
-    EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDomaine(domaine, c.Calendaire, Rentree2012)), c.Crochets);
+    EXPECT_EQ(U8(TMethodesDomaine::ToStrSemaineDomaine(domaine, Rentree2012, c.Calendaire)), c.Semaines);
+    EXPECT_EQ(U8(TMethodesDomaine::ToStrDomaine(domaine, c.Calendaire, Rentree2012)), c.Crochets);
     // The bracketed form reads back to the same weeks.
     EXPECT_EQ(Texte(TMethodesDomaine::CreerDepuisStrDomaine(
                 TMethodesDomaine::ToStrDomaine(domaine, c.Calendaire, Rentree2012), c.Calendaire, Rentree2012)),
-              Utf8(c.Domaine));
+              U8(c.Domaine));
   }
-  EXPECT_EQ(Utf8(TMethodesDomaine::ToStrDomaine(DomaineVide, true, Rentree2012)), "[]");
+  EXPECT_EQ(U8(TMethodesDomaine::ToStrDomaine(DomaineVide, true, Rentree2012)), "[]");
 }
 
 // ---- Reading week lists --------------------------------------------------
@@ -230,7 +212,7 @@ TEST(MethodesDomaine, BracketedWeekListsAreExpanded)
   };
   for (const Cas& c : cas)
   {
-    SCOPED_TRACE(Utf8(c.Texte));
+    SCOPED_TRACE(U8(c.Texte));
     EXPECT_EQ(Nombres(AnalyserListeSemaines(c.Texte)), c.Nombres);
   }
 }
@@ -263,7 +245,7 @@ TEST(MethodesDomaine, DomainsFromBracketedWeekLists)
   };
   for (const Cas& c : cas)
   {
-    SCOPED_TRACE(Utf8(c.Texte));
+    SCOPED_TRACE(U8(c.Texte));
     EXPECT_EQ(Texte(TMethodesDomaine::CreerDepuisStrDomaine(c.Texte, c.Calendaire, c.Premiere)), c.Attendu);
   }
 }
@@ -290,7 +272,7 @@ TEST(MethodesDomaine, RunsAndFortnightlySequences)
   };
   for (const Cas& c : cas)
   {
-    SCOPED_TRACE(Utf8(c.Domaine));
+    SCOPED_TRACE(U8(c.Domaine));
     Cardinal debut = 99, fin = 99;
     Boolean enQuinzaine = !c.EnQuinzaine;
     TMethodesDomaine::EstEnQuinzaine(D(c.Domaine), debut, fin, enQuinzaine);
@@ -312,7 +294,7 @@ TEST(MethodesDomaine, RunsAndFortnightlySequences)
   };
   for (const Remplissage& r : remplissages)
   {
-    SCOPED_TRACE(Utf8(r.Domaine));
+    SCOPED_TRACE(U8(r.Domaine));
     TypeDomaine domaine = D(r.Domaine);
     TMethodesDomaine::RemplirLesSemainesEnQuinzaine(domaine);
     EXPECT_EQ(Texte(domaine), r.Attendu);
@@ -357,7 +339,7 @@ TEST(MethodesDomaine, ExtensionOfEveryRun)
   };
   for (const Cas& c : cas)
   {
-    SCOPED_TRACE(Utf8(c.Domaine) + " " + std::to_string(c.Avant) + " " + std::to_string(c.Apres));
+    SCOPED_TRACE(U8(c.Domaine) + " " + std::to_string(c.Avant) + " " + std::to_string(c.Apres));
     TypeDomaine etendu = D(u"[40]");
     EXPECT_EQ(TMethodesDomaine::Etendre(c.Avant, c.Apres, D(c.Domaine), etendu), c.Change);
     EXPECT_EQ(Texte(etendu), c.Attendu);
@@ -386,7 +368,7 @@ TEST(MethodesDomaine, RanksFirstWeeksRemovalAndToggling)
   };
   for (const Premieres& p : premieres)
   {
-    SCOPED_TRACE(Utf8(p.Domaine) + " " + std::to_string(p.Nombre));
+    SCOPED_TRACE(U8(p.Domaine) + " " + std::to_string(p.Nombre));
     EXPECT_EQ(Texte(TMethodesDomaine::PremieresSemaines(D(p.Domaine), p.Nombre)), p.Attendu);
   }
 
@@ -474,9 +456,9 @@ TEST(MethodesDomaine, FiftyTwoCharacterForm)
 {
   const TypeDomaine domaine = D(u"[1..3,7,52]");
   const String texte = TMethodesDomaine::ToStringWithoutBracket(domaine);
-  EXPECT_EQ(Utf8(texte), "1110001" + std::string(44, '0') + "1");
+  EXPECT_EQ(U8(texte), "1110001" + std::string(44, '0') + "1");
   EXPECT_EQ(TMethodesDomaine::CreerDepuisString(texte), domaine);
-  EXPECT_EQ(Utf8(TMethodesDomaine::ToStringWithoutBracket(DomaineVide)), std::string(52, '0'));
+  EXPECT_EQ(U8(TMethodesDomaine::ToStringWithoutBracket(DomaineVide)), std::string(52, '0'));
 
   EXPECT_EQ(Texte(TMethodesDomaine::CreerDepuisString(String(51, u'1'))), "[]");
   EXPECT_EQ(Texte(TMethodesDomaine::CreerDepuisString(String(52, u'x'))), "[1..52]");
@@ -487,12 +469,12 @@ TEST(MethodesDomaine, FiftyTwoCharacterForm)
 TEST(MethodesDomaine, TraceOfAnyBitSet)
 {
   const auto octets = D(u"[1..3,7,52]").Octets();
-  EXPECT_EQ(Utf8(TMethodesDomaine::TraceDebug(octets, 52)), "[1..3,7,52]");
-  EXPECT_EQ(Utf8(TMethodesDomaine::TraceDebug(octets, 2)), "[1..2]");
-  EXPECT_EQ(Utf8(TMethodesDomaine::TraceDebug(octets, 0)), "[]");
+  EXPECT_EQ(U8(TMethodesDomaine::TraceDebug(octets, 52)), "[1..3,7,52]");
+  EXPECT_EQ(U8(TMethodesDomaine::TraceDebug(octets, 2)), "[1..2]");
+  EXPECT_EQ(U8(TMethodesDomaine::TraceDebug(octets, 0)), "[]");
   // Bit 0 is not shown; bits beyond the bytes given are refused.
   const Byte un[] = {0xFF};
-  EXPECT_EQ(Utf8(TMethodesDomaine::TraceDebug(un, 7)), "[1..7]");
+  EXPECT_EQ(U8(TMethodesDomaine::TraceDebug(un, 7)), "[1..7]");
   EXPECT_THROW(TMethodesDomaine::TraceDebug(un, 8), ERangeError);
   EXPECT_THROW(TMethodesDomaine::TraceDebug({}, 1), ERangeError);
 }

@@ -2,21 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/time/DomaineEssai_test.h"
 #include <string>
 
 namespace {
-TypeDomaine Lu(StringView texte)
-{
-  TypeDomaine d;
-  EXPECT_TRUE(d.FromString(texte)) << ChaineVersUtf8(texte);
-  return d;
-}
-
-std::string Texte(const TypeDomaine& d)
-{
-  return ChaineVersUtf8(d.ToString());
-}
-
 class TableauValeursSemaine : public testing::Test
 {
 protected:

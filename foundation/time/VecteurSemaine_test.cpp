@@ -2,17 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/time/DomaineEssai_test.h"
 #include <array>
 #include <string>
 
 namespace {
-TypeDomaine Lu(StringView texte)
-{
-  TypeDomaine d;
-  EXPECT_TRUE(d.FromString(texte)) << ChaineVersUtf8(texte);
-  return d;
-}
-
 std::string Texte(const TypeDomaineHebdomadaire& semaines)
 {
   return ChaineVersUtf8(TypeDomaine(semaines).ToString());

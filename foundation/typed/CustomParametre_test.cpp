@@ -5,17 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 // Declared by no initialisation: the tests declare them, or let a write do it.
 XI_DECLARER_PARAMETRE(TParametreCardinalEssai, Cardinal, TMethodesCardinal);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 constexpr Double NaN = std::numeric_limits<Double>::quiet_NaN();
 
 TypeDomaine Domaine(StringView texte)

@@ -6,6 +6,7 @@
 
 #include <pthread.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <algorithm>
 #include <functional>
 #include <random>
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 template <class A>
 std::vector<typename A::TypeElement> Contenu(A& tableau)
 {
@@ -28,19 +24,19 @@ std::vector<typename A::TypeElement> Contenu(A& tableau)
 
 // An owned object that counts its destructions, so that a double free or a
 // leak shows. Mode 0 orders by Cle, mode 2 by Groupe; identity otherwise.
-class TTemoin : public TCustomComparable
+class TTemoinTableau : public TCustomComparable
 {
-  XI_DECLARER_CLASSE(TTemoin, TCustomComparable)
+  XI_DECLARER_CLASSE(TTemoinTableau, TCustomComparable)
 
-  TTemoin(int* destructions, Integer cle, Integer groupe = 0)
+  TTemoinTableau(int* destructions, Integer cle, Integer groupe = 0)
     : TCustomComparable(false), Cle(cle), Groupe(groupe), FDestructions(destructions)
   {
   }
-  ~TTemoin() override { ++*FDestructions; }
+  ~TTemoinTableau() override { ++*FDestructions; }
 
   TypeResultatComparaison ComparerAvec(TObject* objet, Integer mode) override
   {
-    auto* autre = dynamic_cast<TTemoin*>(objet);
+    auto* autre = dynamic_cast<TTemoinTableau*>(objet);
     if (!autre)
       return ComparerAdresses(this, objet, mode);
     const Integer a = mode == 2 ? Groupe : Cle;
@@ -180,10 +176,10 @@ TEST_F(TableauxTypes, SortingThatMeetsEqualElementsAllowsDuplicates)
   {
     Possede<TArrayOfObject> t = CreerPossede<TArrayOfObject>(0, 100);
     t->SetLibererElements(true);
-    t->AjouterTableau({Creer<TTemoin>(&destructions, 2, 7), Creer<TTemoin>(&destructions, 1, 7)});
+    t->AjouterTableau({Creer<TTemoinTableau>(&destructions, 2, 7), Creer<TTemoinTableau>(&destructions, 1, 7)});
     t->SetAvecDoublons(false);
     EXPECT_FALSE(t->GetDoublonsAutorises());
-    EXPECT_EQ(static_cast<TTemoin*>(t->GetElement(0))->Cle, 1);
+    EXPECT_EQ(static_cast<TTemoinTableau*>(t->GetElement(0))->Cle, 1);
     // Under mode 2 both belong to group 7.
     t->SetModeComparaison(2);
     EXPECT_EQ(t->GetModeComparaison(), 2);
@@ -293,17 +289,17 @@ TEST_F(TableauxTypes, StorageGrowsByItsFixedStep)
 TEST_F(TableauxTypes, AnOwningArrayFreesEachObjectOnceWhenItLetsItGo)
 {
   int destructions = 0;
-  TTemoin* garde = nullptr;
+  TTemoinTableau* garde = nullptr;
   {
     Possede<TArrayOfObject> t = CreerPossede<TArrayOfObject>(0, 100);
     t->SetLibererElements(true);
-    TTemoin* premier = Creer<TTemoin>(&destructions, 1);
+    TTemoinTableau* premier = Creer<TTemoinTableau>(&destructions, 1);
     t->Ajouter(premier);
     for (Integer cle = 2; cle <= 5; ++cle)
-      t->Ajouter(Creer<TTemoin>(&destructions, cle));
+      t->Ajouter(Creer<TTemoinTableau>(&destructions, cle));
     t->SetElement(0, premier); // the same object: kept
     EXPECT_EQ(destructions, 0);
-    t->SetElement(0, Creer<TTemoin>(&destructions, 6));
+    t->SetElement(0, Creer<TTemoinTableau>(&destructions, 6));
     EXPECT_EQ(destructions, 1);
     t->Supprimer(1);
     EXPECT_EQ(destructions, 2);
@@ -312,13 +308,13 @@ TEST_F(TableauxTypes, AnOwningArrayFreesEachObjectOnceWhenItLetsItGo)
     EXPECT_EQ(destructions, 3);
     // A non-owning array frees nothing.
     Possede<TArrayOfObject> vue = CreerPossede<TArrayOfObject>(0, 100);
-    garde = Creer<TTemoin>(&destructions, 9);
+    garde = Creer<TTemoinTableau>(&destructions, 9);
     vue->Ajouter(garde);
     vue->Vider();
     EXPECT_EQ(destructions, 3);
     t->Vider();
     EXPECT_EQ(destructions, 6);
-    t->Ajouter(Creer<TTemoin>(&destructions, 7));
+    t->Ajouter(Creer<TTemoinTableau>(&destructions, 7));
   }
   EXPECT_EQ(destructions, 7);
   Liberer(garde);
@@ -332,7 +328,7 @@ TEST_F(TableauxTypes, ACopyOfAnOwningArraySharesItsObjectsWithoutOwningThem)
     Possede<TArrayOfObject> t = CreerPossede<TArrayOfObject>(0, 100);
     t->SetLibererElements(true);
     t->SetIncrementTaille(7);
-    t->AjouterTableau({Creer<TTemoin>(&destructions, 1), Creer<TTemoin>(&destructions, 2)});
+    t->AjouterTableau({Creer<TTemoinTableau>(&destructions, 1), Creer<TTemoinTableau>(&destructions, 2)});
 
     Possede<TCustomArray> clone = t->Cloner();
     ASSERT_EQ(clone->ClassType(), &TArrayOfObject::InfoClasse);
@@ -345,7 +341,7 @@ TEST_F(TableauxTypes, ACopyOfAnOwningArraySharesItsObjectsWithoutOwningThem)
 
     Possede<TArrayOfObject> assigne = CreerPossede<TArrayOfObject>(0, 100);
     assigne->SetLibererElements(true);
-    assigne->Ajouter(Creer<TTemoin>(&destructions, 3));
+    assigne->Ajouter(Creer<TTemoinTableau>(&destructions, 3));
     assigne->Assign(t.get());
     EXPECT_EQ(destructions, 1); // its own object went
     EXPECT_FALSE(assigne->GetLibererElements());
@@ -412,8 +408,8 @@ TEST_F(TableauxTypes, MovingKeepsTheElementAndIsRefusedWhereItCouldNotBeInserted
     Possede<TArrayOfObject> o = CreerPossede<TArrayOfObject>(0, 100);
     o->SetLibererElements(true);
     o->SetToujoursTrie(true);
-    TTemoin* un = Creer<TTemoin>(&destructions, 1);
-    o->AjouterTableau({Creer<TTemoin>(&destructions, 2), un});
+    TTemoinTableau* un = Creer<TTemoinTableau>(&destructions, 1);
+    o->AjouterTableau({Creer<TTemoinTableau>(&destructions, 2), un});
     o->Deplacer(0, 1);
     EXPECT_EQ(o->NombreElements(), 2);
     EXPECT_EQ(o->GetElement(0), un);

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 namespace {
-Intf<IErreur> Erreur(const String& AMessage)
+Intf<IErreur> NouvelleErreur(const String& AMessage)
 {
   return Intf<IErreur>(Creer<TErreur>(AMessage));
 }
@@ -72,7 +72,7 @@ Boolean TEnregistrementSous::EcrireEtRemplacer(const TypeBaseEnregistrable& ABas
   }
   catch (const Exception& e)
   {
-    AErreur = Erreur(Format(RS_ErreurEnregistrerSous_S, {ANouveauNom}) + u" " + e.Message());
+    AErreur = NouvelleErreur(Format(RS_ErreurEnregistrerSous_S, {ANouveauNom}) + u" " + e.Message());
     return false;
   }
 
@@ -83,7 +83,8 @@ Boolean TEnregistrementSous::EcrireEtRemplacer(const TypeBaseEnregistrable& ABas
     std::error_code ec;
     std::filesystem::remove(std::filesystem::path(ChaineVersUtf8(fichier)), ec);
     if (ec && !erreurSuppression)
-      erreurSuppression = Erreur(Format(RS_ErreurSuppressionFichier_S_S, {fichier, Utf8VersChaine(ec.message())}));
+      erreurSuppression = NouvelleErreur(
+        Format(RS_ErreurSuppressionFichier_S_S, {fichier, Utf8VersChaine(ec.message())}));
   }
 
   // The user parameters are written anew for the new name, so the old
@@ -120,7 +121,7 @@ Boolean TEnregistrementSous::EnregistrerSous(const TypeBaseEnregistrable& ABase,
     }
     catch (const Exception& e)
     {
-      AErreur = Erreur(Format(RS_ErreurEnregistrerSous_S, {ANouveauNom}) + u" " + e.Message());
+      AErreur = NouvelleErreur(Format(RS_ErreurEnregistrerSous_S, {ANouveauNom}) + u" " + e.Message());
       return false;
     }
     return true;
@@ -147,7 +148,7 @@ void TEnregistrementSous::EnregistrerUneCopieSous(const TypeBaseEnregistrable& A
   AErreur = nullptr;
   if (!ABase.NomFichier.empty() && TFichiersCompagnons::MemeFichier(ANouveauNom, ABase.NomFichier))
   {
-    AErreur = Erreur(String(RS_CopieSurMemeFichier));
+    AErreur = NouvelleErreur(String(RS_CopieSurMemeFichier));
     return;
   }
   try
@@ -156,6 +157,6 @@ void TEnregistrementSous::EnregistrerUneCopieSous(const TypeBaseEnregistrable& A
   }
   catch (const Exception& e)
   {
-    AErreur = Erreur(e.Message());
+    AErreur = NouvelleErreur(e.Message());
   }
 }

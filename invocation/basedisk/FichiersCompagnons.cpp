@@ -26,11 +26,6 @@ String ChaineDe(const fs::path& AChemin)
   return Utf8VersChaine(AChemin.string());
 }
 
-String MessageSysteme(int AErreur)
-{
-  return Utf8VersChaine(std::strerror(AErreur));
-}
-
 String Rogner(const String& ATexte)
 {
   String t = ATexte;

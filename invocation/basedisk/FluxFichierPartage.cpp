@@ -14,11 +14,6 @@ XI_DECLARER_RS(RS_PositionFichierIncorrecte, u"Position de fichier incorrecte");
 
 namespace {
 
-String MessageSysteme(int AErreur)
-{
-  return Utf8VersChaine(std::strerror(AErreur));
-}
-
 // The lock bytes, far beyond any base file's content.
 constexpr off_t cZoneVerrous = off_t(1) << 62;
 constexpr off_t cAccesLecture = cZoneVerrous + 0;

@@ -6,14 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <string>
 
 namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 template <class P>
 Intf<ICustomParametre> Parametre(StringView nom, typename P::TypeValeur valeur)
 {

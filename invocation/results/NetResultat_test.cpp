@@ -7,17 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 template <class T, class... Args>
 Intf<IResultat> Nouveau(Args&&... args)
 {

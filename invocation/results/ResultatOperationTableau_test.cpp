@@ -80,7 +80,7 @@ struct TTableau
   Intf<IEditionResultatOperationTableau> Edition;
 };
 
-Intf<IResultat> Erreur(StringView message)
+Intf<IResultat> ErreurDeTableau(StringView message)
 {
   return Intf<IResultat>(Creer<TErreur>(String(message)));
 }
@@ -91,9 +91,9 @@ Intf<IResultat> Annulation(StringView message)
 }
 
 // Written by one formatter, read back by another with the given context.
-Intf<IResultatOperationTableau> AllerRetour(const Intf<IResultat>& resultat,
-                                            const Intf<IContexteSerialisation>& contexte = nullptr,
-                                            Boolean exceptions = true)
+Intf<IResultatOperationTableau> AllerRetourTableau(const Intf<IResultat>& resultat,
+                                                   const Intf<IContexteSerialisation>& contexte = nullptr,
+                                                   Boolean exceptions = true)
 {
   Possede<TBinaryFormatter> ecrivain = CreerPossede<TBinaryFormatter>();
   Intf<IFormatter> e(static_cast<IFormatter*>(ecrivain.get()));
@@ -124,7 +124,8 @@ TEST_F(ResultatOperationTableau, ASecondElementFailingWhileGoingOn)
 {
   TTableau t;
   EXPECT_TRUE(t.Edition->AjouterResultat(nullptr, 1, TypeOptionOperationTableau::OOT_ContinuerSiErreur));
-  EXPECT_FALSE(t.Edition->AjouterResultat(Erreur(u"refusé"), 2, TypeOptionOperationTableau::OOT_ContinuerSiErreur));
+  EXPECT_FALSE(
+    t.Edition->AjouterResultat(ErreurDeTableau(u"refusé"), 2, TypeOptionOperationTableau::OOT_ContinuerSiErreur));
   EXPECT_TRUE(t.Edition->AjouterResultat(nullptr, 3, TypeOptionOperationTableau::OOT_ContinuerSiErreur));
   EXPECT_EQ(t.Resultat->NombreReussis(), 2);
   EXPECT_EQ(t.Resultat->NombreEchecs(), 1);
@@ -135,7 +136,7 @@ TEST_F(ResultatOperationTableau, ASecondElementFailingWhileGoingOn)
   EXPECT_EQ(t.Resultat->GetNombreResultats(), 1); // the element's own result
   EXPECT_EQ(t.Edition->Resultat(TypeOptionOperationTableau::OOT_ContinuerSiErreur), Intf<IResultat>(t.Resultat));
   EXPECT_EQ(ListeArticlesEnEchec(Intf<IResultat>(t.Resultat)), Numeros{2});
-  EXPECT_TRUE(ListeArticlesEnEchec(Erreur(u"autre")).empty());
+  EXPECT_TRUE(ListeArticlesEnEchec(ErreurDeTableau(u"autre")).empty());
 
   // Failures counted without a result of their own leave nothing to answer.
   TTableau sansEnfant;
@@ -151,7 +152,7 @@ TEST_F(ResultatOperationTableau, TheFirstFailureRaisesTheWholeWhenAskedTo)
   t.Edition->AjouterResultat(nullptr, 1, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
   try
   {
-    t.Edition->AjouterResultat(Erreur(u"refusé"), 2, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    t.Edition->AjouterResultat(ErreurDeTableau(u"refusé"), 2, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
     FAIL();
   }
   catch (const EResultatAnnulation&)
@@ -166,7 +167,7 @@ TEST_F(ResultatOperationTableau, TheFirstFailureRaisesTheWholeWhenAskedTo)
 
   // An exception caught on an element: its carried result, else its message.
   TTableau objets;
-  objets.Edition->AjouterResultatObjet(EResultat(Erreur(u"porté")), 5,
+  objets.Edition->AjouterResultatObjet(EResultat(ErreurDeTableau(u"porté")), 5,
                                        TypeOptionOperationTableau::OOT_ContinuerSiErreur);
   objets.Edition->AjouterResultatObjet(Exception(u"levée"), 6, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
   EXPECT_EQ(objets.Resultat->ListeArticlesEnEchec(), (Numeros{5, 6}));
@@ -215,9 +216,9 @@ TEST_F(ResultatOperationTableau, ArticlesCrossTheWireAsIdentifiersOfTheirTable)
   t.Edition->AjouterEchec(2);
   t.Edition->AjouterEchec(7);
   t.Edition->AjouterAnnule(7);
-  t.Edition->AjouterResultat(Erreur(u"détail"));
+  t.Edition->AjouterResultat(ErreurDeTableau(u"détail"));
 
-  Intf<IResultatOperationTableau> relu = AllerRetour(
+  Intf<IResultatOperationTableau> relu = AllerRetourTableau(
     Intf<IResultat>(t.Resultat), Intf<IContexteSerialisation>(Creer<TContexteEssai>(interfaceTable)));
   ASSERT_TRUE(relu);
   EXPECT_EQ(relu->NombreReussis(), 1);
@@ -228,16 +229,16 @@ TEST_F(ResultatOperationTableau, ArticlesCrossTheWireAsIdentifiersOfTheirTable)
   EXPECT_EQ(dynamic_cast<TResultatOperationTableau*>(relu.Get())->Table(), interfaceTable);
 
   // A reader that does not know the table keeps the identifiers.
-  relu = AllerRetour(Intf<IResultat>(t.Resultat));
+  relu = AllerRetourTableau(Intf<IResultat>(t.Resultat));
   ASSERT_TRUE(relu);
   EXPECT_EQ(relu->ListeArticlesEnEchec(), (Numeros{1002, 1007}));
   EXPECT_FALSE(dynamic_cast<TResultatOperationTableau*>(relu.Get())->Table());
 
   // A deleted article fails the write, unless absent ones are tolerated.
   table->Supprimes.insert(7);
-  EXPECT_THROW(AllerRetour(Intf<IResultat>(t.Resultat)), std::out_of_range);
+  EXPECT_THROW(AllerRetourTableau(Intf<IResultat>(t.Resultat)), std::out_of_range);
   t.Edition->SetToleranceArticlesAbsents(true);
-  relu = AllerRetour(Intf<IResultat>(t.Resultat));
+  relu = AllerRetourTableau(Intf<IResultat>(t.Resultat));
   ASSERT_TRUE(relu);
   EXPECT_EQ(relu->ListeArticlesEnEchec(), (Numeros{1002, 0}));
   EXPECT_EQ(relu->ListeArticlesAnnules(), Numeros{0});

@@ -6,16 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/runtime/TexteEssai_test.h"
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-std::string U8(const String& s)
-{
-  return ChaineVersUtf8(s);
-}
-
 // A formatter over its own memory stream: written, rewound, read back.
 struct TCanal
 {

@@ -63,12 +63,12 @@ TEST(Interlocuteurs, ListesParIdentifiantEtGestionnaire)
   EXPECT_EQ(ListeProxiesInterlocuteur(1), nullptr);
 }
 
-class TBoucleEssai : public TObjetInterfacable, public virtual IBoucleEvenements
+class TBoucleEvenementsEssai : public TObjetInterfacable, public virtual IBoucleEvenements
 {
-  XI_DECLARER_CLASSE(TBoucleEssai, TObjetInterfacable)
+  XI_DECLARER_CLASSE(TBoucleEvenementsEssai, TObjetInterfacable)
 
 public:
-  TBoucleEssai() : TObjetInterfacable(true) {}
+  TBoucleEvenementsEssai() : TObjetInterfacable(true) {}
   Boolean EnFermeture() override { return Fermeture; }
   Boolean TraiterUnMessage() override
   {
@@ -124,7 +124,7 @@ TEST(ModeCommit, SansExtensionAucunCommit)
 
 TEST(ModeCommit, TraitementDesMessagesEtAttente)
 {
-  Intf<TBoucleEssai> boucle(Creer<TBoucleEssai>());
+  Intf<TBoucleEvenementsEssai> boucle(Creer<TBoucleEvenementsEssai>());
   TExtensionTemporaire extension(IBoucleEvenements::IID, Intf<IInterface>(boucle->InterfaceDeBase()));
   String crochets;
   SetCrochetsTraiterMessages([&] { crochets += u"avant;"; }, [&] { crochets += u"après;"; });
