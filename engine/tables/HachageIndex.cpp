@@ -8,9 +8,9 @@ namespace {
 constexpr std::size_t cCapaciteMinimale = 16;
 } // namespace
 
-void THachageIndex::Ajouter(Cardinal AHachage, std::uint64_t ACle, Cardinal ANumero)
+void THachageIndex::Ajouter(Cardinal AHachage, Cardinal ANumero, TArticleXi_* AArticle)
 {
-  const TypeCase c{ACle, AHachage, ANumero};
+  const TypeCase c{AHachage, ANumero, AArticle};
   Placer(c);
   Noter(true, c);
 }

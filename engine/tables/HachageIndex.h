@@ -2,10 +2,11 @@
 // that an equality lookup and the uniqueness check cost one probe instead of
 // a binary search through the table's articles. Open addressing with linear
 // probing; a removal shifts the entries that follow back into the hole, so
-// no tombstone lengthens later probes. Each slot keeps the hash and the key
-// (or its first eight bytes) beside the number: growing, removing and
-// rolling back never read an article, and a key of eight bytes at most is
-// found without reading one.
+// no tombstone lengthens later probes. Each slot keeps the hash and the
+// article beside the number: growing, removing and rolling back never read
+// an article, and a lookup reads the slot, then the article it names (one
+// read fewer than going through the table's numbers, which is what the
+// lookup costs).
 //
 // While transactions are open every change is journalled with its inverse,
 // level by level, like the index's other collections.
@@ -15,31 +16,41 @@
 #include "foundation/runtime/Types.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 XI_DECLARER_RS(RS_HachageSansTransaction, u"Aucune transaction n'est ouverte sur la table de hachage de l'index");
 
+class TArticleXi_;
+
 class THachageIndex
 {
 public:
-  void Ajouter(Cardinal AHachage, std::uint64_t ACle, Cardinal ANumero);
+  // What a lookup finds: Numero 0 when nothing.
+  struct TypeTrouve
+  {
+    Cardinal Numero = 0;
+    TArticleXi_* Article = nullptr;
+  };
+
+  // AArticle: the article of that number, which the table keeps at the same
+  // address as long as the number exists (and gives back on a rollback).
+  void Ajouter(Cardinal AHachage, Cardinal ANumero, TArticleXi_* AArticle);
   // False when the couple is not there.
   Boolean Retirer(Cardinal AHachage, Cardinal ANumero);
-  // The first number of that hash and stored key that AEgale accepts (it
-  // tells the rest of a longer key); 0 when none.
+  // The first entry of that hash that AEgale(number, article) accepts (it
+  // tells the key); nothing when none.
   template <class F>
-  Cardinal Chercher(Cardinal AHachage, std::uint64_t ACle, F&& AEgale) const
+  TypeTrouve Chercher(Cardinal AHachage, F&& AEgale) const
   {
     if (FNombre == 0)
-      return 0;
+      return {};
     for (std::size_t i = AHachage & FMasque;; i = (i + 1) & FMasque)
     {
       const TypeCase& c = FCases[i];
       if (c.Numero == 0)
-        return 0;
-      if (c.Hachage == AHachage && c.Cle == ACle && AEgale(c.Numero))
-        return c.Numero;
+        return {};
+      if (c.Hachage == AHachage && AEgale(c.Numero, c.Article))
+        return {c.Numero, c.Article};
     }
   }
   // Every couple out (journalled when a transaction is open).
@@ -57,9 +68,9 @@ private:
   // Numero 0: an empty slot (article numbers start at 1).
   struct TypeCase
   {
-    std::uint64_t Cle = 0;
     Cardinal Hachage = 0;
     Cardinal Numero = 0;
+    TArticleXi_* Article = nullptr;
   };
   struct TypeChangement
   {

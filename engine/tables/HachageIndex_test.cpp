@@ -1,5 +1,7 @@
 #include "engine/tables/HachageIndex.h"
 
+#include "engine/tables/TableXi.h"
+
 #include "foundation/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +49,7 @@ TEST(HachageIndex, RandomChangesAndNestedTransactionsMatchAModel)
       {
         if (!modele.count({h, n}))
         {
-          hachage.Ajouter(h, n % 3, n);
+          hachage.Ajouter(h, n, nullptr);
           modele.insert({h, n});
         }
       }
@@ -90,22 +92,29 @@ TEST(HachageIndex, RandomChangesAndNestedTransactionsMatchAModel)
   }
 }
 
-TEST(HachageIndex, LookupMatchesHashStoredKeyAndTestAndEndsWithoutTransactionRaise)
+TEST(HachageIndex, LookupMatchesHashAndTestAndKeepsTheArticleAndEndsWithoutTransactionRaise)
 {
   THachageIndex hachage;
-  const auto tous = [](Cardinal) { return true; };
-  EXPECT_EQ(hachage.Chercher(5, 1, tous), 0u);
-  hachage.Ajouter(5, 1, 10);
-  hachage.Ajouter(5, 1, 11);
-  hachage.Ajouter(5, 2, 13);
-  hachage.Ajouter(6, 1, 12);
-  EXPECT_EQ(hachage.Chercher(5, 1, tous), 10u);
-  EXPECT_EQ(hachage.Chercher(5, 1, [](Cardinal n) { return n == 11; }), 11u);
-  // The stored key tells apart what the hash does not.
-  EXPECT_EQ(hachage.Chercher(5, 2, tous), 13u);
-  EXPECT_EQ(hachage.Chercher(5, 3, tous), 0u);
-  EXPECT_EQ(hachage.Chercher(5, 1, [](Cardinal n) { return n == 12; }), 0u);
-  EXPECT_EQ(hachage.Chercher(6, 1, tous), 12u);
+  TArticleXi_ articles[4];
+  const auto tous = [](Cardinal, TArticleXi_*) { return true; };
+  EXPECT_EQ(hachage.Chercher(5, tous).Numero, 0u);
+  hachage.Ajouter(5, 10, &articles[0]);
+  hachage.Ajouter(5, 11, &articles[1]);
+  hachage.Ajouter(6, 12, &articles[2]);
+  const THachageIndex::TypeTrouve premier = hachage.Chercher(5, tous);
+  EXPECT_EQ(premier.Numero, 10u);
+  EXPECT_EQ(premier.Article, &articles[0]);
+  // The test tells apart what the hash does not, by number or by article.
+  EXPECT_EQ(hachage.Chercher(5, [](Cardinal n, TArticleXi_*) { return n == 11; }).Article, &articles[1]);
+  EXPECT_EQ(hachage.Chercher(5, [&](Cardinal, TArticleXi_* a) { return a == &articles[1]; }).Numero, 11u);
+  EXPECT_EQ(hachage.Chercher(5, [](Cardinal n, TArticleXi_*) { return n == 12; }).Numero, 0u);
+  EXPECT_EQ(hachage.Chercher(6, tous).Article, &articles[2]);
+  // A rolled-back removal gives the article back with its number.
+  hachage.InitTrans();
+  EXPECT_TRUE(hachage.Retirer(5, 10));
+  EXPECT_EQ(hachage.Chercher(5, tous).Numero, 11u);
+  hachage.Rollback();
+  EXPECT_EQ(hachage.Chercher(5, [](Cardinal n, TArticleXi_*) { return n == 10; }).Article, &articles[0]);
   EXPECT_THROW(hachage.Commit(), EInvalidOperation);
   EXPECT_THROW(hachage.Rollback(), EInvalidOperation);
 }

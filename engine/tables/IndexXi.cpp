@@ -1,9 +1,11 @@
 #include "engine/tables/IndexXi.h"
 
 #include "foundation/containers/TriFusion.h"
+#include "foundation/runtime/Assertion.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/OptionsLibrairies.h"
+#include "foundation/runtime/TexteLocal.h"
 #include "foundation/serialisation/SerialiseursTypes.h"
 
 #include <algorithm>
@@ -249,6 +251,7 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltr
   FComparaisonDesChamps = ADesChamps;
   FComparaisonCompilee = ADesChamps && AComparaison.Code != &ComparerParComparateur;
   PreparerHachage();
+  FEntreesAVerifier = ATable->EnTransaction();
   // Last: from here on the table owns the index.
   ATable->AjouterHook(this);
 }
@@ -301,26 +304,56 @@ void TIndexComparaison_::PreparerHachage()
     return;
   std::vector<TypeChampHache> champs;
   Integer total = 0;
+  Boolean parComparateur = false;
   for (TInfoChamp* champ : FChampsCle)
   {
-    const Integer largeur = champ ? LargeurComparaisonOctets(champ->Comparateur()) : 0;
-    if (largeur == 0 || champ->Size() != largeur)
+    if (!champ)
       return;
-    champs.push_back({champ->Offset(), largeur});
-    total += largeur;
+    const TComparateur_ comparateur = champ->Comparateur();
+    const Integer largeur = LargeurComparaisonOctets(comparateur);
+    if (largeur != 0 && champ->Size() == largeur)
+    {
+      champs.push_back({champ->Offset(), largeur});
+      total += largeur;
+      continue;
+    }
+    TypeChampHache c{champ->Offset(), champ->Size(), ghOctets, 0, comparateur};
+    if ((comparateur == &TBaseComparer::ComparerString || comparateur == &TBaseComparer::ComparerTexte) &&
+        champ->Size() == static_cast<Integer>(sizeof(String)))
+    {
+      c.Genre = ghTexte;
+      c.Options = comparateur == &TBaseComparer::ComparerTexte ? ocIgnorerCasse : 0;
+    }
+    else if ((comparateur == &TBaseComparer::ComparerShortString ||
+              comparateur == &TBaseComparer::ComparerShortTexte) &&
+             champ->Size() == static_cast<Integer>(sizeof(ShortString)))
+    {
+      c.Genre = ghTexteCourt;
+      c.Options = comparateur == &TBaseComparer::ComparerShortTexte ? ocIgnorerCasse : 0;
+    }
+    else if ((comparateur == &TBaseComparer::ComparerDouble || comparateur == &TBaseComparer::ComparerDate) &&
+             champ->Size() == static_cast<Integer>(sizeof(Double)))
+      c.Genre = ghReel;
+    else
+      // ComparerReal among them: within a tolerance, equality is not
+      // transitive and no hash agrees with it.
+      return;
+    champs.push_back(c);
+    parComparateur = true;
   }
   FChampsHaches = std::move(champs);
-  FCleExacte = total <= 8;
+  FCleExacte = !parComparateur && total <= 8;
   FCleUnChamp = FCleExacte && FChampsHaches.size() == 1;
   FHachage = std::make_unique<THachageIndex>();
 }
 
-TIndexComparaison_::TypeCleHachee TIndexComparaison_::Hacher(const void* AContenu) const
+Cardinal TIndexComparaison_::Hacher(const void* AContenu) const
 {
   const Byte* octets = static_cast<const Byte*>(AContenu);
   if (FCleExacte)
   {
-    // The whole key in eight bytes: the slot alone tells it.
+    // The whole key in eight bytes: hashed as one number, as
+    // ChercherUnChamp does.
     std::uint64_t cle = 0;
     Integer decalage = 0;
     for (const TypeChampHache& c : FChampsHaches)
@@ -328,26 +361,44 @@ TIndexComparaison_::TypeCleHachee TIndexComparaison_::Hacher(const void* AConten
       cle |= LireCleUnChamp(octets + c.Offset, c.Taille) << decalage;
       decalage += 8 * c.Taille;
     }
-    return {HacherCleExacte(cle), cle};
+    return HacherCleExacte(cle);
   }
-  // Longer keys: hashed by chunks of eight bytes, the first eight kept.
+  // Longer keys and keys told equal by their comparers: hashed field by
+  // field, bytes by chunks of eight.
   std::uint64_t h = 0x9e3779b97f4a7c15ULL;
-  std::uint64_t premiers = 0;
-  Integer nbPremiers = 0;
   for (const TypeChampHache& c : FChampsHaches)
-    for (Integer i = 0; i < c.Taille; i += 8)
+    switch (c.Genre)
     {
-      const Integer n = std::min<Integer>(8, c.Taille - i);
-      std::uint64_t morceau = 0;
-      std::memcpy(&morceau, octets + c.Offset + i, static_cast<std::size_t>(n));
-      h = Melanger(h ^ morceau);
-      if (nbPremiers < 8)
+    case ghOctets:
+      for (Integer i = 0; i < c.Taille; i += 8)
       {
-        premiers |= morceau << (8 * nbPremiers);
-        nbPremiers += n;
+        const Integer n = std::min<Integer>(8, c.Taille - i);
+        std::uint64_t morceau = 0;
+        std::memcpy(&morceau, octets + c.Offset + i, static_cast<std::size_t>(n));
+        h = Melanger(h ^ morceau);
       }
+      break;
+    case ghTexte:
+      h = Melanger(h ^ HacherTexte(*reinterpret_cast<const String*>(octets + c.Offset), c.Options));
+      break;
+    case ghTexteCourt:
+      h = Melanger(
+        h ^ HacherTexte(ShortStringVersChaine(*reinterpret_cast<const ShortString*>(octets + c.Offset)), c.Options));
+      break;
+    case ghReel:
+    {
+      Double valeur;
+      std::memcpy(&valeur, octets + c.Offset, sizeof valeur);
+      // The two zeros are equal (a NaN equals nothing: its hash is moot).
+      if (valeur == 0)
+        valeur = 0;
+      std::uint64_t bits;
+      std::memcpy(&bits, &valeur, sizeof bits);
+      h = Melanger(h ^ bits);
+      break;
     }
-  return {static_cast<Cardinal>(h ^ (h >> 32)), premiers};
+    }
+  return static_cast<Cardinal>(h ^ (h >> 32));
 }
 
 Boolean TIndexComparaison_::MemeCle(const void* AContenu1, const void* AContenu2) const
@@ -355,32 +406,36 @@ Boolean TIndexComparaison_::MemeCle(const void* AContenu1, const void* AContenu2
   const Byte* a = static_cast<const Byte*>(AContenu1);
   const Byte* b = static_cast<const Byte*>(AContenu2);
   for (const TypeChampHache& c : FChampsHaches)
-    if (std::memcmp(a + c.Offset, b + c.Offset, static_cast<std::size_t>(c.Taille)) != 0)
+    if (c.Genre == ghOctets ? std::memcmp(a + c.Offset, b + c.Offset, static_cast<std::size_t>(c.Taille)) != 0
+                            : c.Comparateur(a + c.Offset, b + c.Offset) != 0)
       return false;
   return true;
 }
 
-Cardinal TIndexComparaison_::ChercherParHachage(const void* AContenu) const
+THachageIndex::TypeTrouve TIndexComparaison_::ChercherParHachage(const void* AContenu) const
 {
-  const TypeCleHachee h = Hacher(AContenu);
-  if (FCleExacte)
-    return FHachage->Chercher(h.Hachage, h.Cle, [](Cardinal) { return true; });
-  return FHachage->Chercher(h.Hachage, h.Cle,
-                            [&](Cardinal ANumero) { return MemeCle(ContenuNumero(ANumero), AContenu); });
+  const Boolean surs = ArticlesSurs();
+  return FHachage->Chercher(Hacher(AContenu), [&](Cardinal ANumero, TArticleXi_* AArticle) {
+    return (surs || EntreeVivante(ANumero, AArticle)) && MemeCle(FTable->ContenuArticle(AArticle), AContenu);
+  });
 }
 
 Boolean TIndexComparaison_::CleEgaleAutreHachee(const void* AContenu, Cardinal ANumero) const
 {
-  const TypeCleHachee h = Hacher(AContenu);
-  return FHachage->Chercher(h.Hachage, h.Cle, [&](Cardinal n) {
-    return n != ANumero && (FCleExacte || MemeCle(ContenuNumero(n), AContenu));
-  }) != 0;
+  return FHachage
+           ->Chercher(Hacher(AContenu),
+                      [&](Cardinal n, TArticleXi_* AArticle) {
+                        return n != ANumero && EntreeVivante(n, AArticle) &&
+                               MemeCle(FTable->ContenuArticle(AArticle), AContenu);
+                      })
+           .Numero != 0;
 }
 
 void TIndexComparaison_::AjouterHachage(Cardinal ANumero)
 {
-  const TypeCleHachee h = Hacher(ContenuNumero(ANumero));
-  FHachage->Ajouter(h.Hachage, h.Cle, ANumero);
+  TArticleXi_* article = FTable->TrouverArticle(ANumero);
+  XI_ASSERT(article, "an article entering the hash table exists");
+  FHachage->Ajouter(Hacher(FTable->ContenuArticle(article)), ANumero, article);
 }
 
 Boolean TIndexComparaison_::ParHachage(Integer ALevel) const
@@ -640,7 +695,7 @@ void TIndexComparaison_::Localiser(Cardinal ANumero, const void* AContenu, TypeM
   FNbPlacementsQuestion = FNbPlacements;
   FAncienHache = FHachage && AMode == modeUnique;
   if (FAncienHache)
-    FAncienHachage = Hacher(AContenu).Hachage;
+    FAncienHachage = Hacher(AContenu);
 }
 
 Boolean TIndexComparaison_::Relocaliser(Cardinal ANumero)
@@ -767,15 +822,16 @@ Boolean TIndexComparaison_::PeutSupprimer(Cardinal ANumero, const void* AContenu
 
 void TIndexComparaison_::ApresSuppression(Cardinal ANumero)
 {
+  // First: the entry names an article already released.
+  if (FAncienHache)
+    FHachage->Retirer(FAncienHachage, ANumero);
+  FAncienHache = false;
   Relocaliser(ANumero);
   FRangCache = 0;
   if (FEtatModif == emEnAttente)
     FNumerosEnAttente->Remove(ANumero);
   else if (FEtatModif == emDansListe && FAnciennePosition > 0)
     FNumerosTries->Delete(FAnciennePosition - 1);
-  if (FAncienHache)
-    FHachage->Retirer(FAncienHachage, ANumero);
-  FAncienHache = false;
   FEtatModif = emInchange;
 }
 
@@ -894,17 +950,25 @@ Integer TIndexComparaison_::Chercher(const void* AContenu, Integer ALevel, Boole
 Cardinal TIndexComparaison_::ChercherNumeroGeneral(const void* AContenu, Integer ALevel)
 {
   if (ParHachage(ALevel))
-    return ChercherParHachage(AContenu);
+    return ChercherParHachage(AContenu).Numero;
   Boolean trouve = false;
   const Integer position = Chercher(AContenu, ALevel, trouve);
   return trouve ? FNumerosTries->GetVal(position - 1) : 0;
+}
+
+TArticleXi_* TIndexComparaison_::ChercherArticleGeneral(const void* AContenu, Integer ALevel)
+{
+  if (ParHachage(ALevel))
+    return ChercherParHachage(AContenu).Article;
+  const Cardinal numero = ChercherNumeroGeneral(AContenu, ALevel);
+  return numero != 0 ? FTable->TrouverArticle(numero) : nullptr;
 }
 
 TCardinalDynArray TIndexComparaison_::ChercherNumeros(const void* AContenu, Integer ALevel)
 {
   if (ParHachage(ALevel))
   {
-    const Cardinal numero = ChercherParHachage(AContenu);
+    const Cardinal numero = ChercherParHachage(AContenu).Numero;
     return numero != 0 ? TCardinalDynArray{numero} : TCardinalDynArray{};
   }
   Boolean trouve = false;
@@ -1025,6 +1089,7 @@ TIndexComparaison_* ChercherIndexSurChamps(TXi* ATable, TTableauOuvert<TInfoCham
 void TIterateurIndexXi::Initialiser(TIndexXi* AIndex)
 {
   FIndex = AIndex;
+  FComparaison = dynamic_cast<TIndexComparaison_*>(AIndex);
   FTable = AIndex->Table();
   FRang = 1;
   FNumero = AIndex->NumeroAuRang(1);
@@ -1034,6 +1099,7 @@ void TIterateurIndexXi::Initialiser(TIndexXi* AIndex)
 Boolean TIterateurIndexXi::InitialiserSurCle(TIndexComparaison_* AIndex, const void* AContenu, Integer ALevel)
 {
   FIndex = AIndex;
+  FComparaison = AIndex;
   FTable = AIndex->Table();
   Boolean trouve = false;
   FRang = static_cast<Cardinal>(AIndex->Chercher(AContenu, ALevel, trouve));
@@ -1042,7 +1108,7 @@ Boolean TIterateurIndexXi::InitialiserSurCle(TIndexComparaison_* AIndex, const v
   return trouve;
 }
 
-Boolean TIterateurIndexXi::MoveNext()
+Boolean TIterateurIndexXi::MoveNextGeneral()
 {
   if (FEtat == 0 && FTable->ArticleExiste(FNumero))
   {

@@ -11,9 +11,12 @@
 // numbers and are sorted and merged in one pass at the next read, so that
 // loading many articles costs one sort.
 //
-// An index whose entries can only be unique and whose key fields compare by
-// their bytes (integers, enumerations, Booleans, GUIDs) keeps beside it a
-// hash table from key to number: it answers the uniqueness check and the
+// An index whose entries can only be unique and whose key fields have a
+// hash consistent with their comparers (integers, enumerations, Booleans,
+// GUIDs by their bytes; texts by their collation key; dates and exact reals
+// by value, but not reals compared with a tolerance: that equality is not
+// transitive, no hash agrees with it) keeps beside it a hash table from key
+// to article: it answers the uniqueness check and the
 // equality lookups on the whole key, and lets unique entries wait among the
 // pending numbers too, so that creating many articles under a unique index
 // costs one sort rather than one shift of the sorted numbers each.
@@ -224,6 +227,19 @@ class TIndexComparaison_ : public TIndexXi
   Cardinal RangDe(Cardinal ANumero) override;
   TCardinalDynArray Numeros() override;
   Integer Nombre() override;
+  // The step of Suivant when nothing is pending and ANumero still stands at
+  // ARang with another entry after it: a walk's common step, in line. False
+  // (nothing changed) otherwise.
+  Boolean SuivantDirect(Cardinal& ARang, Cardinal& ANumero) const
+  {
+    const Cardinal nombre = static_cast<Cardinal>(FNumerosTries->Count());
+    if (FNumerosEnAttente->Count() != 0 || ARang < 1 || ARang >= nombre ||
+        FNumerosTries->GetValSansControle(static_cast<Integer>(ARang - 1)) != ANumero)
+      return false;
+    ANumero = FNumerosTries->GetValSansControle(static_cast<Integer>(ARang));
+    ++ARang;
+    return true;
+  }
 
   // The 1-based position of the first entry whose key is not below that of
   // AContenu on the first ALevel key fields (all when ALevel <= 0); count + 1
@@ -233,15 +249,19 @@ class TIndexComparaison_ : public TIndexXi
   // The number of the first entry with an equal key, 0 when none.
   Cardinal ChercherNumero(const void* AContenu, Integer ALevel)
   {
-    // The hottest path: a whole key of one field that the hash slot tells
-    // alone.
+    // The hottest path: a whole key of one field of eight bytes at most,
+    // answered by the hash table in line.
     if (FCleUnChamp && (ALevel <= 0 || ALevel >= static_cast<Integer>(FChampsCle.size())))
-    {
-      const std::uint64_t cle = LireCleUnChamp(static_cast<const Byte*>(AContenu) + FChampsHaches[0].Offset,
-                                               FChampsHaches[0].Taille);
-      return FHachage->Chercher(HacherCleExacte(cle), cle, [](Cardinal) { return true; });
-    }
+      return (ArticlesSurs() ? ChercherUnChamp<false>(AContenu) : ChercherUnChamp<true>(AContenu)).Numero;
     return ChercherNumeroGeneral(AContenu, ALevel);
+  }
+  // The article of the first entry with an equal key, nil when none: on the
+  // hash table, one read fewer than the number then its article.
+  TArticleXi_* ChercherArticle(const void* AContenu, Integer ALevel)
+  {
+    if (FCleUnChamp && (ALevel <= 0 || ALevel >= static_cast<Integer>(FChampsCle.size())))
+      return (ArticlesSurs() ? ChercherUnChamp<false>(AContenu) : ChercherUnChamp<true>(AContenu)).Article;
+    return ChercherArticleGeneral(AContenu, ALevel);
   }
   // The numbers of all entries with an equal key, in index order.
   TCardinalDynArray ChercherNumeros(const void* AContenu, Integer ALevel);
@@ -312,22 +332,41 @@ private:
   void InsererUnique(Cardinal ANumero, Integer APosition);
 
   // The hash table, when the filter gives only unique entries and every key
-  // field compares by its bytes.
+  // field has a hash that agrees with its comparer.
   void PreparerHachage();
-  // The hash of a key and what its slot keeps of it: the whole key when it
-  // fits in eight bytes, else its first eight bytes.
-  struct TypeCleHachee
+  // The hash of a key: equal for keys the key fields' comparers hold equal.
+  Cardinal Hacher(const void* AContenu) const;
+  // Whether an entry of the hash table names the table's live article of
+  // that number.
+  Boolean EntreeVivante(Cardinal ANumero, const TArticleXi_* AArticle) const
   {
-    Cardinal Hachage;
-    std::uint64_t Cle;
-  };
-  TypeCleHachee Hacher(const void* AContenu) const;
+    return FTable->TrouverArticle(ANumero) == AArticle;
+  }
+  // Every entry of the hash table names a live article. Not so while the
+  // table tells its hooks of a deletion or a rollback (another hook may
+  // read this index before it has heard), nor for an index declared inside
+  // a transaction (it never hears of that level's rollback): there each
+  // entry is checked before its article is read. The check costs a read of
+  // the table's slots on the hottest path, which would hold back the
+  // lookups that follow.
+  Boolean ArticlesSurs() const { return !FEntreesAVerifier && !FTable->AnnonceLiberations(); }
+  // A whole key of one field by the hash table.
+  template <Boolean AVerifier>
+  THachageIndex::TypeTrouve ChercherUnChamp(const void* AContenu) const
+  {
+    const TypeChampHache champ = FChampsHaches[0];
+    const std::uint64_t cle = LireCleUnChamp(static_cast<const Byte*>(AContenu) + champ.Offset, champ.Taille);
+    return FHachage->Chercher(HacherCleExacte(cle), [&](Cardinal ANumero, TArticleXi_* AArticle) {
+      return (!AVerifier || EntreeVivante(ANumero, AArticle)) &&
+             LireCleUnChamp(static_cast<const Byte*>(FTable->ContenuArticle(AArticle)) + champ.Offset, champ.Taille) ==
+               cle;
+    });
+  }
   // The stored article enters the hash table.
   void AjouterHachage(Cardinal ANumero);
   Boolean MemeCle(const void* AContenu1, const void* AContenu2) const;
-  // The number of the entry whose whole key is that of AContenu, 0 when
-  // none, by the hash table.
-  Cardinal ChercherParHachage(const void* AContenu) const;
+  // The entry whose whole key is that of AContenu, by the hash table.
+  THachageIndex::TypeTrouve ChercherParHachage(const void* AContenu) const;
   // Whether an entry other than ANumero has the key of AContenu, by the
   // hash table.
   Boolean CleEgaleAutreHachee(const void* AContenu, Cardinal ANumero) const;
@@ -337,6 +376,7 @@ private:
   // A read on the whole key that the hash table answers.
   Boolean ParHachage(Integer ALevel) const;
   Cardinal ChercherNumeroGeneral(const void* AContenu, Integer ALevel);
+  TArticleXi_* ChercherArticleGeneral(const void* AContenu, Integer ALevel);
   // A field of 1, 2, 4 or 8 bytes as a number.
   static std::uint64_t LireCleUnChamp(const Byte* AOctets, Integer ATaille)
   {
@@ -376,10 +416,23 @@ private:
     return static_cast<Cardinal>(h ^ (h >> 32));
   }
 
+  // How a key field is hashed and told equal: by its bytes, or through its
+  // comparer (texts by their collation key, exact reals by value).
+  enum TypeGenreChampHache : Byte
+  {
+    ghOctets,
+    ghTexte,
+    ghTexteCourt,
+    ghReel
+  };
   struct TypeChampHache
   {
     Integer Offset;
     Integer Taille;
+    TypeGenreChampHache Genre = ghOctets;
+    // The text comparison's options (TexteLocal.h).
+    Cardinal Options = 0;
+    TComparateur_ Comparateur = nullptr;
   };
 
   Possede<TListeTrieeParNumeros> FNumerosTries;
@@ -413,6 +466,8 @@ private:
   // FAncienHache).
   Cardinal FAncienHachage = 0;
   Boolean FAncienHache = false;
+  // Declared inside a transaction: see ArticlesSurs.
+  Boolean FEntreesAVerifier = false;
 };
 
 // An index a table creates for its own needs (the referencing).
@@ -467,6 +522,8 @@ struct TIterateurIndexXi
   Cardinal FNumero = 0;
   TIndexXi* FIndex = nullptr;
   TXi* FTable = nullptr;
+  // FIndex when it is a comparison index: its steps go in line.
+  TIndexComparaison_* FComparaison = nullptr;
 
   // From rank 1.
   void Initialiser(TIndexXi* AIndex);
@@ -474,8 +531,16 @@ struct TIterateurIndexXi
   // an equal key exists. The walk goes on past the equal keys to the end of
   // the index: the caller stops when the key changes.
   Boolean InitialiserSurCle(TIndexComparaison_* AIndex, const void* AContenu, Integer ALevel);
-  Boolean MoveNext();
+  Boolean MoveNext()
+  {
+    if (FEtat == 1 && FComparaison && FComparaison->SuivantDirect(FRang, FNumero))
+      return true;
+    return MoveNextGeneral();
+  }
   // MoveNext, then the current article's content copied into AContenu.
   Boolean Suivant(void* AContenu);
   Cardinal Numero() const { return FNumero; }
+
+private:
+  Boolean MoveNextGeneral();
 };

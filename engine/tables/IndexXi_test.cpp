@@ -119,6 +119,46 @@ private:
     return true;
   }
 };
+struct TypeMesureEssai
+{
+  Double Valeur;
+  TDateTime Jour;
+  String Nom;
+};
+
+const TDescriptionRecord& DecrireRecord(const TypeMesureEssai*)
+{
+  static const TDescriptionRecord d{"TypeMesureEssai",
+                                    {Champ(u"Valeur", &TypeMesureEssai::Valeur),
+                                     Champ(u"Jour", &TypeMesureEssai::Jour, &InfoTypeTDateTime),
+                                     Champ(u"Nom", &TypeMesureEssai::Nom)}};
+  return d;
+}
+
+// A hook that looks a code up in a unique index when the table tells it of
+// a deletion or a rollback: registered first, it reads before the index has
+// heard.
+class THookChercheurCode : public THookXi
+{
+  XI_DECLARER_CLASSE(THookChercheurCode, THookXi)
+
+  explicit THookChercheurCode(TXi* ATable) : THookXi(ATable) {}
+
+  void ApresSuppression(Cardinal) override { Chercher(); }
+  TObject* DebutTransaction() override { return nullptr; }
+  void AnnulerTransaction(TObject*) override { Chercher(); }
+
+  TIndexComparaison_* Index = nullptr;
+  Integer Code = 0;
+  std::vector<std::pair<Cardinal, const TArticleXi_*>> Trouves;
+
+private:
+  void Chercher()
+  {
+    const TypeEleveEssai cle{Code, u"", 0, false};
+    Trouves.emplace_back(Index->ChercherNumero(&cle, 0), Index->ChercherArticle(&cle, 0));
+  }
+};
 } // namespace
 
 TEST(IndexXi, UniqueIndexRefusesDuplicateCreationAndModificationButAcceptsUnchangedKey)
@@ -815,15 +855,13 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
   }
 }
 
-// A key of nine bytes: the hash table keeps only its first eight, so keys
-// alike on those must still be told apart by the articles, through changes
-// and a rollback; keys compared otherwise than by bytes get no hash table.
+// A key of nine bytes: keys alike on their first eight must still be told
+// apart by the articles, through changes and a rollback.
 TEST(IndexXi, UniqueIndexOnAKeyLongerThanEightBytesTellsKeysApartByTheArticles)
 {
   Possede<TXi> table = CreerTable();
   TIndexComparaison_* index = Declarer(table.get(), true, {u"Code", u"Age", u"Supprime"});
   ASSERT_TRUE(index->AUnHachage());
-  EXPECT_FALSE(Declarer(table.get(), true, {u"Nom"})->AUnHachage());
   EXPECT_FALSE(Declarer(table.get(), false, {u"Code"})->AUnHachage());
 
   const Cardinal vivant = Ajouter(table.get(), 1, u"a", 7, false);
@@ -859,4 +897,135 @@ TEST(IndexXi, UniqueIndexOnAKeyLongerThanEightBytesTellsKeysApartByTheArticles)
   EXPECT_EQ(chercher(1, 8, true), 0u);
   EXPECT_EQ(index->Numeros(), (TCardinalDynArray{vivant, supprime}));
   EXPECT_EQ(Ajouter(table.get(), 1, u"e", 7, false), 0u);
+}
+
+// The hash table names articles: a lookup made while the table tells its
+// hooks of released articles, or by an index that never heard of a
+// rollback, must not answer with a released article.
+TEST(IndexXi, KeyLookupsNeverAnswerAReleasedArticle)
+{
+  using TTrouve = std::pair<Cardinal, const TArticleXi_*>;
+  const TTrouve rien{0u, nullptr};
+  for (const std::vector<String>& champs : {std::vector<String>{u"Code"}, std::vector<String>{u"Code", u"Age"}})
+  {
+    SCOPED_TRACE(champs.size());
+    Possede<TXi> table = CreerTable();
+    THookChercheurCode* chercheur = Creer<THookChercheurCode>(table.get());
+    table->AjouterHook(chercheur);
+    TIndexComparaison_* index = Declarer(table.get(), true, champs);
+    ASSERT_TRUE(index->AUnHachage());
+    chercheur->Index = index;
+    auto trouver = [&](Integer ACode, TIndexComparaison_* AIndex) {
+      const TypeEleveEssai cle{ACode, u"", 0, false};
+      const Cardinal numero = AIndex->ChercherNumero(&cle, 0);
+      const TArticleXi_* article = AIndex->ChercherArticle(&cle, 0);
+      EXPECT_EQ(article, numero != 0 ? table->TrouverArticle(numero) : nullptr) << ACode;
+      return TTrouve{numero, article};
+    };
+
+    const Cardinal a = Ajouter(table.get(), 5, u"a");
+    const Cardinal b = Ajouter(table.get(), 6, u"b");
+    EXPECT_EQ(trouver(5, index), TTrouve(a, table->TrouverArticle(a)));
+    chercheur->Code = 5;
+    EXPECT_TRUE(table->SupprimerArticle(a));
+    EXPECT_EQ(chercheur->Trouves, std::vector<TTrouve>{rien});
+
+    // A creation rolled back; then a deletion rolled back gives the same
+    // article back.
+    table->InitTransaction();
+    ASSERT_NE(Ajouter(table.get(), 7, u"c"), 0u);
+    chercheur->Code = 7;
+    chercheur->Trouves.clear();
+    table->Rollback();
+    EXPECT_EQ(chercheur->Trouves, std::vector<TTrouve>{rien});
+    const TArticleXi_* articleB = table->TrouverArticle(b);
+    table->InitTransaction();
+    EXPECT_TRUE(table->SupprimerArticle(b));
+    EXPECT_EQ(trouver(6, index), rien);
+    table->Rollback();
+    EXPECT_EQ(table->TrouverArticle(b), articleB);
+    EXPECT_EQ(trouver(6, index), TTrouve(b, articleB));
+    EXPECT_EQ(trouver(7, index), rien);
+
+    // Declared inside a level, an index never hears of its rollback; the
+    // released number and memory come back for another key.
+    table->InitTransaction();
+    ASSERT_NE(Ajouter(table.get(), 8, u"d"), 0u);
+    TIndexComparaison_* tardif = Declarer(table.get(), true, champs);
+    ASSERT_NE(Ajouter(table.get(), 9, u"e"), 0u);
+    EXPECT_NE(trouver(9, tardif).first, 0u);
+    table->Rollback();
+    EXPECT_EQ(trouver(9, tardif), rien);
+    const Cardinal f = Ajouter(table.get(), 10, u"f");
+    EXPECT_EQ(trouver(10, tardif), TTrouve(f, table->TrouverArticle(f)));
+    EXPECT_EQ(trouver(9, tardif), rien);
+    EXPECT_NE(Ajouter(table.get(), 9, u"g"), 0u);
+  }
+}
+
+// Keys told equal by their comparers: texts ignoring case (and a decomposed
+// accent equal to the composed one) and exact reals (the two zeros equal)
+// are hashed so that equal keys meet; reals within a tolerance get no hash
+// table and still refuse a near duplicate.
+TEST(IndexXi, UniqueIndexHashesKeysAsTheirComparersTellThemEqual)
+{
+  Possede<TXi> table = CreerPossede<TXi>(&TArticle<TypeMesureEssai>::DecrireArticle);
+  TIndexComparaison_* noms = Declarer(table.get(), true, {u"Nom"});
+  TIndexComparaison_* jours = Declarer(table.get(), true, {u"Jour"});
+  TIndexComparaison_* valeurs = Declarer(table.get(), true, {u"Valeur"});
+  ASSERT_TRUE(noms->AUnHachage());
+  ASSERT_TRUE(jours->AUnHachage());
+  EXPECT_FALSE(valeurs->AUnHachage());
+  Double suivante = 100;
+  auto ajouter = [&](const String& ANom, TDateTime AJour) {
+    const TypeMesureEssai m{suivante += 1, AJour, ANom};
+    return table->AjouterArticle(&m);
+  };
+  auto parNom = [&](const String& ANom) {
+    const TypeMesureEssai cle{0, 0, ANom};
+    return noms->ChercherNumero(&cle, 0);
+  };
+
+  const Cardinal dupont = ajouter(u"Dupont", 1);
+  const Cardinal eric = ajouter(u"\u00C9ric", 2);
+  ASSERT_NE(dupont, 0u);
+  ASSERT_NE(eric, 0u);
+  struct TypeCasNom
+  {
+    const char16_t* Nom;
+    Cardinal Attendu;
+  };
+  TDateTime jour = 10;
+  for (const TypeCasNom& c :
+       {TypeCasNom{u"Dupont", dupont}, TypeCasNom{u"DUPONT", dupont}, TypeCasNom{u"\u00E9ric", eric},
+        TypeCasNom{u"E\u0301ric", eric}, TypeCasNom{u"Eric", 0}, TypeCasNom{u"Dupond", 0}})
+  {
+    SCOPED_TRACE(ChaineVersUtf8(c.Nom));
+    EXPECT_EQ(parNom(c.Nom), c.Attendu);
+    EXPECT_EQ(ajouter(c.Nom, jour += 1) == 0, c.Attendu != 0);
+    EXPECT_EQ(parNom(c.Nom), c.Attendu != 0 ? c.Attendu : table->NumeroMax());
+  }
+
+  table->InitTransaction();
+  EXPECT_TRUE(table->SupprimerArticle(dupont));
+  const Cardinal autre = ajouter(u"dUPONT", 3);
+  ASSERT_NE(autre, 0u);
+  EXPECT_EQ(parNom(u"dupont"), autre);
+  table->Rollback();
+  EXPECT_EQ(parNom(u"dupont"), dupont);
+  EXPECT_EQ(ajouter(u"DuPont", 4), 0u);
+
+  // The two zeros are one date.
+  const Cardinal zero = ajouter(u"z\u00E9ro", 0.0);
+  ASSERT_NE(zero, 0u);
+  EXPECT_EQ(ajouter(u"moins z\u00E9ro", -0.0), 0u);
+  const TypeMesureEssai cleJour{0, -0.0, u""};
+  EXPECT_EQ(jours->ChercherNumero(&cleJour, 0), zero);
+
+  // Within the tolerance of the real comparer: refused all the same.
+  TypeMesureEssai m{};
+  ASSERT_TRUE(table->LireArticle(zero, &m));
+  const TypeMesureEssai presque{m.Valeur * (1 + 1e-14), 51, u"presque"};
+  EXPECT_EQ(table->AjouterArticle(&presque), 0u);
+  EXPECT_EQ(table->DernierHookRefusant(), valeurs);
 }

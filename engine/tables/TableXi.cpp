@@ -332,6 +332,7 @@ Boolean TXi::SupprimerArticle(Cardinal ANumero)
   --FNbArticles;
   LibererArticle(article);
 
+  const TGardeAnnonceLiberations annonce(this);
   const std::size_t nbApres = FHooks.size();
   for (std::size_t i = 0; i < nbApres && i < FHooks.size(); ++i)
     FHooks[i]->ApresSuppression(ANumero);

@@ -395,6 +395,10 @@ class TXi : public TObjIntf
 
   Integer DernierStatut() const { return FDernierStatut; }
   THookXi* DernierHookRefusant() const { return FDernierHookRefusant; }
+  // While the table tells its hooks of a deletion or of a rollback, the
+  // articles it has released may still be named by the hooks that have not
+  // heard yet (an index another hook reads meanwhile).
+  Boolean AnnonceLiberations() const { return FAnnoncesLiberations > 0; }
 
   const TypeInfosArticle& InfosArticle() const { return FInfosArticle; }
   // The free numbers: below the highest existing number, without article.
@@ -473,6 +477,20 @@ protected:
   THookXi* FDernierHookRefusant = nullptr;
   Integer FNbDemandesTransactions = 0;
   Integer FDernierStatut = cStatutXiFait;
+  Integer FAnnoncesLiberations = 0;
+
+  // Counts one announcement of released articles for its lifetime.
+  class TGardeAnnonceLiberations
+  {
+  public:
+    explicit TGardeAnnonceLiberations(TXi* ATable) : FTable(ATable) { ++FTable->FAnnoncesLiberations; }
+    ~TGardeAnnonceLiberations() { --FTable->FAnnoncesLiberations; }
+    TGardeAnnonceLiberations(const TGardeAnnonceLiberations&) = delete;
+    TGardeAnnonceLiberations& operator=(const TGardeAnnonceLiberations&) = delete;
+
+  private:
+    TXi* FTable;
+  };
 
 private:
   friend class TInfosTransaction;

@@ -137,8 +137,8 @@ const TypeLigne* LireParCle(const A& AAdapt, Int64 ACle)
 {
   TypeLigne cherche{};
   cherche.Cle = ACle;
-  const Cardinal numero = AAdapt.Index->ChercherNumero(&cherche, 0);
-  return numero != 0 ? AAdapt.Trouver(numero) : nullptr;
+  const TArticleXi_* article = AAdapt.Index->ChercherArticle(&cherche, 0);
+  return article ? static_cast<const TypeLigne*>(AAdapt.Table->ContenuArticle(article)) : nullptr;
 }
 // Visits every article in key order.
 template <class A, class F>
@@ -509,7 +509,10 @@ void Enregistrer(const char* AOperation, TParametres AParametres, void (*ABenchm
   auto* b = benchmark::RegisterBenchmark(NomRun(AOperation, AParametres.Ordre, AParametres.Nombre, ANom).c_str(),
                                          ABenchmark, AParametres);
   b->Unit(benchmark::kMicrosecond);
-  if (AParametres.Nombre >= 100000)
+  // A creation costs too much to repeat; a read runs for the minimum time:
+  // three passes on a loaded machine left the ratio to chance.
+  const std::string operation(AOperation);
+  if (AParametres.Nombre >= 100000 && operation.find("Creation") != std::string::npos)
     b->Iterations(AParametres.Nombre >= 1000000 ? 1 : 3);
 }
 

@@ -544,10 +544,12 @@ class TXiClientServeur : public TXiClientServeur_, public virtual IXiType<T>
   // is copied into AContenu.
   Cardinal ChercherArticleParIndex(TIndexComparaison<T>* AIndex, T& AContenu, Integer ALevel)
   {
-    const Cardinal numero = ChercherNumero(AIndex, AContenu, ALevel);
-    if (numero != 0)
-      TXi::LireArticle(numero, &AContenu);
-    return numero;
+    TAccesTypeXi<T>::VerifierIndex(this, AIndex);
+    const TArticleXi_* article = AIndex->ChercherArticle(&AContenu, ALevel);
+    if (!article)
+      return 0;
+    AContenu = static_cast<const TArticle<T>*>(article)->Contenu;
+    return article->Numero();
   }
 
 protected:

@@ -244,6 +244,7 @@ void TXi::Rollback()
   CopierEtat(*snapshot);
   FSlots->Rollback();
   // The hooks hear of it once the table is whole again.
+  const TGardeAnnonceLiberations annonce(this);
   TerminerHooks(*snapshot, [](THookXi* AHook, TObject* AObjet) { AHook->AnnulerTransaction(AObjet); });
 }
 

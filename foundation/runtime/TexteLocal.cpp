@@ -11,6 +11,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 XI_DECLARER_RS(RS_OptionsComparaisonInconnues, u"Options de comparaison de textes inconnues");
 
@@ -103,6 +104,12 @@ private:
 
   UCollator* FCollateurs[4] = {};
 };
+
+UCollator* CollateurDuThread(TypeOptionsComparaison options)
+{
+  thread_local TCollateursDuThread collateurs;
+  return collateurs.Collateur(options);
+}
 
 Integer Collationner(UCollator* c, StringView a, StringView b)
 {
@@ -224,8 +231,7 @@ Integer ComparerChaines(StringView a, StringView b, TypeOptionsComparaison optio
 {
   if (options & ~OptionsConnues)
     throw EArgumentException(RS_OptionsComparaisonInconnues);
-  thread_local TCollateursDuThread collateurs;
-  UCollator* c = collateurs.Collateur(options);
+  UCollator* c = CollateurDuThread(options);
   if (options & ocTriChaines)
     return Collationner(c, a, b);
 
@@ -239,6 +245,33 @@ Integer ComparerChaines(StringView a, StringView b, TypeOptionsComparaison optio
   if (signesA != signesB)
     return signesA < signesB ? -1 : 1;
   return Collationner(c, a, b);
+}
+
+std::uint64_t HacherTexte(StringView texte, TypeOptionsComparaison options)
+{
+  if (options & ~OptionsConnues)
+    throw EArgumentException(RS_OptionsComparaisonInconnues);
+  UCollator* c = CollateurDuThread(options);
+  const UChar* source = reinterpret_cast<const UChar*>(texte.data());
+  const int32_t longueur = static_cast<int32_t>(texte.size());
+  std::array<uint8_t, 256> court;
+  std::vector<uint8_t> long_;
+  uint8_t* cle = court.data();
+  int32_t taille = ucol_getSortKey(c, source, longueur, cle, static_cast<int32_t>(court.size()));
+  if (taille > static_cast<int32_t>(court.size()))
+  {
+    long_.resize(static_cast<std::size_t>(taille));
+    cle = long_.data();
+    taille = ucol_getSortKey(c, source, longueur, cle, taille);
+  }
+  // FNV-1a over the key's bytes.
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (int32_t i = 0; i < taille; ++i)
+  {
+    h ^= cle[i];
+    h *= 0x100000001b3ULL;
+  }
+  return h;
 }
 
 Integer ComparerSansAccentNiCasse(StringView a, StringView b)

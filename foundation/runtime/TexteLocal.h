@@ -5,6 +5,7 @@
 
 #include "foundation/runtime/Types.h"
 
+#include <cstdint>
 #include <string>
 
 // Upper and lower case of the whole text under the user's locale.
@@ -27,6 +28,12 @@ Integer ComparerChaines(StringView a, StringView b, TypeOptionsComparaison optio
 
 // The same ignoring case and accents.
 Integer ComparerSansAccentNiCasse(StringView a, StringView b);
+
+// A hash of the text, equal for the texts ComparerChaines finds equal under
+// the same options: the hash of its collation key, since folding the case
+// alone would part texts the locale holds equal (a decomposed accent, an
+// ignorable character). Unknown option bits raise EArgumentException.
+std::uint64_t HacherTexte(StringView texte, TypeOptionsComparaison options = 0);
 
 // The text in the ASCII code page: an accented letter loses its accent,
 // any other character outside ASCII becomes '?'. One byte per character

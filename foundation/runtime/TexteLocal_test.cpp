@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +85,27 @@ TEST(TexteLocal, ComparisonModesFollowTheFrenchCollation)
     EXPECT_EQ(ComparerChaines(c.B, c.A, ocIgnorerCasse | ocIgnorerAccents), -c.SansAccentNiCasse);
     EXPECT_EQ(ComparerChaines(c.B, c.A, ocTriChaines | ocIgnorerCasse), -c.TriChainesSansCasse);
   }
+}
+
+// A hash table of texts needs equal hashes for texts the comparison holds
+// equal, in every mode; unequal ones here happen to hash apart too.
+TEST(TexteLocal, TextHashAgreesWithTheComparisonInEveryMode)
+{
+  std::vector<std::pair<String, String>> paires;
+  for (const TCasComparaison& c : CasComparaison)
+    paires.emplace_back(c.A, c.B);
+  // Ignorable in the collation, and a text longer than a short key.
+  paires.emplace_back(u"ab\u00ADc", u"abc");
+  paires.emplace_back(String(300, u'é'), String(300, u'E'));
+  paires.emplace_back(String(300, u'e'), String(299, u'e') + u"f");
+  for (const auto& [a, b] : paires)
+    for (TypeOptionsComparaison options :
+         {0u, ocIgnorerCasse, ocIgnorerAccents, ocIgnorerCasse | ocIgnorerAccents, ocTriChaines})
+    {
+      SCOPED_TRACE(ChaineVersUtf8(a) + " / " + ChaineVersUtf8(b) + " " + std::to_string(options));
+      EXPECT_EQ(HacherTexte(a, options) == HacherTexte(b, options), ComparerChaines(a, b, options) == 0);
+    }
+  EXPECT_THROW(HacherTexte(u"a", 0x8), EArgumentException);
 }
 
 TEST(TexteLocal, UnknownComparisonOptionsAreRefused)
