@@ -381,9 +381,12 @@ void TFichierNetBase::Lire(std::vector<String>* ANoms, Intf<IErreur>& AErreur)
     {
       TCustomNetDonnee* donnee = nullptr;
       formatter->LireNetDonnee(donnee, erreur);
-      if (auto* netXi = dynamic_cast<TNetXi*>(donnee); netXi && netXi->Table() && ANoms)
+      auto* netXi = dynamic_cast<TNetXi*>(donnee);
+      if (netXi && netXi->Table() && ANoms)
         ANoms->push_back(netXi->Table()->ClassName());
       AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, titreDonnees);
+      if (netXi && FProgression)
+        FProgression->Avancer();
     }
     LireCommandes(formatter.get(), AErreur);
   }
@@ -507,6 +510,8 @@ Boolean TFichierNetBase::ConstruireImage(const String& ATitre, Intf<IErreur>& AE
     {
       formatter->EcrireNetDonnee(donnee, erreur);
       AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, titreDonnee);
+      if (FProgression && dynamic_cast<TNetXi*>(donnee))
+        FProgression->Avancer();
     }
   }
   catch (const Exception& e)
@@ -650,4 +655,12 @@ TCustomNetDonnee* TFichierNetBase::GetNetDonneeParNom(StringView ANom)
 void TFichierNetBase::ConserverNetDonnee(TNetDonneeConservee* ADonnee)
 {
   FBase->ConserverNetDonnee(ADonnee);
+}
+
+Boolean TFichierNetBase::Signaler(const std::function<void(const String& ANomFichier, TStream* AFlux)>& ARappel)
+{
+  if (!FFichierOuvert || !Existe() || !HandleValide())
+    return false;
+  ARappel(FNomFichier, FFichierOuvert->Flux());
+  return true;
 }

@@ -11,12 +11,14 @@
 // before anything is appended again.
 #pragma once
 
+#include "invocation/basedisk/BaseDeDonnees.h"
 #include "invocation/basedisk/FichierReseau.h"
 #include "invocation/basefile/CommandeModification.h"
 #include "invocation/basefile/ContexteSerialisation.h"
 #include "invocation/basefile/ListeNetFormatterClass.h"
 #include "invocation/basefile/NetFormatter.h"
 
+#include <functional>
 #include <vector>
 
 class TNetBase;
@@ -82,7 +84,7 @@ class TFichierNetBase : public TObjetInterfacable, public virtual ISupportNetFor
   void Fermer();
   // Puts the appended commands on disk; a failure raises
   // EExceptionEcritureFichierPhysique.
-  void Flush();
+  virtual void Flush();
   Boolean EcrituresEnAttente() const { return FEcrituresEnAttente; }
   // The open stream's size, or the file's on disk.
   Int64 Taille() const;
@@ -133,6 +135,11 @@ class TFichierNetBase : public TObjetInterfacable, public virtual ISupportNetFor
   void DebutLectureDepuisFlux(const Intf<IBinaryFormatter>& ABinaire);
   // The open file back; a torn last command is cut off a writable file.
   void FinLectureEnMemoire();
+  // Steps once per table section read or written; nil: none. Not owned.
+  void SetProgression(IProgression* AProgression) { FProgression = AProgression; }
+  // When the file exists and is open: ARappel gets its name and its open
+  // stream, and the answer is True.
+  Boolean Signaler(const std::function<void(const String& ANomFichier, TStream* AFlux)>& ARappel);
   // The number of commands replayed by the last Lire.
   Integer NombreCommandesLues() const { return FNombreCommandesLues; }
 
@@ -175,4 +182,5 @@ private:
   Integer FNombreCommandesLues = 0;
   // Where the complete commands end when the last one is cut short; -1.
   Int64 FFinComplete = -1;
+  IProgression* FProgression = nullptr;
 };

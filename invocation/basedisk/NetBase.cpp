@@ -1,6 +1,8 @@
 #include "invocation/basedisk/NetBase.h"
 
+#include "engine/base/Verifiable.h"
 #include "foundation/runtime/Format.h"
+#include "foundation/runtime/InformationApplication.h"
 #include "invocation/services/GenerateurGuid.h"
 
 #include <algorithm>
@@ -50,6 +52,57 @@ public:
 private:
   TBaseXi* FBase;
 };
+
+// The file object steps the progress while it is set, and never after.
+class TGardeProgressionFichier
+{
+public:
+  TGardeProgressionFichier(TFichierNetBase* AFichier, IProgression* AProgression) : FFichier(AFichier)
+  {
+    FFichier->SetProgression(AProgression);
+  }
+  ~TGardeProgressionFichier() { FFichier->SetProgression(nullptr); }
+  TGardeProgressionFichier(const TGardeProgressionFichier&) = delete;
+  TGardeProgressionFichier& operator=(const TGardeProgressionFichier&) = delete;
+
+private:
+  TFichierNetBase* FFichier;
+};
+
+// Closes the progress display on every way out.
+class TGardeFinProgression
+{
+public:
+  explicit TGardeFinProgression(IProgression* AProgression) : FProgression(AProgression) {}
+  ~TGardeFinProgression()
+  {
+    if (FProgression)
+      FProgression->Terminer();
+  }
+  TGardeFinProgression(const TGardeFinProgression&) = delete;
+  TGardeFinProgression& operator=(const TGardeFinProgression&) = delete;
+
+private:
+  IProgression* FProgression;
+};
+
+String TexteVersionBase(const TypeVersion& AVersion)
+{
+  const TypeVersion quatre(AVersion, 4);
+  if (Intf<IInformationApplication> infos = GetInformationApplication())
+    return infos->TexteVersion(quatre);
+  String texte;
+  for (std::size_t i = 0; i < quatre.Numeros.size(); ++i)
+    texte += (i ? u"." : u"") + IntToStr(quatre.Numeros[i]);
+  return texte;
+}
+
+void RetirerVerificateur(const Intf<IVerificateurNetBase>& AVerificateur)
+{
+  if (AVerificateur)
+    if (Intf<IVerifiable> verifiable = AVerificateur.Query<IVerifiable>())
+      TSingletonVerifiables::Enlever(Intf<IInterface>(verifiable));
+}
 
 } // namespace
 
@@ -134,7 +187,11 @@ TNetBase::~TNetBase()
   FProxiesClient.reset();
   FProxiesLocaux.reset();
   FSession = nullptr;
-  FVerificateur = nullptr;
+  FSource = nullptr;
+  FControleursPostLecture.clear();
+  FControleursPreEcriture.clear();
+  FObservateurControle = nullptr;
+  SetVerificateur(nullptr);
   FCommandes.reset();
   ViderNetDonnees();
   FFichier.reset();
@@ -147,7 +204,8 @@ TNetBase::~TNetBase()
 
 Boolean TNetBase::TrouverInterface(const TGUID& iid, void** objet)
 {
-  return OffrirInterfaces<IInfosNetBase, INetBaseInstanciee>(this, iid, objet) ||
+  return OffrirInterfaces<IInfosNetBase, INetBaseInstanciee, IBaseDeDonnees, IControleBase, INetBaseListee,
+                          IParametresUtilisateurNetBase>(this, iid, objet) ||
          inherited::TrouverInterface(iid, objet);
 }
 
@@ -233,6 +291,9 @@ void TNetBase::ReconstruireNetDonnees()
 void TNetBase::EnteteLue(const TypeVersion& AVersion)
 {
   SetVersion(AVersion, true);
+  // The sections of a stream are known once its header is read.
+  if (FProgressionFlux)
+    FProgressionFlux->Initialiser(NombreNetTables() + 1);
 }
 
 String TNetBase::GetIdentifiant() const
@@ -333,6 +394,7 @@ TNetXi* TNetBase::CreerNetTable(TClass ATable, const std::vector<Byte>& ANumeros
   {
     TNetXi* netXi = ACreer(table);
     netXi->SetConvertisseurs(FConvertisseurs.get());
+    netXi->SetSessionDeTravail(FSession);
     return AjouterNetTable(netXi);
   }
   if (table)
@@ -457,7 +519,7 @@ void TNetBase::LancerCorrections(Intf<IErreur>& AErreur)
   AjouterErreurAuResultat(Intf<IResultat>(erreurs), AErreur, RS_ErreurLectureBase);
 }
 
-void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreur)
+void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreur, IProgression* AProgression)
 {
   Annoncer(TypeEvenementNetBase::evt_AvantLectureDonnees);
   Intf<IErreur> erreur;
@@ -473,6 +535,7 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
     AFournisseur.Preparer(FFichier.get());
     try
     {
+      TGardeProgressionFichier progression(FFichier.get(), AProgression);
       FFichier->Lire(&noms, erreur);
     }
     catch (...)
@@ -482,6 +545,8 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
     }
     AFournisseur.Liberer(FFichier.get());
     AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreurLectureBase);
+    if (AProgression)
+      AProgression->Avancer();
 
     if (FBaseXi)
     {
@@ -504,7 +569,7 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
     Annoncer(TypeEvenementNetBase::evt_FinLectureDonnees);
 
     if (!AEtat(TypeEtatNetBase::enbSansArticlesInitiaux) && FPersonnalisationFichier)
-      FVerificateur = FPersonnalisationFichier->CreerVerificateur(this);
+      SetVerificateur(FPersonnalisationFichier->CreerVerificateur(this));
     NotifierEtape(4, erreur);
     AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreurLectureBase);
     LancerCorrections(AErreur);
@@ -539,9 +604,11 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
   }
 }
 
-void TNetBase::Ouvrir(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes, Intf<IErreur>& AErreur)
+void TNetBase::Ouvrir(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes, Intf<IErreur>& AErreur,
+                      IProgression* AProgression)
 {
   AErreur = nullptr;
+  TGardeFinProgression finProgression(AProgression);
   FIdentifiant.clear();
   FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
   if (!FListe)
@@ -565,12 +632,17 @@ void TNetBase::Ouvrir(const String& ANomFichier, std::vector<TypeModeOuvertureFi
     OuvrirFichier(AModes);
     Reinitialiser();
     AvantLecture();
+    TitreLecture(AProgression);
     TFournisseurFluxLectureFichiersVerrouilles fournisseur;
-    Lire(fournisseur, AErreur);
+    Lire(fournisseur, AErreur, AProgression);
     Intf<IErreur> erreur;
-    InitialiserParametresUtilisateur(erreur);
+    if (AvecParametresUtilisateur(true))
+      ChargerParametresUtilisateur(FNumerosUtilisateur, erreur);
+    else if (ReinitialiserSansParametresUtilisateur())
+      InitialiserParametresUtilisateur(erreur);
     const TypeVersion lue = FVersionFichier;
     SetVersion(FVersionApplication, false);
+    ControlerApresLecture();
     ApresConversion(lue);
     FinChargement();
     if (FPersonnalisation)
@@ -594,23 +666,33 @@ void TNetBase::Ouvrir(const String& ANomFichier, std::vector<TypeModeOuvertureFi
   }
 }
 
-void TNetBase::LireBaseDepuisStream(const Intf<IBinaryFormatter>& AFormatter, Intf<IErreur>& AErreur)
+void TNetBase::LireBaseDepuisStream(const Intf<IBinaryFormatter>& AFormatter, Intf<IErreur>& AErreur,
+                                    TBinaryFormatter* AParametresUtilisateur, IProgression* AProgression)
 {
   AErreur = nullptr;
+  TGardeFinProgression finProgression(AProgression);
   AjouterEtat(TypeEtatNetBase::enbLectureDepuisFlux);
+  FProgressionFlux = AProgression;
   try
   {
     Reinitialiser();
     TFournisseurFluxLectureFluxAgglomere fournisseur(AFormatter);
     Intf<IErreur> erreur;
-    Lire(fournisseur, erreur);
+    Lire(fournisseur, erreur, AProgression);
     AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreursLireBaseDepuisStream);
+    if (AParametresUtilisateur)
+    {
+      TParametresUtilisateurFichier::LireDepuisFormatter(this, AParametresUtilisateur, nullptr, erreur);
+      AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreursLireBaseDepuisStream);
+    }
   }
   catch (...)
   {
+    FProgressionFlux = nullptr;
     RetirerEtat(TypeEtatNetBase::enbLectureDepuisFlux);
     throw;
   }
+  FProgressionFlux = nullptr;
   RetirerEtat(TypeEtatNetBase::enbLectureDepuisFlux);
   FinChargement();
   Annoncer(TypeEvenementNetBase::evt_FinLectureBase);
@@ -653,9 +735,10 @@ void TNetBase::CreerBaseVide(Boolean ANotifier, Intf<IErreur>& AErreur)
 }
 
 void TNetBase::CreerBase(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes,
-                         Intf<IErreur>& AErreur)
+                         Intf<IErreur>& AErreur, IProgression* AProgression)
 {
   AErreur = nullptr;
+  TGardeFinProgression finProgression(AProgression);
   SetNomFichier(ANomFichier);
   AjouterEtat(TypeEtatNetBase::enbCreation);
   if (AModes.empty() && FPersonnalisationFichier)
@@ -665,15 +748,24 @@ void TNetBase::CreerBase(const String& ANomFichier, std::vector<TypeModeOuvertur
   try
   {
     OuvrirFichier(AModes);
+    if (AProgression)
+      AProgression->SetTitre(Format(RS_CreationBase_S, {GetNomFichierComplet()}));
     Intf<IErreur> erreur;
-    Enregistrer(erreur);
+    Enregistrer(erreur, AProgression);
     AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreurEcritureBase);
+    TitreLecture(AProgression);
     if (FPersonnalisation)
       FPersonnalisation->ApresChargement(Intf<INetBaseInstanciee>(static_cast<INetBaseInstanciee*>(this)));
     Reinitialiser();
     AvantLecture();
     TFournisseurFluxLectureFichiersVerrouilles fournisseur;
-    Lire(fournisseur, AErreur);
+    Lire(fournisseur, AErreur, AProgression);
+    if (AvecParametresUtilisateur(true))
+    {
+      ChargerParametresUtilisateur(FNumerosUtilisateur, erreur);
+      AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreurLectureBase);
+    }
+    ControlerApresLecture();
     ApresConversion(FVersion);
     FinChargement();
     Annoncer(TypeEvenementNetBase::evt_FinLectureBase);
@@ -699,9 +791,10 @@ void TNetBase::Creer(const String& ANomFichier, Intf<IErreur>& AErreur)
   CreerBase(ANomFichier, {}, AErreur);
 }
 
-void TNetBase::Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>& AErreur)
+void TNetBase::Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>& AErreur, IProgression* AProgression)
 {
   AErreur = nullptr;
+  ControlerAvantEcriture();
   const Boolean baseElleMeme = !ACible;
   if (baseElleMeme)
   {
@@ -711,10 +804,17 @@ void TNetBase::Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>& AErre
   try
   {
     Intf<IErreur> erreur;
+    if (AProgression)
+      AProgression->Initialiser(NombreNetTables() + 1);
     NotifierEtape(8, erreur);
     AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreurEcritureBase);
-    FFichier->Ecrire(ACible, erreur);
+    {
+      TGardeProgressionFichier progression(FFichier.get(), AProgression);
+      FFichier->Ecrire(ACible, erreur);
+    }
     AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreurEcritureBase);
+    if (AProgression)
+      AProgression->Avancer();
   }
   catch (const Exception& e)
   {
@@ -727,6 +827,21 @@ void TNetBase::Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>& AErre
     RetirerEtat(TypeEtatNetBase::enbEcriture);
   if (!AEtat(TypeEtatNetBase::enbEcritureCache))
     TerminerSessionDeTravail();
+  if (baseElleMeme && FControlee && FObservateurControle)
+    FObservateurControle->BaseControlee(this);
+}
+
+void TNetBase::Enregistrer(Intf<IErreur>& AErreur, IProgression* AProgression)
+{
+  if (AProgression)
+    AProgression->SetTitre(RS_EnregistrementBaseEnCours);
+  Ecrire(nullptr, AErreur, AProgression);
+  if (AvecParametresUtilisateur(false))
+  {
+    // The base is saved; its user parameters are not the save's concern.
+    Intf<IErreur> erreur;
+    SauverParametresUtilisateur(FNumerosUtilisateur, erreur);
+  }
 }
 
 void TNetBase::EcrireSous(const String& ANomFichier, Boolean ACopie)
@@ -862,9 +977,255 @@ void TNetBase::TerminerTransaction()
   {
     FFichier->Flush();
   }
-  catch (const EExceptionEcritureFichierPhysique&)
+  catch (const EExceptionEcritureFichierPhysique& e)
   {
+    if (Intf<IJournauxEvenements> journal = JournauxEvenements())
+    {
+      try
+      {
+        journal->EcrireEntree(RS_JournalCategorieBase, RS_JournalAnomalie, TypeNiveauJournal::njErreur,
+                              RS_JournalFlushEnErreur, String(RS_JournalFermetureBase) + u" : " + e.Message());
+      }
+      catch (const Exception&)
+      {
+        // The journal failing must not hide the stop that follows.
+      }
+    }
     FermerBase();
     throw EExceptionArretServeurNecessaire(Intf<IResultat>(NouvelleErreur(RS_ErreurEcritureFichierFlush)));
   }
+}
+
+// --- Progress ---
+
+void TNetBase::TitreLecture(IProgression* AProgression)
+{
+  if (!AProgression)
+    return;
+  if (TypeVersion(FVersionFichier, 3) < TypeVersion(FVersionApplication, 3) ||
+      AEtat(TypeEtatNetBase::enbDonneesAnciennes))
+    AProgression->SetTitre(
+      Format(RS_ConversionBase_S_S, {TexteVersionBase(FVersionFichier), TexteVersionBase(FVersionApplication)}));
+  else
+    AProgression->SetTitre(Format(RS_LectureBase_S, {GetNomFichierComplet()}));
+  AProgression->Initialiser(NombreNetTables() + 1);
+}
+
+// --- Control ---
+
+void TNetBase::SetControle(Boolean AControlee)
+{
+  const Boolean devient = AControlee && !FControlee;
+  FControlee = AControlee;
+  if (devient && FObservateurControle)
+    FObservateurControle->BaseControlee(this);
+}
+
+void TNetBase::ControlerApresLecture()
+{
+  for (const Intf<IControleurPostLecture>& controleur :
+       std::vector<Intf<IControleurPostLecture>>(FControleursPostLecture))
+    if (controleur)
+      controleur->ControlerApresLecture(this);
+}
+
+void TNetBase::ControlerAvantEcriture()
+{
+  for (const Intf<IControleurPreEcriture>& controleur :
+       std::vector<Intf<IControleurPreEcriture>>(FControleursPreEcriture))
+    if (controleur)
+      controleur->ControlerAvantEcriture(this);
+}
+
+String TNetBase::NomAffichage() const
+{
+  if (!FNomAffichage.empty())
+    return FNomAffichage;
+  return Utf8VersChaine(std::filesystem::path(ChaineVersUtf8(FNomFichier)).filename().string());
+}
+
+// --- Verifier ---
+
+void TNetBase::SetVerificateur(const Intf<IVerificateurNetBase>& AVerificateur)
+{
+  if (FVerificateur == AVerificateur)
+    return;
+  RetirerVerificateur(FVerificateur);
+  FVerificateur = AVerificateur;
+  if (FVerificateur)
+    if (Intf<IVerifiable> verifiable = FVerificateur.Query<IVerifiable>())
+      TSingletonVerifiables::Ajouter(Intf<IInterface>(verifiable));
+}
+
+// --- Copies ---
+
+TNetBase* TNetBase::NouvelleCopie(Cardinal AOptions)
+{
+  return ::Creer<TNetBase>(FProprietaire, FPersonnalisation, AOptions, FBaseXi);
+}
+
+TNetBase* TNetBase::CreerCopie()
+{
+  if (!FPersonnalisation)
+    throw EExceptionNet(Intf<IResultat>(NouvelleErreur(RS_CopieSansPersonnalisation)));
+  Possede<TNetBase> copie(NouvelleCopie(1u << static_cast<Byte>(TypeEtatNetBase::enbCopieDeTravail)));
+  copie->SetVersionApplication(FVersionApplication);
+  copie->SetIdentifiant(FIdentifiant);
+  copie->CopierDepuis(this);
+  return copie.release();
+}
+
+void TNetBase::CopierDepuis(TNetBase* ASource)
+{
+  FSource = ASource;
+  if (!ASource)
+    return;
+  CopierEtat(ASource);
+  SetVersion(ASource->Version(), false);
+}
+
+void TNetBase::CopierEtat(TNetBase* AAutre)
+{
+  FCodeProduit = AAutre->CodeProduit();
+  if (AAutre->Fichier() && FFichier && AAutre->Fichier()->GetExtension() != FFichier->GetExtension())
+    FFichier->SetExtension(AAutre->Fichier()->GetExtension());
+}
+
+// --- Save-as ---
+
+TypeBaseEnregistrable TNetBase::BaseEnregistrable()
+{
+  TypeBaseEnregistrable base;
+  base.NomFichier = FNomFichier;
+  base.Ecrire = [this](const String& ANomFichier, Boolean ACopie) { EcrireSous(ANomFichier, ACopie); };
+  if (AvecParametresUtilisateur(false))
+  {
+    const TypeNumerosUtilisateur numeros = FNumerosUtilisateur;
+    base.NomFichierParametresUtilisateur = [numeros](const String& ANomFichierBase) {
+      return TFichiersCompagnons::NomFichierUtilisateur(ANomFichierBase, numeros.Numero1, numeros.Numero2,
+                                                        numeros.Numero3, String(cExtensionParametresUtilisateur));
+    };
+    base.SauverParametresUtilisateur = [this](const String& ANomFichier, Intf<IErreur>& AErreur) {
+      TParametresUtilisateurFichier::Sauver(this, ANomFichier, AErreur);
+    };
+  }
+  return base;
+}
+
+void TNetBase::EnregistrerSous(const TInfosFichierEnregistrerSous* AInfos, const TypeChoisirNomFichier& AChoisir,
+                               Intf<IErreur>& AErreur, const TypeSelectionCompagnons& ASelection)
+{
+  AErreur = nullptr;
+  const String ancien = FNomFichier;
+  TypeBaseEnregistrable base = BaseEnregistrable();
+  Boolean ecrite = false;
+  base.Ecrire = [this, &ecrite](const String& ANomFichier, Boolean ACopie) {
+    Annoncer(TypeEvenementNetBase::evt_DebutEnregistrerSous);
+    EcrireSous(ANomFichier, ACopie);
+    ecrite = true;
+  };
+  TEnregistrementSous::EnregistrerSous(base, AInfos, AChoisir, ASelection, AErreur);
+  if (!ecrite)
+    return;
+  Annoncer(TypeEvenementNetBase::evt_FinEnregistrerSous);
+  ApresEnregistrerSous(ancien);
+}
+
+void TNetBase::EnregistrerUneCopieSous(const String& ANomFichier, Boolean ASupprimerAvant, Intf<IErreur>& AErreur,
+                                       const TypeSelectionCompagnons& ASelection)
+{
+  AErreur = nullptr;
+  try
+  {
+    ControlerAvantEcriture();
+  }
+  catch (const EExceptionControlePreEcriture& e)
+  {
+    AErreur = NouvelleErreur(e.Message());
+    return;
+  }
+  catch (const Exception& e)
+  {
+    AErreur = NouvelleErreur(e.Message());
+    return;
+  }
+  TEnregistrementSous::EnregistrerUneCopieSous(BaseEnregistrable(), ANomFichier, ASupprimerAvant, ASelection, AErreur);
+}
+
+Boolean TNetBase::SupprimerFichiers()
+{
+  const String nom = GetNomFichierComplet();
+  if (nom.empty())
+    return true;
+  // An open file is let go first: its lock would outlive the file.
+  FFichier->Fermer();
+  Intf<IErreur> erreur;
+  return TFichiersCompagnons::SupprimerFichiers(nom, erreur);
+}
+
+std::vector<String> TNetBase::ListeFichiersAssocies(const TypeSelectionCompagnons& ASelection) const
+{
+  if (FNomFichier.empty())
+    return {};
+  return TFichiersCompagnons::ListeFichiersAssocies(FNomFichier, ASelection, FNomFichier);
+}
+
+// --- User parameters ---
+
+String TNetBase::NomFichierParametresUtilisateur(const TypeNumerosUtilisateur& ANumeros) const
+{
+  return FNomFichier.empty()
+           ? String()
+           : TFichiersCompagnons::NomFichierUtilisateur(FNomFichier, ANumeros.Numero1, ANumeros.Numero2,
+                                                        ANumeros.Numero3, String(cExtensionParametresUtilisateur));
+}
+
+String TNetBase::NomFichierParametresImpression(const TypeNumerosUtilisateur& ANumeros) const
+{
+  return FNomFichier.empty()
+           ? String()
+           : TFichiersCompagnons::NomFichierUtilisateur(FNomFichier, ANumeros.Numero1, ANumeros.Numero2,
+                                                        ANumeros.Numero3, String(cExtensionParametresImpression));
+}
+
+void TNetBase::ChargerParametresUtilisateur(const TypeNumerosUtilisateur& ANumeros, Intf<IErreur>& AErreur)
+{
+  TParametresUtilisateurFichier::Charger(this, NomFichierParametresUtilisateur(ANumeros), AErreur);
+}
+
+Boolean TNetBase::SauverParametresUtilisateur(const TypeNumerosUtilisateur& ANumeros, Intf<IErreur>& AErreur)
+{
+  const String nom = NomFichierParametresUtilisateur(ANumeros);
+  if (nom.empty())
+  {
+    AErreur = NouvelleErreur(RS_BaseSansFichier);
+    return false;
+  }
+  return TParametresUtilisateurFichier::Sauver(this, nom, AErreur);
+}
+
+void TNetBase::EcrireInfosUtilisateurDansStream(TStream* AFlux, Intf<IErreur>& AErreur)
+{
+  TParametresUtilisateurFichier::EcrireDansStream(this, AFlux, AErreur);
+}
+
+void TNetBase::InitialiserParametresUtilisateur()
+{
+  Intf<IErreur> erreur;
+  InitialiserParametresUtilisateur(erreur);
+}
+
+void TNetBase::ApresLectureParametresUtilisateur()
+{
+  Annoncer(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+}
+
+void TNetBase::Fermer(Boolean ASauverParametres)
+{
+  if (ASauverParametres && AvecParametresUtilisateur(false))
+  {
+    Intf<IErreur> erreur;
+    SauverParametresUtilisateur(FNumerosUtilisateur, erreur);
+  }
+  FermerBase();
 }

@@ -8,7 +8,11 @@
 #pragma once
 
 #include "engine/base/BaseXi.h"
+#include "invocation/basedisk/BaseDeDonnees.h"
+#include "invocation/basedisk/EnregistrerSous.h"
 #include "invocation/basedisk/FichierNetBase.h"
+#include "invocation/basedisk/FichiersCompagnons.h"
+#include "invocation/basedisk/NetBaseListee.h"
 #include "invocation/basedisk/NetSessionDeTravail.h"
 #include "invocation/basefile/DictionnaireConvertisseurs.h"
 #include "invocation/basefile/InstanciateurBase.h"
@@ -29,6 +33,15 @@ XI_DECLARER_RS(RS_ErreursLireBaseDepuisStream, u"Erreurs LireBaseDepuisStream");
 XI_DECLARER_RS(RS_PatchsCorrectifs, u"PATCHS CORRECTIFS");
 XI_DECLARER_RS(RS_ErreurEcritureFichierFlush, u"Erreur écriture fichier : Flush");
 XI_DECLARER_RS(RS_BaseSansFichier, u"La base n'a pas de fichier");
+XI_DECLARER_RS(RS_CopieSansPersonnalisation, u"Copie impossible : la base n'a pas de personnalisation");
+XI_DECLARER_RS(RS_ConversionBase_S_S, u"Conversion de la base de %s en %s");
+XI_DECLARER_RS(RS_LectureBase_S, u"Lecture de la base %s");
+XI_DECLARER_RS(RS_CreationBase_S, u"Création de la base %s");
+XI_DECLARER_RS(RS_EnregistrementBaseEnCours, u"Enregistrement base en cours");
+XI_DECLARER_RS(RS_JournalAnomalie, u"Anomalie");
+XI_DECLARER_RS(RS_JournalCategorieBase, u"Base");
+XI_DECLARER_RS(RS_JournalFlushEnErreur, u"Flush en erreur");
+XI_DECLARER_RS(RS_JournalFermetureBase, u"Erreur écriture fichier : fermeture base");
 
 class TNetBase;
 
@@ -146,7 +159,21 @@ private:
   IInfosNetBase* FBase;
 };
 
-class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public virtual INetBaseInstanciee
+// The three numbers of a user and workstation that name per-user files.
+struct TypeNumerosUtilisateur
+{
+  Cardinal Numero1 = 0;
+  Cardinal Numero2 = 0;
+  Cardinal Numero3 = 0;
+};
+
+class TNetBase : public TObjetInterfacable,
+                 public virtual IInfosNetBase,
+                 public virtual INetBaseInstanciee,
+                 public virtual IBaseDeDonnees,
+                 public virtual IControleBase,
+                 public virtual INetBaseListee,
+                 public virtual IParametresUtilisateurNetBase
 {
   XI_DECLARER_CLASSE(TNetBase, TObjetInterfacable)
 
@@ -165,6 +192,46 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   Boolean AEtat(TypeEtatNetBase AEtat) const { return EtatNetBasePresent(FEtats, AEtat); }
   Boolean EstChargee() const { return AEtat(TypeEtatNetBase::enbChargee); }
   Boolean EstSecondaire() const { return FProprietaire != nullptr; }
+  void* Proprietaire() const { return FProprietaire; }
+
+  // --- IBaseDeDonnees ---
+
+  Boolean EstSecondaire() override { return FProprietaire != nullptr; }
+  Integer GetGenreBaseDeDonnees() override { return 0; }
+
+  // --- IControleBase ---
+
+  Boolean GetControleActif() override { return FControleActif; }
+  void SetControleActif(Boolean AActif) override { FControleActif = AActif; }
+  Boolean GetControlee() override { return FControlee; }
+  void SetControle(Boolean AControlee) override;
+  void SetObservateurControle(const Intf<IObservateurControleBase>& AObservateur)
+  {
+    FObservateurControle = AObservateur;
+  }
+
+  // --- Controllers ---
+
+  void SetControleursPostLecture(std::vector<Intf<IControleurPostLecture>> AControleurs)
+  {
+    FControleursPostLecture = std::move(AControleurs);
+  }
+  void SetControleursPreEcriture(std::vector<Intf<IControleurPreEcriture>> AControleurs)
+  {
+    FControleursPreEcriture = std::move(AControleurs);
+  }
+  // Each raises to refuse (EExceptionControlePostLecture,
+  // EExceptionControlePreEcriture).
+  void ControlerApresLecture();
+  void ControlerAvantEcriture();
+
+  // --- INetBaseListee ---
+
+  Intf<ISessionDeTravail> GetSessionDeTravail() override { return FSession; }
+  String GetNomAffiche() override { return NomAffichage(); }
+  // The display name when set, else the file's name without its folder.
+  String NomAffichage() const;
+  void SetNomAffichage(const String& ANom) { FNomAffichage = ANom; }
 
   // --- IInfosNetBase ---
 
@@ -181,6 +248,9 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   // The current list: the client's when set, else the local one.
   TListeProxiesServicesInvocables* GetListeProxies() override;
   Intf<IContexteSerialisation> GetContexteSerialisation() override { return FContexte; }
+
+  // Nil in a working copy.
+  const Intf<IPersonnalisationNetBase>& Personnalisation() const { return FPersonnalisation; }
 
   // What a section of this base is given.
   const Intf<IInfosNetBase>& InfosBase() const { return FRelais; }
@@ -252,16 +322,23 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   // written again.
   void Creer(const String& ANomFichier, Intf<IErreur>& AErreur);
   void CreerBaseVide(Boolean ANotifier, Intf<IErreur>& AErreur);
-  void CreerBase(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes, Intf<IErreur>& AErreur);
+  void CreerBase(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes, Intf<IErreur>& AErreur,
+                 IProgression* AProgression = nullptr);
   // Opens an existing base file; AErreur receives what the read reported
   // (a torn last command among it).
-  void Ouvrir(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes, Intf<IErreur>& AErreur);
+  void Ouvrir(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes, Intf<IErreur>& AErreur,
+              IProgression* AProgression = nullptr);
   // Reads a base sent as an embedded stream.
-  void LireBaseDepuisStream(const Intf<IBinaryFormatter>& AFormatter, Intf<IErreur>& AErreur);
-  void Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreur);
+  // AParametresUtilisateur: the user parameters sent with it (nil: none).
+  void LireBaseDepuisStream(const Intf<IBinaryFormatter>& AFormatter, Intf<IErreur>& AErreur,
+                            TBinaryFormatter* AParametresUtilisateur = nullptr, IProgression* AProgression = nullptr);
+  void Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreur, IProgression* AProgression = nullptr);
   // Writes the whole base into ACible (an embedded stream) or its file.
-  void Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>& AErreur);
-  void Enregistrer(Intf<IErreur>& AErreur) { Ecrire(nullptr, AErreur); }
+  // The pre-write controllers run first.
+  void Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>& AErreur, IProgression* AProgression = nullptr);
+  // The base, then its user parameters when it keeps some (their failure
+  // is not the save's).
+  void Enregistrer(Intf<IErreur>& AErreur, IProgression* AProgression = nullptr);
   // The whole base written as a new file (a file already there keeps its
   // content until the new one is on disk). ACopie: the base keeps its
   // file; otherwise it lives in the new one. Raises EExceptionEcritureFichier.
@@ -292,10 +369,78 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   // Serialises the command and appends it to the file (those it is
   // marked for); flushed at the end of the transaction.
   void EnregistrerCommande(TCommandeModification* ACommande);
-  Boolean DebuterTransaction();
+  Boolean DebuterTransaction() override;
   // Flushes the appended commands; a flush that fails closes the base and
-  // raises EExceptionArretServeurNecessaire.
-  void TerminerTransaction();
+  // raises EExceptionArretServeurNecessaire, with an entry in the event
+  // journal.
+  void TerminerTransaction() override;
+
+  // --- Copies ---
+
+  // A working copy of this base (same class, customisation and base of
+  // tables, option 9), with its identifier and state; the caller owns it.
+  TNetBase* CreerCopie();
+  // The copy's source, its state and its data version.
+  void CopierDepuis(TNetBase* ASource);
+  TNetBase* Source() const { return FSource; }
+  // The product code, and the file's extension when it differs.
+  virtual void CopierEtat(TNetBase* AAutre);
+
+  // --- Save-as ---
+
+  // The base saved under another name (chosen by the user or imposed, see
+  // TEnregistrementSous) with its companion files; it then lives in the
+  // new file. evt_DebutEnregistrerSous before writing, evt_FinEnregistrerSous
+  // and ApresEnregistrerSous once written; a failure leaves the base in its
+  // file and every file as it was, and AErreur says why.
+  void EnregistrerSous(const TInfosFichierEnregistrerSous* AInfos, const TypeChoisirNomFichier& AChoisir,
+                       Intf<IErreur>& AErreur,
+                       const TypeSelectionCompagnons& ASelection = TFichiersCompagnons::SelectionParDefaut());
+  // A copy written elsewhere, the base unchanged; never raises.
+  void EnregistrerUneCopieSous(const String& ANomFichier, Boolean ASupprimerAvant, Intf<IErreur>& AErreur,
+                               const TypeSelectionCompagnons& ASelection = TFichiersCompagnons::SelectionParDefaut());
+  // What the save-as routines need of this base.
+  TypeBaseEnregistrable BaseEnregistrable();
+  // Deletes the base file and its per-user files; True when the file is gone.
+  Boolean SupprimerFichiers();
+  std::vector<String>
+  ListeFichiersAssocies(const TypeSelectionCompagnons& ASelection = TFichiersCompagnons::SelectionParDefaut()) const;
+
+  // --- User parameters ---
+
+  // The user whose parameters are read and written with the base.
+  void SetNumerosUtilisateur(const TypeNumerosUtilisateur& ANumeros) { FNumerosUtilisateur = ANumeros; }
+  const TypeNumerosUtilisateur& NumerosUtilisateur() const { return FNumerosUtilisateur; }
+  // Whether the base keeps user parameters, when reading or writing.
+  virtual Boolean AvecParametresUtilisateur(Boolean /*ALecture*/) { return false; }
+  // Without user parameters to read, the initial ones are set.
+  virtual Boolean ReinitialiserSansParametresUtilisateur() { return true; }
+  virtual String NomFichierParametresUtilisateur(const TypeNumerosUtilisateur& ANumeros) const;
+  virtual String NomFichierParametresImpression(const TypeNumerosUtilisateur& ANumeros) const;
+  // From the user's file; a failure falls back to the initial parameters
+  // (AErreur says why).
+  void ChargerParametresUtilisateur(const TypeNumerosUtilisateur& ANumeros, Intf<IErreur>& AErreur);
+  // False with the error when the file could not be written.
+  Boolean SauverParametresUtilisateur(const TypeNumerosUtilisateur& ANumeros, Intf<IErreur>& AErreur);
+  void EcrireInfosUtilisateurDansStream(TStream* AFlux, Intf<IErreur>& AErreur);
+  // With ASauverParametres and user parameters, they are written first
+  // (a failure does not stop the closing).
+  void Fermer(Boolean ASauverParametres);
+
+  // --- IParametresUtilisateurNetBase (the content belongs to descendants) ---
+
+  void LireParametresUtilisateur(TBinaryFormatter*) override {}
+  void EcrireParametresUtilisateur(TBinaryFormatter*) override {}
+  void InitialiserParametresUtilisateur() override;
+  // Announces evt_FinLectureParametresUtilisateurs.
+  void ApresLectureParametresUtilisateur() override;
+
+  // --- Verifier ---
+
+  // The previous one leaves the verifiers service; the new one joins it
+  // (when it is a verifiable).
+  void SetVerificateur(const Intf<IVerificateurNetBase>& AVerificateur);
+  const Intf<IVerificateurNetBase>& Verificateur() const { return FVerificateur; }
 
   // Fails with the file format's status messages (raised as EExceptionNet).
   virtual Integer ControlerFormatFichier(Integer AStatut, const TypeVersion& AVersion, Intf<IErreur>& AErreur);
@@ -318,6 +463,10 @@ protected:
   // The work session ends after each write.
   virtual void TerminerSessionDeTravail();
   virtual void InitialiserParametresUtilisateur(Intf<IErreur>& AErreur) { AErreur = nullptr; }
+  // After a save-as, with the former file name.
+  virtual void ApresEnregistrerSous(const String&) {}
+  // The copy of CreerCopie: descendants make one of their class.
+  virtual TNetBase* NouvelleCopie(Cardinal AOptions);
 
   void Annoncer(TypeEvenementNetBase AEvenement);
 
@@ -326,6 +475,7 @@ private:
   void ReconstruireNetDonnees();
   void LancerCorrections(Intf<IErreur>& AErreur);
   void ChoisirProxies();
+  void TitreLecture(IProgression* AProgression);
 
   void* FProprietaire;
   Possede<TGestionnaireInvocateursMultiples> FInvocateurs;
@@ -358,4 +508,14 @@ private:
   Possede<TListeProxiesServicesInvocables> FProxiesLocaux;
   Possede<TListeProxiesServicesInvocables> FProxiesClient;
   Integer FSectionsServeur = 0;
+  Boolean FControleActif = false;
+  Boolean FControlee = false;
+  Intf<IObservateurControleBase> FObservateurControle;
+  std::vector<Intf<IControleurPostLecture>> FControleursPostLecture;
+  std::vector<Intf<IControleurPreEcriture>> FControleursPreEcriture;
+  TNetBase* FSource = nullptr;
+  String FNomAffichage;
+  TypeNumerosUtilisateur FNumerosUtilisateur;
+  // The progress of the stream being read.
+  IProgression* FProgressionFlux = nullptr;
 };

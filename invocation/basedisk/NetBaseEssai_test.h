@@ -45,8 +45,9 @@ class TNetBaseDisqueEssai : public TNetBase
 
   // AProprietaire set: a secondary base (never published).
   TNetBaseDisqueEssai(const Intf<IPersonnalisationNetBase>& APersonnalisation, TBaseXiDisqueEssai* ABaseXi,
-                      const TypeVersion& AVersionProgramme = cVersionProgrammeEssai, void* AProprietaire = nullptr)
-    : TNetBase(AProprietaire, APersonnalisation, 0, ABaseXi), BaseXi(ABaseXi)
+                      const TypeVersion& AVersionProgramme = cVersionProgrammeEssai, void* AProprietaire = nullptr,
+                      Cardinal AOptions = 0)
+    : TNetBase(AProprietaire, APersonnalisation, AOptions, ABaseXi), BaseXi(ABaseXi)
   {
     SetVersionApplication(AVersionProgramme);
   }
@@ -89,10 +90,36 @@ class TNetBaseDisqueEssai : public TNetBase
     table->Supprimer(n);
   }
 
+  // User parameters: one integer, 7 initially.
+  Boolean AvecParametresUtilisateur(Boolean) override { return AvecParametres; }
+  void LireParametresUtilisateur(TBinaryFormatter* AFormatter) override
+  {
+    AFormatter->LireInteger(ParametreUtilisateur);
+    if (ParametreUtilisateur < 0)
+      throw EReadError(u"paramètre utilisateur invalide");
+  }
+  void EcrireParametresUtilisateur(TBinaryFormatter* AFormatter) override
+  {
+    AFormatter->EcrireInteger(ParametreUtilisateur);
+  }
+
   using TNetBase::Annoncer;
   TBaseXiDisqueEssai* BaseXi;
+  Boolean AvecParametres = false;
+  Integer ParametreUtilisateur = 7;
+  std::vector<String> EnregistrementsSous;
 
 protected:
+  void InitialiserParametresUtilisateur(Intf<IErreur>& AErreur) override
+  {
+    AErreur = nullptr;
+    ParametreUtilisateur = 7;
+  }
+  void ApresEnregistrerSous(const String& AAncien) override { EnregistrementsSous.push_back(AAncien); }
+  TNetBase* NouvelleCopie(Cardinal AOptions) override
+  {
+    return ::Creer<TNetBaseDisqueEssai>(Personnalisation(), BaseXi, GetVersionApplication(), Proprietaire(), AOptions);
+  }
   void CreerNetDonnees() override
   {
     CreerNetTable(&TXiArticlesEssai::InfoClasse, {1, 0},
@@ -101,6 +128,24 @@ protected:
                   [this](TXiClientServeur_* ATable) { return ::Creer<TNetXiEssai>(ATable, InfosBase(), u"COURS"); });
     TNetBase::CreerNetDonnees();
   }
+};
+
+// A file object whose flush can be made to fail, as a full or lost disk
+// would.
+class TFichierNetBaseEssai : public TFichierNetBase
+{
+  XI_DECLARER_CLASSE(TFichierNetBaseEssai, TFichierNetBase)
+
+  using TFichierNetBase::TFichierNetBase;
+
+  void Flush() override
+  {
+    if (FlushEnEchec)
+      throw EExceptionEcritureFichierPhysique(Intf<IResultat>(Creer<TErreur>(u"disque plein")));
+    TFichierNetBase::Flush();
+  }
+
+  Boolean FlushEnEchec = false;
 };
 
 class TInstanciateurDisqueEssai : public TCustomInstanciateurNetBase
@@ -115,8 +160,9 @@ class TInstanciateurDisqueEssai : public TCustomInstanciateurNetBase
   }
   TFichierNetBase* CreerFichierParametres(TNetBase* ANetBase) override
   {
-    return Creer<TFichierNetBase>(ANetBase, String(u".fen"));
+    return Creer<TFichierNetBaseEssai>(ANetBase, String(u".fen"));
   }
+  Intf<IVerificateurNetBase> CreerVerificateur(TNetBase*) override { return Verificateur; }
   std::vector<TypeModeOuvertureFichier> ModesOuverture(TNetBase*) override { return Modes; }
   // Bases are made by the tests themselves.
   void Instancier(StringView, TBaseXi*&, Intf<INetBaseInstanciee>&) override
@@ -125,6 +171,7 @@ class TInstanciateurDisqueEssai : public TCustomInstanciateurNetBase
   }
 
   std::vector<TypeModeOuvertureFichier> Modes{TypeModeOuvertureFichier::GOF_LectureEcriture};
+  Intf<IVerificateurNetBase> Verificateur;
 
 protected:
   Intf<IInterlocuteur> GetInterlocuteur() override { return nullptr; }

@@ -5,21 +5,8 @@
 
 #include "foundation/runtime/Interface.h"
 #include "foundation/runtime/ObjetInterfacable.h"
+#include "invocation/basefile/SessionDeTravail.h"
 #include "invocation/services/InvocateursMultiples.h"
-
-struct ISessionDeTravail : virtual IInterface
-{
-  static constexpr TGUID IID = "{6F1C3A52-8D47-4B0E-A9E2-3B5D7C18F406}"_guid;
-
-  // When open: closes and fires the change event.
-  virtual void TerminerSession() = 0;
-  // When closed and allowed: opens and fires the change event.
-  virtual void DebuterSession() = 0;
-  virtual Boolean SessionOuverte() = 0;
-
-protected:
-  ~ISessionDeTravail() = default;
-};
 
 // Told the session whose state changed.
 using TSessionDeTravailChangeEvent = TMethode<ISessionDeTravail*>;

@@ -14,6 +14,7 @@
 #include "invocation/basefile/ContexteSerialisation.h"
 #include "invocation/basefile/FichierBaseEssai_test.h"
 #include "invocation/basefile/GenresCommandesModification.h"
+#include "invocation/basefile/NetDatabaseFormatter.h"
 #include "invocation/basefile/NetFormatters_Fen.h"
 #include "invocation/results/ModulesResultats.h"
 
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -128,6 +130,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const Integer statut = liste->LireVersionFormatter(lue.Support->GetFormatter(), u".fen", code, version, reconnue);
     Verifier(statut == 1 || statut == -1, "un statut de reconnaissance inattendu");
     Verifier(lue.Support->Flux.GetPosition() == 3, "la reconnaissance déplace le flux");
+  }
+
+  // The skeleton of any bytes: its elements follow one another, its copy
+  // gives those bytes back, and the stream stays where it was.
+  {
+    Possede<TNetFormatter> f(classe->Creer(lue.Garde));
+    if (Intf<INetFormatterMonoFichier> mono = Intf<INetFormatter>(f.get()).Query<INetFormatterMonoFichier>())
+    {
+      Possede<TSqueletteNetFichier> squelette;
+      if (Essayer([&] { squelette.reset(mono->ConstruireSquelette(nullptr)); }))
+      {
+        Verifier(lue.Support->Flux.GetPosition() == 3, "le squelette déplace le flux");
+        Int64 fin = 0;
+        for (const TypeElementSquelette& e : squelette->Elements())
+        {
+          Verifier(e.Debut == fin && e.Fin >= e.Debut, "des éléments du squelette se chevauchent");
+          fin = e.Fin;
+        }
+        Verifier(fin <= lue.Support->Flux.GetSize(), "un élément du squelette dépasse le fichier");
+        TMemoryStream copie;
+        Possede<TBinaryFormatter> fc = CreerPossede<TBinaryFormatter>(&copie, false);
+        Verifier(Essayer([&] { mono->CopierElementsSquelette(*squelette, *fc, 0, {}); }),
+                 "la copie d'un squelette échoue");
+        // Only the base header's count may differ: it is that of the
+        // sections copied.
+        Verifier(copie.GetSize() == fin, "la copie d'un squelette n'a pas la taille du fichier");
+        const Int64 compte = squelette->EnteteBase().empty() ? -1 : TypeEnteteNetFichier::Taille;
+        for (Int64 i = 0; i < fin; ++i)
+          if (i < compte || i >= compte + 4)
+            Verifier(copie.Memory()[i] == lue.Support->Flux.Memory()[i], "la copie d'un squelette diffère du fichier");
+        if (compte >= 0)
+        {
+          Integer nombre = 0;
+          std::memcpy(&nombre, copie.Memory() + compte, 4);
+          Verifier(nombre == squelette->NombreElements(TypeGenreElementSquelette::GES_NetDonnee),
+                   "le nombre de sections copié est faux");
+        }
+      }
+    }
   }
 
   Integer commandes = 0;

@@ -3,6 +3,8 @@
 #include "invocation/basefile/CommandeModification.h"
 #include "invocation/results/NetResultat.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -32,6 +34,7 @@ Boolean TNetDatabaseFormatter::TagSuivant(StringView ATag)
 {
   TStream* flux = GetFlux();
   const Int64 position = flux->GetPosition();
+  FDebutTag = position;
   const Boolean exceptions = GetExceptionsSurErreur();
   SetExceptionsSurErreur(false);
   String tag;
@@ -190,8 +193,13 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, Int
 
 void TNetDatabaseFormatter::LireEnteteFichier(Intf<IErreur>& AErreur)
 {
+  LireEnteteFichier(nullptr, AErreur);
+}
+
+void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette* AConstructeur, Intf<IErreur>& AErreur)
+{
   AErreur = nullptr;
-  ISupportNetFormatter& support = Support();
+  ISupportNetFormatter* support = AConstructeur ? nullptr : &Support();
   const String erreurChargement = Format(RS_LireEnteteFichierErreurChargement_S, {NomFichier()});
   TStream* flux = GetFlux();
   FNombreNetDonneesLues = 0;
@@ -204,6 +212,8 @@ void TNetDatabaseFormatter::LireEnteteFichier(Intf<IErreur>& AErreur)
   FEnteteFichier = TypeEnteteNetFichier::Decoder(octets);
 
   FEnteteBase = TypeEnteteNetBase{};
+  Byte base[TypeEnteteNetBase::Taille] = {};
+  Integer tailleBase = 0;
   if (FClasse->GestionEnteteNetBase)
   {
     if (FEnteteFichier.VersionFichier == 1 && FEnteteFichier.SousVersionFichier == 0)
@@ -212,27 +222,40 @@ void TNetDatabaseFormatter::LireEnteteFichier(Intf<IErreur>& AErreur)
       if (flux->Restant() < 4)
         LeverErreur<EExceptionLectureStream>(erreurChargement);
       LireLongInt(FEnteteBase.NombreNetDonnees);
+      std::memcpy(base, &FEnteteBase.NombreNetDonnees, 4);
+      tailleBase = 4;
     }
     else
     {
-      Byte base[TypeEnteteNetBase::Taille];
       if (flux->Restant() < TypeEnteteNetBase::Taille)
         LeverErreur<EExceptionLectureStream>(erreurChargement);
       LireDonnees(base, TypeEnteteNetBase::Taille);
       FEnteteBase = TypeEnteteNetBase::Decoder(base);
+      tailleBase = TypeEnteteNetBase::Taille;
     }
-    support.SetIdentifiant(FEnteteBase.IdentifiantBase);
+    if (support)
+      support->SetIdentifiant(FEnteteBase.IdentifiantBase);
   }
   FEnteteLue = true;
-  support.EnteteLue(FEnteteFichier.VersionBase.VersVersion());
+  if (support)
+    support->EnteteLue(FEnteteFichier.VersionBase.VersVersion());
+  else
+    AConstructeur->GererEnteteFichier(this, octets, FClasse->GestionEnteteNetBase, tailleBase ? base : nullptr,
+                                      tailleBase);
 
   if (!TagSuivant(cTagParametres))
     LeverErreur<EExceptionLectureStream>(erreurChargement);
+  const Int64 debutTag = FDebutTag;
   const Integer taille = LireTailleSection(erreurChargement);
   const Int64 debut = flux->GetPosition();
-  support.LireParametres(CommeFormatter(), AErreur);
+  if (support)
+    support->LireParametres(CommeFormatter(), AErreur);
+  else
+    flux->Seek(taille, TSeekOrigin::soCurrent);
   if (flux->GetPosition() - debut != taille)
     LeverErreur<EExceptionLectureStream>(erreurChargement);
+  if (AConstructeur)
+    AConstructeur->GererParametresBase(this, taille, flux->GetPosition() - debut, debutTag);
 }
 
 Boolean TNetDatabaseFormatter::ExisteNetDonneeSuivante()
@@ -248,9 +271,15 @@ Boolean TNetDatabaseFormatter::ExisteNetDonneeSuivante()
 
 void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ADonnee, Intf<IErreur>& AErreur)
 {
+  LireNetDonnee(nullptr, ADonnee, AErreur);
+}
+
+void TNetDatabaseFormatter::LireNetDonnee(TConstructeurSquelette* AConstructeur, TCustomNetDonnee*& ADonnee,
+                                          Intf<IErreur>& AErreur)
+{
   ADonnee = nullptr;
   AErreur = nullptr;
-  ISupportNetFormatter& support = Support();
+  const Int64 debutTag = FDebutTag;
   TStream* flux = GetFlux();
   String nomDonnee;
   String nomClasse;
@@ -264,7 +293,15 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ADonnee, Intf<IErre
   if (taille < 0 || taille > flux->Restant())
     LeverErreur<EExceptionLectureStream>(Format(RS_TailleNetDonneeHorsFichier_S_D, {nomDonnee, taille}));
   const Int64 debut = flux->GetPosition();
+  if (AConstructeur)
+  {
+    flux->Seek(taille, TSeekOrigin::soCurrent);
+    ++FNombreNetDonneesLues;
+    AConstructeur->GererNetDonnee(this, nomDonnee, taille, flux->GetPosition() - debut, debutTag);
+    return;
+  }
 
+  ISupportNetFormatter& support = Support();
   const TypeVersion version = FEnteteLue ? FEnteteFichier.VersionBase.VersVersion() : support.GetVersionFichier();
   TCustomNetDonnee* donnee = support.GetNetDonneeParNom(TraduireNomNetDonnee(nomDonnee, version));
   if (donnee)
@@ -305,12 +342,25 @@ Boolean TNetDatabaseFormatter::ExisteCommandeSuivante()
 
 void TNetDatabaseFormatter::LireCommande(TCommandeModification*& ACommande, Intf<IErreur>& AErreur)
 {
+  LireCommande(nullptr, ACommande, AErreur);
+}
+
+void TNetDatabaseFormatter::LireCommande(TConstructeurSquelette* AConstructeur, TCommandeModification*& ACommande,
+                                         Intf<IErreur>& AErreur)
+{
   ACommande = nullptr;
   AErreur = nullptr;
+  const Int64 debutTag = FDebutTag;
   const String erreurChargement = Format(RS_LireCommandeErreurChargement_S, {NomFichier()});
   TStream* flux = GetFlux();
   const Integer taille = LireTailleSection(erreurChargement);
   const Int64 debut = flux->GetPosition();
+  if (AConstructeur)
+  {
+    flux->Seek(taille, TSeekOrigin::soCurrent);
+    AConstructeur->GererCommande(this, taille, flux->GetPosition() - debut, debutTag);
+    return;
+  }
   TObject* objet = LireInstance(&TFSFichierCommandes::InfoFormat);
   auto* commande = dynamic_cast<TCommandeModification*>(objet);
   if (!commande || flux->GetPosition() - debut != taille)
@@ -337,4 +387,93 @@ Integer TNetDatabaseFormatter::LireMetaInfo(Intf<IMetaInfo>& AMetaInfo)
   if (lu >= 0)
     AMetaInfo = MetaInfoLue(AMetaInfo);
   return lu;
+}
+
+// --- Skeletons ---
+
+Boolean TNetDatabaseFormatter::TrouverInterface(const TGUID& iid, void** objet)
+{
+  return OffrirInterfaces<INetFormatterMonoFichier>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+}
+
+TSqueletteNetFichier* TNetDatabaseFormatter::ConstruireSquelette(const Intf<IDecoupeurDonneesBrutes>& ADecoupeur)
+{
+  TStream* flux = GetFlux();
+  TGardePositionFlux garde(flux);
+  Possede<TSqueletteNetFichier> squelette = CreerPossede<TSqueletteNetFichier>();
+  flux->SetPosition(0);
+  Intf<IErreur> erreur;
+  LireEnteteFichier(squelette.get(), erreur);
+  while (ExisteNetDonneeSuivante())
+  {
+    TCustomNetDonnee* donnee = nullptr;
+    LireNetDonnee(squelette.get(), donnee, erreur);
+  }
+  while (ExisteCommandeSuivante())
+  {
+    TCommandeModification* commande = nullptr;
+    LireCommande(squelette.get(), commande, erreur);
+  }
+  if (ADecoupeur)
+    for (const TypeElementSquelette& element : squelette->Elements())
+    {
+      flux->SetPosition(element.Debut);
+      ADecoupeur->DecouperElement(element, flux);
+    }
+  return squelette.release();
+}
+
+void TNetDatabaseFormatter::CopierElementsSquelette(const TSqueletteNetFichier& ASquelette, IBinaryFormatter& ACible,
+                                                    Cardinal AGenres, const std::vector<String>& AExclues)
+{
+  const auto choisi = [&](TypeGenreElementSquelette AGenre) {
+    return AGenres == 0 || (AGenres & GenreSquelette(AGenre));
+  };
+  const auto exclue = [&](const TypeElementSquelette& AElement) {
+    return AElement.Genre == TypeGenreElementSquelette::GES_NetDonnee &&
+           std::find(AExclues.begin(), AExclues.end(), AElement.Nom) != AExclues.end();
+  };
+  const auto ecrire = [&](const void* AOctets, Integer ANombre) {
+    if (ANombre > 0 && ACible.EcrireDonnees(AOctets, ANombre) != ANombre)
+      LeverErreur<EExceptionEcritureFichier>(Format(RS_EcritureFichierImpossible_S, {NomFichier()}));
+  };
+  TStream* flux = GetFlux();
+  TGardePositionFlux garde(flux);
+  try
+  {
+    if (choisi(TypeGenreElementSquelette::GES_EnteteNetFichier))
+      ecrire(ASquelette.EnteteFichier().data(), TypeEnteteNetFichier::Taille);
+    if (choisi(TypeGenreElementSquelette::GES_EnteteNetBase) && ASquelette.GestionEnteteNetBase() &&
+        ASquelette.EnteteBase().size() >= 4)
+    {
+      // The count of the sections actually copied: a name left out that
+      // names no section of the file must not lower it.
+      Integer nombre = 0;
+      for (const TypeElementSquelette& e : ASquelette.Elements())
+        if (e.Genre == TypeGenreElementSquelette::GES_NetDonnee && !exclue(e))
+          ++nombre;
+      std::vector<Byte> base = ASquelette.EnteteBase();
+      std::memcpy(base.data(), &nombre, 4);
+      ecrire(base.data(), static_cast<Integer>(base.size()));
+    }
+    std::vector<Byte> tampon;
+    for (const TypeElementSquelette& e : ASquelette.Elements())
+    {
+      if (e.Genre == TypeGenreElementSquelette::GES_EnteteNetFichier ||
+          e.Genre == TypeGenreElementSquelette::GES_EnteteNetBase || !choisi(e.Genre) || exclue(e))
+        continue;
+      const Int64 longueur = e.Fin - e.Debut;
+      if (longueur < 0 || longueur > std::numeric_limits<Integer>::max())
+        LeverErreur<EExceptionEcritureFichier>(Format(RS_EcritureFichierImpossible_S, {NomFichier()}));
+      tampon.resize(static_cast<std::size_t>(longueur));
+      flux->SetPosition(e.Debut);
+      if (longueur > 0 && flux->Read(tampon.data(), longueur) != longueur)
+        LeverErreur<EExceptionEcritureFichier>(Format(RS_EcritureIncompleteSquelette_S, {NomFichier()}));
+      ecrire(tampon.data(), static_cast<Integer>(longueur));
+    }
+  }
+  catch (const EFilerError&)
+  {
+    LeverErreur<EExceptionEcritureFichier>(Format(RS_EcritureFichierImpossible_S, {NomFichier()}));
+  }
 }

@@ -8,6 +8,7 @@
 
 #include "invocation/basefile/EnteteNetFichier.h"
 #include "invocation/basefile/NetFormatter.h"
+#include "invocation/basefile/SqueletteNetFichier.h"
 
 XI_DECLARER_RS(RS_LireEnteteFichierErreurChargement_S, u"LireEnteteFichier %s : Erreur chargement");
 XI_DECLARER_RS(RS_NombreTablesLuesInferieur, u"Nombre de tables lues inférieur au nombre de tables écrites");
@@ -20,13 +21,14 @@ XI_DECLARER_RS(RS_LireCommandeErreurChargement_S, u"LireCommande %s : Erreur cha
 XI_DECLARER_RS(RS_EcritureFichierImpossible_S, u"Ecriture du fichier %s impossible");
 XI_DECLARER_RS(RS_EcritureCommandeImpossible_S, u"Ecriture d'une commande dans le fichier %s impossible : %s");
 XI_DECLARER_RS(RS_SectionTropGrande_S, u"Section %s trop grande pour le fichier");
+XI_DECLARER_RS(RS_EcritureIncompleteSquelette_S, u"Copie incomplète d'un élément du fichier %s");
 XI_DECLARER_RS(RS_FormatterSansFichier, u"Le formatter n'est lié à aucun fichier de base");
 
 inline constexpr const char16_t* cTagParametres = u"PARAM";
 inline constexpr const char16_t* cTagNetDonnee = u"DATA";
 inline constexpr const char16_t* cTagCommande = u"CMD";
 
-class TNetDatabaseFormatter : public TNetFormatter
+class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatterMonoFichier
 {
   XI_DECLARER_CLASSE(TNetDatabaseFormatter, TNetFormatter)
 
@@ -41,6 +43,17 @@ class TNetDatabaseFormatter : public TNetFormatter
   void EcrireNetDonnee(TCustomNetDonnee* ADonnee, Intf<IErreur>& AErreur) override;
   void EcrireCommande(TCommandeModification* ACommande, Intf<IErreur>& AErreur) override;
 
+  // --- INetFormatterMonoFichier ---
+
+  void LireEnteteFichier(TConstructeurSquelette* AConstructeur, Intf<IErreur>& AErreur) override;
+  void LireNetDonnee(TConstructeurSquelette* AConstructeur, TCustomNetDonnee*& ADonnee,
+                     Intf<IErreur>& AErreur) override;
+  void LireCommande(TConstructeurSquelette* AConstructeur, TCommandeModification*& ACommande,
+                    Intf<IErreur>& AErreur) override;
+  TSqueletteNetFichier* ConstruireSquelette(const Intf<IDecoupeurDonneesBrutes>& ADecoupeur) override;
+  void CopierElementsSquelette(const TSqueletteNetFichier& ASquelette, IBinaryFormatter& ACible, Cardinal AGenres,
+                               const std::vector<String>& AExclues) override;
+
   // The headers as last read (or written).
   const TypeEnteteNetFichier& EnteteFichier() const { return FEnteteFichier; }
   const TypeEnteteNetBase& EnteteBase() const { return FEnteteBase; }
@@ -50,6 +63,9 @@ class TNetDatabaseFormatter : public TNetFormatter
   // back as the class.
   Integer EcrireMetaInfo(const Intf<IMetaInfo>& AMetaInfo) override;
   Integer LireMetaInfo(Intf<IMetaInfo>& AMetaInfo) override;
+
+protected:
+  Boolean TrouverInterface(const TGUID& iid, void** objet) override;
 
 private:
   ISupportNetFormatter& Support();
@@ -69,4 +85,6 @@ private:
   TypeEnteteNetBase FEnteteBase;
   Boolean FEnteteLue = false;
   Integer FNombreNetDonneesLues = 0;
+  // Where the last tag found starts.
+  Int64 FDebutTag = 0;
 };

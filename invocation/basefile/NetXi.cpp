@@ -445,7 +445,7 @@ void TNetXi::LireArticle(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErr
     if (numero == 0)
     {
       Rassembler(
-        NouvelleErreur(Format(RS_LireArticleErreurCreation_S_S, {NomDonnee(), IntToStr(FTable->DernierStatut())})),
+        NouvelleErreur(Format(RS_LireArticleErreurCreation_S_S, {NomDonnee(), TexteDerniereErreurTable(FTable)})),
         AErreur, messageConversion);
       return;
     }
@@ -676,6 +676,21 @@ void TNetXi::EcrireEnregistrementArticle(const void* ARecord, const Intf<IFormat
 
 // --- Changes made through the table ---
 
+String TexteDerniereErreurTable(const TXi* ATable)
+{
+  if (!ATable)
+    return {};
+  if (const THookXi* hook = ATable->DernierHookRefusant();
+      hook &&
+      (ATable->DernierStatut() == cStatutXiCreationRefusee || ATable->DernierStatut() == cStatutXiModificationRefusee))
+  {
+    if (const auto* index = dynamic_cast<const TIndexXi*>(hook))
+      return index->ToString();
+    return hook->ClassName();
+  }
+  return IntToStr(ATable->DernierStatut());
+}
+
 Cardinal TNetXi::CreerArticle(const void* AContenu)
 {
   // The table hands its caller's record, which receives its ident.
@@ -698,11 +713,16 @@ Cardinal TNetXi::CreerArticle(const void* AContenu)
   {
     // Nothing was made: the caller's record keeps its former ident.
     FTable->DefinirIdentContenu(contenu, ancienIdent);
-    Intf<IResultat> r(Creer<TResultatBaseCreationImpossible>(FTable, NomDonnee()));
+    auto* resultat = Creer<TResultatBaseCreationImpossible>(FTable, NomDonnee());
+    Intf<IResultat> r(resultat);
+    if (FTable->DernierStatut() == cStatutXiCreationRefusee)
+      resultat->SetInfosIndex(TexteDerniereErreurTable(FTable));
     r->Lever();
   }
   FTable->DefinirDernierIdent(ident);
   NotifierModification(cOperationCreation, numero);
+  if (FSession)
+    FSession->DebuterSession();
   ApresModification(cOperationCreation, numero);
   FTable->TXi::LireArticle(numero, contenu);
   return numero;
@@ -713,10 +733,15 @@ void TNetXi::ModifierArticle(Cardinal ANumero, const void* AContenu)
   AvantModification(cOperationModification, ANumero, AContenu);
   if (!FTable->ModifierContenu(ANumero, AContenu))
   {
-    Intf<IResultat> r(Creer<TResultatBaseModificationImpossible>(FTable, NomDonnee()));
+    auto* resultat = Creer<TResultatBaseModificationImpossible>(FTable, NomDonnee());
+    Intf<IResultat> r(resultat);
+    if (FTable->DernierStatut() == cStatutXiModificationRefusee)
+      resultat->SetInfosIndex(TexteDerniereErreurTable(FTable));
     r->Lever();
   }
   NotifierModification(cOperationModification, ANumero);
+  if (FSession)
+    FSession->DebuterSession();
   ApresModification(cOperationModification, ANumero);
 }
 
@@ -735,6 +760,8 @@ void TNetXi::SupprimerArticle(Cardinal ANumero)
     Intf<IResultat> r(Creer<TResultatBaseSuppressionImpossible>(FTable, NomDonnee()));
     r->Lever();
   }
+  if (FSession)
+    FSession->DebuterSession();
   ApresModification(cOperationSuppression, ANumero);
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/containers/Ensembles.h"
 #include "invocation/basefile/CustomNetTable.h"
 #include "invocation/basefile/DictionnaireConvertisseurs.h"
+#include "invocation/basefile/SessionDeTravail.h"
 
 #include <vector>
 
@@ -85,6 +86,10 @@ protected:
   TBaseXi* FBaseXi;
 };
 
+// The text of what last refused a change of the table (the refusing
+// index's description), else its status.
+String TexteDerniereErreurTable(const TXi* ATable);
+
 class TNetXi : public TCustomNetTable, public virtual IPersistanceXi
 {
   XI_DECLARER_CLASSE(TNetXi, TCustomNetTable)
@@ -102,6 +107,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi
   // Not owned; the base sets it back to nil when a read of the base ends.
   void SetConvertisseurs(TDictionnaireConvertisseurs* AConvertisseurs) { FConvertisseurs = AConvertisseurs; }
   TDictionnaireConvertisseurs* Convertisseurs() const { return FConvertisseurs; }
+  // Started after each change made through the persistence; nil: none.
+  void SetSessionDeTravail(const Intf<ISessionDeTravail>& ASession) { FSession = ASession; }
+  const Intf<ISessionDeTravail>& SessionDeTravail() const { return FSession; }
   // The count of the header: set before writing, read with the header.
   Integer Nombre() const { return FNombre; }
 
@@ -193,6 +201,7 @@ private:
   TXiClientServeur_* FTable;
   TBaseXi* FBaseXi;
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
+  Intf<ISessionDeTravail> FSession;
   std::vector<Possede<TActionPostLectureArticle>> FActionsPostLecture;
   // What the table holds: a counted relay, so that the table's reference
   // never keeps the serialiser alive past its owner's Liberer.

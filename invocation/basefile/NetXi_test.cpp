@@ -9,6 +9,35 @@
 #include <cstring>
 
 namespace {
+// Counts the starts it is asked for.
+class TSessionNetXiEssai : public TObjetInterfacable, public virtual ISessionDeTravail
+{
+  XI_DECLARER_CLASSE(TSessionNetXiEssai, TObjetInterfacable)
+
+public:
+  TSessionNetXiEssai() : TObjetInterfacable(true) {}
+  void TerminerSession() override {}
+  void DebuterSession() override { ++Debuts; }
+  Boolean SessionOuverte() override { return false; }
+  Integer Debuts = 0;
+
+protected:
+  Boolean TrouverInterface(const TGUID& iid, void** objet) override
+  {
+    return OffrirInterfaces<ISessionDeTravail>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+  }
+};
+
+// Names are unique here.
+class TXiArticlesUniquesEssai : public TXiArticlesEssai
+{
+  XI_DECLARER_CLASSE(TXiArticlesUniquesEssai, TXiArticlesEssai)
+
+public:
+  TXiArticlesUniquesEssai() { ParNomUnique = DeclarerIndex(true, {u"Nom"}); }
+  TIndexComparaison<TypeArticleEssai>* ParNomUnique;
+};
+
 class NetXi : public ::testing::Test
 {
 protected:
@@ -211,5 +240,67 @@ TEST_F(NetXi, AWorkingCopyGivesTheTableNoPersistenceAndTheSerialiserTakesItsOwnA
     EXPECT_TRUE(table->GetGestionnaireModifications());
   }
   EXPECT_FALSE(table->GetGestionnaireModifications());
+}
+TEST_F(NetXi, EveryChangeMadeStartsTheWorkSessionARefusedOneDoesNot)
+{
+  Intf<TSessionNetXiEssai> session(Creer<TSessionNetXiEssai>());
+  NetSource->SetSessionDeTravail(Intf<ISessionDeTravail>(session));
+  Remplir({u"Alpha", u"Beta"});
+  EXPECT_EQ(session->Debuts, 2);
+  const Cardinal n = Source->NumeroDepuisIdent(1);
+  TypeArticleEssai a;
+  Source->LireArticle(n, a);
+  a.Valeur = 10;
+  Source->Modifier(n, a);
+  EXPECT_EQ(session->Debuts, 3);
+  NetSource->HookAvantLeve = true;
+  EXPECT_THROW(Source->Supprimer(n), EInvalidOperation);
+  EXPECT_EQ(session->Debuts, 3);
+  NetSource->HookAvantLeve = false;
+  Source->Supprimer(n);
+  EXPECT_EQ(session->Debuts, 4);
+}
+
+TEST_F(NetXi, ARefusedCreationNamesTheIndexThatRefusedIt)
+{
+  auto uniques = CreerPossede<TXiArticlesUniquesEssai>();
+  auto netUniques = CreerPossede<TNetXiEssai>(uniques.get());
+  const String texteIndex = uniques->ParNomUnique->ToString();
+  ASSERT_FALSE(texteIndex.empty());
+
+  TypeArticleEssai a = ArticleEssai(u"Alpha", 1);
+  uniques->Creer(a);
+  TypeArticleEssai doublon = ArticleEssai(u"Alpha", 2);
+  try
+  {
+    uniques->Creer(doublon);
+    FAIL() << "création refusée attendue";
+  }
+  catch (const EResultat& e)
+  {
+    auto* resultat = dynamic_cast<TResultatBaseCreationImpossible*>(const_cast<EResultat&>(e).GetResultat().Get());
+    ASSERT_NE(resultat, nullptr);
+    EXPECT_EQ(resultat->InfosIndex(), texteIndex);
+  }
+  EXPECT_EQ(uniques->NbArticles(), 1);
+
+  // Read into that table, a section holding the name twice says which
+  // index refused the second article.
+  Remplir({u"Beta", u"Beta"});
+  Ecrire(*NetSource);
+  uniques->Vider();
+  Flux.SetPosition(0);
+  Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(&Flux, false);
+  try
+  {
+    netUniques->Deserialiser(Intf<IFormatter>(static_cast<IFormatter*>(f.get())), &TFSComplet::InfoFormat);
+    FAIL() << "erreur de lecture attendue";
+  }
+  catch (const EResultat& e)
+  {
+    const String texte = Texte(e);
+    EXPECT_NE(texte.find(u"Erreur de création - " + texteIndex), String::npos) << ChaineVersUtf8(texte);
+  }
+  EXPECT_EQ(uniques->NbArticles(), 1);
 }
 } // namespace

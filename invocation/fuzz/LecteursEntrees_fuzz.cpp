@@ -236,7 +236,8 @@ void LireSemaines(StringView texte, Byte)
   // A lone number is kept as written (callers filter it); what must hold is
   // that a range expands to at most one year's weeks.
   const std::size_t morceaux = 1 + static_cast<std::size_t>(std::count(texte.begin(), texte.end(), u','));
-  Verifier(AnalyserListeSemaines(texte).Count() <= 53 * morceaux, "une plage de semaines sans fin");
+  Verifier(static_cast<std::size_t>(AnalyserListeSemaines(texte).Count()) <= 53 * morceaux,
+           "une plage de semaines sans fin");
 }
 
 void LireDomaine(StringView texte, Byte options)
