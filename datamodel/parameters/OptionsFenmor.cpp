@@ -125,15 +125,34 @@ const TypeDeclarationOptions& DeclarationOptionsFenmor()
   return d;
 }
 
+void AppliquerModeDebugOptionsFenmor(TypeOptionsFenmor& AOptions)
+{
+  if (!AOptions.debug)
+    return;
+  AOptions.sauvegardeserveur.changementinterdit = true;
+  AOptions.sauvegardeserveur.enminutes = false;
+  AOptions.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences = false;
+  AOptions.exportxmlversent.aveccommentairedomaine = true;
+}
+
+namespace {
+TypeOptionsFenmor OptionsFenmorAuDemarrage()
+{
+  TypeOptionsFenmor options;
+  AppliquerModeDebugOptionsFenmor(options);
+  return options;
+}
+} // namespace
+
 TypeOptionsFenmor& OptionsFenmor()
 {
-  static TypeOptionsFenmor options;
+  static TypeOptionsFenmor options = OptionsFenmorAuDemarrage();
   return options;
 }
 
 void ReinitialiserOptionsFenmor()
 {
-  OptionsFenmor() = TypeOptionsFenmor();
+  OptionsFenmor() = OptionsFenmorAuDemarrage();
 }
 
 TStringDynArray LireOptionsFenmor(TRegistre& ARegistre, TypeOptionsFenmor& AOptions)

@@ -94,8 +94,13 @@ struct TypeDeclarationOptions
 
 const TypeDeclarationOptions& DeclarationOptionsFenmor();
 
-// The live record of the process.
+// The live record of the process: the defaults, adjusted for debugging
+// when debug is set.
 TypeOptionsFenmor& OptionsFenmor();
+// Under debug: no change of the server's backup settings, backups not in
+// minutes, internship half-days kept in the absence count, week comments
+// in the timetable export.
+void AppliquerModeDebugOptionsFenmor(TypeOptionsFenmor& AOptions);
 // Back to the defaults.
 void ReinitialiserOptionsFenmor();
 

@@ -82,3 +82,19 @@ TEST(OptionsFenmor, AKeptTextThatIsNoValueIsRefusedAndTheOthersAreRead)
   EXPECT_TRUE(lues.PasDAbsencesSurSemainesFeriees);
 }
 } // namespace
+
+TEST(OptionsFenmor, DebugModeAdjustsItsOptions)
+{
+  TypeOptionsFenmor options;
+  options.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences = true;
+  options.sauvegardeserveur.enminutes = true;
+  AppliquerModeDebugOptionsFenmor(options);
+  EXPECT_TRUE(options.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences) << "nothing changes without debug";
+  EXPECT_TRUE(options.sauvegardeserveur.enminutes);
+  options.debug = true;
+  AppliquerModeDebugOptionsFenmor(options);
+  EXPECT_TRUE(options.sauvegardeserveur.changementinterdit);
+  EXPECT_FALSE(options.sauvegardeserveur.enminutes);
+  EXPECT_FALSE(options.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences);
+  EXPECT_TRUE(options.exportxmlversent.aveccommentairedomaine);
+}

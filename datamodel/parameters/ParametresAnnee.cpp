@@ -11,16 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-TypeFrequencePlace GenrePeriodeEnFrequencePlace(TypeGenrePeriode AGenre)
-{
-  return AGenre == SemaineA ? QZ1 : AGenre == SemaineB ? QZ2 : H;
-}
-
-TypeGenrePeriode FrequencePlaceEnGenrePeriode(TypeFrequencePlace AFrequence)
-{
-  return AFrequence == QZ1 ? SemaineA : AFrequence == QZ2 ? SemaineB : SemaineAB;
-}
-
 namespace {
 void VerifierFrequence(TypeFrequencePlace AFrequence)
 {

@@ -6,6 +6,7 @@
 
 #include "datamodel/parameters/DescriptionParametres.h"
 #include "datamodel/parameters/ParametresGrille.h"
+#include "datamodel/values/FrequencePlace.h"
 #include "foundation/time/Domaine.h"
 #include "foundation/time/IntervalDateTime.h"
 
@@ -15,25 +16,8 @@ XI_DECLARER_RS(RS_DatesAnneeIncorrectes, u"La dernière date de l'année précè
 XI_DECLARER_RS(RS_FrequenceIncorrecte_D, u"Fréquence incorrecte (%d)");
 XI_DECLARER_RS(RS_PeriodeNotationIncorrecte_D, u"Période de notation incorrecte (%d)");
 
-enum TypeFrequencePlace : Byte
-{
-  H,
-  QZ1,
-  QZ2
-};
-inline constexpr Integer NombreFrequencesPlace = 3;
 using TypeDomainesFrequences = std::array<TypeDomaine, NombreFrequencesPlace>;
 using TypeCouleursFrequences = std::array<Integer, NombreFrequencesPlace>;
-
-enum TypeGenrePeriode : Byte
-{
-  SemaineA,
-  SemaineB,
-  SemaineAB,
-  SemaineQ
-};
-TypeFrequencePlace GenrePeriodeEnFrequencePlace(TypeGenrePeriode AGenre);
-TypeGenrePeriode FrequencePlaceEnGenrePeriode(TypeFrequencePlace AFrequence);
 
 enum TypePeriodeNotationOfficielle : Byte
 {
@@ -102,6 +86,9 @@ class TParametresAnnee : public TParametresDecrits<TParametresAnnee>
   void ModifierDateNotationFin(TDateTime ADate);
   void ModifierAnneeScolaire(const String& AValeur);
   void ModifierDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle APeriode, TDateTime ADate);
+  // The six notation-period ends spread again over the year's dates,
+  // without recording (an older stored form that lacks them).
+  void RecalculerFinsPeriodesNotation() { InitialiserFinsPeriodesNotation(); }
   // Without recording, for the stored form.
   void SetFrequences(const TypeDomainesFrequences& ADomaines, const TypeCouleursFrequences& ACouleurs,
                      Boolean AActives);

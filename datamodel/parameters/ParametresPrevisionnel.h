@@ -61,6 +61,7 @@ class TParametresPrevisionnel : public TParametresDecrits<TParametresPrevisionne
   TypeDuree GetTotalDGH() const { return TypeDuree(FTotalDGH); }
   TypeDuree GetTotalHS() const { return TypeDuree(FTotalHS); }
   Cardinal NombreElevesParClasseParDefaut() const { return FNombreElevesParClasseParDefaut; }
+  Cardinal NombreElevesParGroupeParDefaut() const { return FNombreElevesParGroupeParDefaut; }
 
 private:
   TypePreferencesPrev FPreferencesPrev;

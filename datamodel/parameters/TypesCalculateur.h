@@ -3,6 +3,7 @@
 // diagnostics not to apply and optimisation priorities.
 #pragma once
 
+#include "datamodel/values/Diagnostic.h"
 #include "foundation/containers/EnsembleBits.h"
 #include "foundation/runtime/Types.h"
 
@@ -106,16 +107,8 @@ enum TypeTypeOptim : Byte
 };
 using TypeListePrioOptim = std::array<TypeChoixOptim, 3>;
 
-// The placement diagnostics (0 to 65); only five are ever not applied.
-enum TypeDiagnostic : Byte
-{
-  DiagIndisponibiliteSoupleClasse = 20,
-  DiagIndisponibiliteSoupleProf = 21,
-  DiagIndisponibiliteSoupleSalle = 22,
-  DiagIndisponibiliteSoupleCours = 23,
-  DiagRecreation = 40
-};
-using TypeDiagnostics = TEnsembleBits<Byte, 66>;
+// Only five diagnostics are ever not applied.
+using TypeDiagnostics = TEnsembleBits<Byte, NombreDiagnostics>;
 
 // The five diagnostics as bits 0 to 4 of a 64-bit integer.
 class TMethodesDiagnosticsANePasAppliquer

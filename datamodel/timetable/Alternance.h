@@ -5,6 +5,7 @@
 
 #include "datamodel/timetable/TableFen.h"
 #include "datamodel/values/DescriptionsEnumerations.h"
+#include "datamodel/values/FrequencePlace.h"
 #include "engine/tables/InfosChamps.h"
 #include "foundation/containers/EnsembleEnum.h"
 #include "foundation/runtime/Types.h"
@@ -34,13 +35,6 @@ XI_DECRIRE_ENUMERATION(TypeOrigineCreationAlternance, u"OCA_Utilisateur", u"OCA_
                        u"OCA_PreSiSem_S2", u"OCA_Expl_Hebdo")
 inline constexpr Integer NombreOriginesAlternance = 15;
 
-enum class TypeFrequencePlace : Byte
-{
-  H,
-  QZ1,
-  QZ2
-};
-XI_DECRIRE_ENUMERATION(TypeFrequencePlace, u"H", u"QZ1", u"QZ2")
 using TypeChoixFrequencePlace = TEnsembleEnum<TypeFrequencePlace, 3>;
 
 struct TypeAlternance

@@ -4,12 +4,13 @@
 
 #include "foundation/runtime/TexteLocal.h"
 
-const TDescriptionRecord& DecrireRecord(const TypeSequence*)
+const TDescriptionRecord& DecrireRecord(const TypeSequenceDuJour*)
 {
-  static const TDescriptionRecord d{
-    "TypeSequence",
-    {Champ(u"Ident", &TypeSequence::Ident), Champ(u"CodeSequence", &TypeSequence::CodeSequence),
-     Champ(u"PlaceDebut", &TypeSequence::PlaceDebut), Champ(u"DureeSequence", &TypeSequence::DureeSequence)}};
+  static const TDescriptionRecord d{"TypeSequence",
+                                    {Champ(u"Ident", &TypeSequenceDuJour::Ident),
+                                     Champ(u"CodeSequence", &TypeSequenceDuJour::CodeSequence),
+                                     Champ(u"PlaceDebut", &TypeSequenceDuJour::PlaceDebut),
+                                     Champ(u"DureeSequence", &TypeSequenceDuJour::DureeSequence)}};
   return d;
 }
 

@@ -9,7 +9,9 @@
 #include "engine/tables/InfosChamps.h"
 #include "foundation/runtime/Types.h"
 
-struct TypeSequence
+// The record of the grid sequences (described as "TypeSequence"; the label
+// block has its own TypeSequence).
+struct TypeSequenceDuJour
 {
   Cardinal Ident = 0;
   String CodeSequence;
@@ -17,15 +19,15 @@ struct TypeSequence
   Cardinal DureeSequence = 0;
 };
 
-const TDescriptionRecord& DecrireRecord(const TypeSequence*);
+const TDescriptionRecord& DecrireRecord(const TypeSequenceDuJour*);
 
-class TXiSequence : public TXiFen<TypeSequence>
+class TXiSequence : public TXiFen<TypeSequenceDuJour>
 {
-  XI_DECLARER_CLASSE(TXiSequence, TXiFen<TypeSequence>)
+  XI_DECLARER_CLASSE(TXiSequence, TXiFen<TypeSequenceDuJour>)
 
   TXiSequence();
 
-  TIndexComparaison<TypeSequence>* IndexCode;
+  TIndexComparaison<TypeSequenceDuJour>* IndexCode;
 };
 
 enum TypeOrigineCreationSequenceAbsence : Byte

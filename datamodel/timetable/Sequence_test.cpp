@@ -23,7 +23,7 @@ TEST(Sequence, StandardOriginsOfCodes)
   EXPECT_THROW(absences->Creer(a), EOperationImpossibleCS) << "one sequence per standard origin";
 
   Possede<TXiSequence> sequences = CreerPossede<TXiSequence>();
-  TypeSequence s{0, u"H1", 0, 2};
+  TypeSequenceDuJour s{0, u"H1", 0, 2};
   sequences->Creer(s);
   EXPECT_THROW(sequences->Creer(s), EOperationImpossibleCS);
   Possede<TXiSequenceGrille> grille = CreerPossede<TXiSequenceGrille>();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datamodel/values/DescriptionsEnumerations.h"
+#include "datamodel/values/FrequencePlace.h"
 #include "foundation/containers/EnsembleBits.h"
 #include "foundation/containers/EnsembleEnum.h"
 #include "foundation/runtime/ChaineRessource.h"
@@ -99,15 +100,6 @@ enum class TypeParenteCours : Byte
   CoursFils
 };
 XI_DECRIRE_ENUMERATION(TypeParenteCours, u"CoursSimple", u"CoursPere", u"CoursFils")
-
-enum class TypeGenrePeriode : Byte
-{
-  SemaineA,
-  SemaineB,
-  SemaineAB,
-  SemaineQ
-};
-XI_DECRIRE_ENUMERATION(TypeGenrePeriode, u"SemaineA", u"SemaineB", u"SemaineAB", u"SemaineQ")
 
 enum class TypeSemaineFrequence : Byte
 {

@@ -53,6 +53,9 @@ enum TypeGenreInternetPublic : Byte
   InternetPublic_Inspecteur,
   InternetPublic_Personnel
 };
+XI_DECRIRE_ENUMERATION(TypeGenreInternetPublic, u"InternetPublic_Classe", u"InternetPublic_Groupe",
+                       u"InternetPublic_Professeur", u"InternetPublic_Parent", u"InternetPublic_Eleve",
+                       u"InternetPublic_MaitreDeStage", u"InternetPublic_Inspecteur", u"InternetPublic_Personnel")
 
 enum TypeUtilisateurInternet : Byte
 {
