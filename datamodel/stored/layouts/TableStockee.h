@@ -1,0 +1,172 @@
+// The serialiser of a table section made from a stored layout, and the
+// instanciator as data: which layout reads a stored base of a given product
+// and version, from which version the table is stored, its initial-row
+// manager and its hand-written registrations. One generic serialiser class
+// serves every table: it answers to the class name its layout gives, so
+// errors name "TNetGroupeAvant21" as the file's history knows it.
+#pragma once
+
+#include "datamodel/stored/layouts/DispositionStockee.h"
+#include "engine/tables/ArticlesInitiaux.h"
+#include "foundation/runtime/Version.h"
+#include "invocation/basefile/NetXi.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+XI_DECLARER_EXCEPTION(EExceptionLecteurIndisponible, Exception);
+
+XI_DECLARER_RS(RS_ArticleInexistantStocke_S, u"Article inexistant %s");
+XI_DECLARER_RS(RS_DetailIdent_S_D, u"%s - IDENT = %d");
+XI_DECLARER_RS(RS_DetailNumero_S_D, u"%s - Numero = %d");
+XI_DECLARER_RS(RS_ValeurStockeeHorsBornes_S_D, u"Valeur hors bornes pour le champ \"%s\" (%d) : valeur par défaut");
+XI_DECLARER_RS(RS_ChaineStockeeTropLongue_S_D_D,
+               u"Chaîne trop longue pour le champ \"%s\" (%d caractères pour %d) : coupée");
+XI_DECLARER_RS(RS_ExceptionConversionArticle_S_S, u"Exception lors de la conversion (%s) : %s");
+XI_DECLARER_RS(RS_LecteurIndisponible_S_D_S_S,
+               u"La base ne peut pas être ouverte : sa table %s (produit %d, version %s) demande le lecteur %s, "
+               u"qui n'est pas disponible");
+
+// Answers to its layout's class name; its parent is this class.
+class TNetTableStockee : public TNetXi
+{
+public:
+  using inherited = TNetXi;
+  static constexpr TInfoClasse InfoClasse{"TNetTableStockee", &TNetXi::InfoClasse};
+  TClass ClassType() const override { return &FClasse; }
+
+  // ATable may be nil (a table the program no longer has).
+  TNetTableStockee(const TypeDispositionStockee& ADisposition, const Intf<IInfosNetBase>& ABase,
+                   std::vector<Byte> ANumerosVersion, String ATag, TXiClientServeur_* ATable, TBaseXi* ABaseXi,
+                   Boolean AAvecCanaris = true);
+  void AfterConstruction() override;
+
+  const TPlanDisposition& Plan() const { return *FPlan; }
+  const TypeDispositionStockee& Disposition() const { return FPlan->Disposition(); }
+
+  void CreerSerialisateur(const TypeOptionsNetTable& AOptions, Intf<ISerialisateurParametre>& ASerialisateur) override;
+  void GetOptions(TypeOptionsNetTable& AOptions) override;
+  // Any exception while converting becomes EExceptionDeserialisationArticle
+  // for that article alone.
+  void VersTable(const void* AStocke, void* ATable, Intf<IErreur>& AErreur, Integer AOperation) override;
+  // A reader of an older layout raises EDispositionInvalide.
+  void VersStockage(const void* ATable, void* AStocke, Intf<IErreur>& AErreur, Cardinal AArticle,
+                    Boolean AFlag) override;
+  // The changes' notification comes with the transactional serialiser.
+  void NotifierModification(Integer, Cardinal) override {}
+
+  // Reading-side translation (0 with an error when not found, as the rule
+  // says for 0).
+  Cardinal IdentVersNumero(TXiClientServeur_* ACible, TClass AClasseCible, Cardinal AIdent, Boolean AZeroErreur,
+                           Intf<IErreur>& AErreur);
+  Cardinal NumeroVersIdent(TXiClientServeur_* ACible, TClass AClasseCible, Cardinal ANumero, Boolean AZeroErreur,
+                           Intf<IErreur>& AErreur);
+
+  // The table read, as its own class (for the hooks).
+  template <class X>
+  X* TableDe() const
+  {
+    return dynamic_cast<X*>(Table());
+  }
+
+private:
+  void ConvertirLecture(const TypeEnregistrementStocke& AStocke, Byte* ARecord, Intf<IErreur>& AErreur,
+                        Integer AOperation);
+  void ConvertirEcriture(const Byte* ARecord, TypeEnregistrementStocke& AStocke, Intf<IErreur>& AErreur);
+  TXiClientServeur_* TableCible(TClass AClasse) const;
+
+  const TPlanDisposition* FPlan;
+  TInfoClasse FClasse;
+  Boolean FAvecCanaris;
+  // Per operation: its target table (references), resolved once.
+  std::vector<TXiClientServeur_*> FCibles;
+  std::vector<std::vector<std::pair<Int64, TXiClientServeur_*>>> FCiblesParGenre;
+};
+
+// --- Instanciators as data ---
+
+// Product codes of the stored bases.
+inline constexpr Byte cProduitNonAssigne = 0;
+inline constexpr Byte cProduitFenmor = 1;
+inline constexpr Byte cProduitORVO = 2;
+inline constexpr Byte cProduitDalmire = 3;
+
+// One test of the choice: the product (cProduitNonAssigne: any) and the
+// data version below Borne (empty: always).
+struct TypeChoixDisposition
+{
+  Byte Produit = cProduitNonAssigne;
+  TypeVersion Borne;
+  // Nil: no serialiser for that range (the table is not read), unless
+  // Manquant names a reader not built yet, which refuses the base.
+  const TypeDispositionStockee* Disposition = nullptr;
+  const char* Manquant = nullptr;
+};
+
+struct TypeVersionMinimale
+{
+  Byte Produit = cProduitNonAssigne;
+  std::vector<Byte> Numeros;
+};
+
+// What an instanciator needs of the base it creates a section for (the
+// base object gives it; tests build it by hand).
+struct TypeContexteInstanciation
+{
+  // The product that wrote the stored base, the version of its data and of
+  // its file.
+  Byte Produit = cProduitNonAssigne;
+  TypeVersion Version;
+  TypeVersion VersionFichier;
+  Intf<IInfosNetBase> InfosBase;
+  TBaseXi* BaseXi = nullptr;
+  // Nil: nothing is registered.
+  TDictionnaireConvertisseurs* Convertisseurs = nullptr;
+  // The base's registration: the serialiser made by ACreer when the data
+  // version is at least the minimum, else nil and the table numbers its
+  // idents alone.
+  std::function<TNetXi*(TClass ATable, const std::vector<Byte>& AMinimum,
+                        const std::function<TNetXi*(TXiClientServeur_* ATable)>& ACreer)>
+    CreerNetTable;
+};
+
+using TFabriqueGestionnaireArticlesInitiaux =
+  std::function<Intf<IGestionnaireArticlesInitiaux>(TBaseXi* ABaseXi, TXiClientServeur_* ATable)>;
+// Hand-written registrations (converters, translators); ANetTable may be
+// nil.
+using TEnregistrementsInstanciateur =
+  std::function<void(const TypeContexteInstanciation& AContexte, TNetTableStockee* ANetTable)>;
+
+struct TypeInstanciateurStocke
+{
+  // "TInstanciateurGroupe".
+  const char* Nom = "";
+  // The section's name: the table's name in capitals.
+  String Tag;
+  TClass ClasseTable = nullptr;
+  // Per product; a product not listed has none (always stored).
+  std::vector<TypeVersionMinimale> VersionsMinimales;
+  // Tried in order, the first that holds winning; the last is the current
+  // layout (no product, no bound).
+  std::vector<TypeChoixDisposition> Choix;
+  TFabriqueGestionnaireArticlesInitiaux Gestionnaire;
+  TEnregistrementsInstanciateur Enregistrements;
+};
+
+// The first choice that holds for that product and version; nil when none.
+const TypeChoixDisposition* ChoisirDisposition(const TypeInstanciateurStocke& AInstanciateur, Byte AProduit,
+                                               const TypeVersion& AVersion);
+std::vector<Byte> VersionMinimale(const TypeInstanciateurStocke& AInstanciateur, Byte AProduit);
+
+// Raises EExceptionLecteurIndisponible when the base needs a reader not
+// built, before any section is read.
+void VerifierDisponibilite(const TypeInstanciateurStocke& AInstanciateur, Byte AProduit, const TypeVersion& AVersion);
+
+// Creates the section of the table for this base (nil when the stored base
+// has none), registers the initial-row manager whatever the answer, then the
+// hand-written registrations.
+TNetXi* Instancier(const TypeInstanciateurStocke& AInstanciateur, const TypeContexteInstanciation& AContexte);
+
+// Every layout an instanciator names.
+std::vector<const TypeDispositionStockee*> DispositionsDe(const TypeInstanciateurStocke& AInstanciateur);
