@@ -35,7 +35,9 @@ void TParametresMonoposte::FonctionnalitesConsultDefautProfils(TypeFonctionnalit
                                                                TypeFonctionnalitesConsultORVO& AProfil2)
 {
   FonctionnalitesConsultParDefaut(AProfil1);
+  // Every feature closed, the week after the current one open.
   AProfil2 = TypeFonctionnalitesConsultORVO{};
+  AProfil2.FNbSemainesApres = 1;
 }
 
 void TParametresMonoposte::InitialiserParDefaut()

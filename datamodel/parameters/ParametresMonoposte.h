@@ -4,31 +4,10 @@
 #pragma once
 
 #include "datamodel/parameters/DescriptionParametres.h"
+#include "datamodel/values/DroitsFonctionnels.h"
 #include "engine/users/LoginChiffre.h"
 
 XI_DECLARER_RS(RS_NumeroModeInexistant, u"Le Numero du mode n'existe pas");
-
-struct TypeFonctionnalitesConsultORVO
-{
-  Boolean FStructuresTRMD = false;
-  Boolean FConseils = false;
-  Boolean FAutoriserModifImp = false;
-  Boolean FServices = false;
-  Boolean FAvecVSProf = false;
-  Boolean FAbsences = false;
-  Boolean FAvecMotifAbsProf = false;
-  Boolean FAvecOngletProf = false;
-  Boolean FAvecRencontre = false;
-  Cardinal FNbSemainesAvant = 0;
-  Cardinal FNbSemainesApres = 1;
-  Boolean FImpression = false;
-  Boolean FDonneesPersonnellesProf = false;
-  Boolean FDonneesPersonnellesEleve = false;
-  Boolean FAccesCourrierSMS = false;
-  Boolean FAvecBilanORVO = false;
-
-  friend bool operator==(const TypeFonctionnalitesConsultORVO&, const TypeFonctionnalitesConsultORVO&) = default;
-};
 
 // The older 24-byte layout of the features; its last flag has no use left
 // but travels with the record.

@@ -11,7 +11,9 @@ TEST(ParametresMonoposte, DefaultProfilesOpenEverythingButMailToTheFirstOnly)
   EXPECT_TRUE(profil1.FStructuresTRMD && profil1.FAvecBilanORVO && profil1.FImpression);
   EXPECT_FALSE(profil1.FAccesCourrierSMS);
   EXPECT_EQ(profil1.FNbSemainesApres, 1u);
-  EXPECT_EQ(bloc.Bloc->FonctionnalitesConsult(1), TypeFonctionnalitesConsultORVO{});
+  TypeFonctionnalitesConsultORVO profil2;
+  profil2.FNbSemainesApres = 1;
+  EXPECT_EQ(bloc.Bloc->FonctionnalitesConsult(1), profil2);
   EXPECT_FALSE(bloc.Bloc->FonctionnalitesConsultAnciennes(0).FAvecOngletProf);
   EXPECT_TRUE(bloc.Bloc->FonctionnalitesConsultAnciennes(0).FAvecMotifAbsProf);
   TypeFonctionnalitesConsultORVO complet;

@@ -8,6 +8,7 @@
 #include "datamodel/resources/GenreOngletInternet.h"
 #include "datamodel/resources/TableOrigine.h"
 #include "datamodel/values/DescriptionsEnumerations.h"
+#include "datamodel/values/DroitsFonctionnels.h"
 #include "engine/tables/InfosChamps.h"
 #include "foundation/runtime/ChaineRessource.h"
 #include "foundation/runtime/Guid.h"
@@ -17,15 +18,6 @@
 
 XI_DECLARER_RS(RS_ProfilProfesseur1, u"Profil 1");
 XI_DECLARER_RS(RS_ProfilProfesseur2, u"Profil 2");
-
-enum TypeOrigineCreationAutorisationProfesseur : Byte
-{
-  OCAPr_Utilisateur,
-  OCAPr_Pre_Profil1,
-  OCAPr_Pre_Profil2
-};
-XI_DECRIRE_ENUMERATION(TypeOrigineCreationAutorisationProfesseur, u"OCAPr_Utilisateur", u"OCAPr_Pre_Profil1",
-                       u"OCAPr_Pre_Profil2")
 
 // Implemented by the application's rights converter and registered by its
 // GUID: this product's default functional rights of a profile of an origin,

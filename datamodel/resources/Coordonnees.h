@@ -4,14 +4,9 @@
 #pragma once
 
 #include "datamodel/timetable/TableFen.h"
+#include "datamodel/values/UtilitaireFormatage.h"
 #include "engine/tables/InfosChamps.h"
 #include "foundation/runtime/Types.h"
-
-struct TypeTelephonePortable
-{
-  String Indicatif;
-  String Numero;
-};
 
 const TDescriptionRecord& DecrireRecord(const TypeTelephonePortable*);
 

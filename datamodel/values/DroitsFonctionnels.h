@@ -99,6 +99,8 @@ struct TypeFonctionnalitesConsultORVO
   Boolean FDonneesPersonnellesEleve = false;
   Boolean FAccesCourrierSMS = false;
   Boolean FAvecBilanORVO = false;
+
+  friend bool operator==(const TypeFonctionnalitesConsultORVO&, const TypeFonctionnalitesConsultORVO&) = default;
 };
 
 struct TypeDroitsFonctionnelsORVO
