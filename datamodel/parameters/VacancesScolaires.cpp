@@ -5,14 +5,11 @@
 #include "foundation/runtime/DateHeure.h"
 #include "foundation/runtime/Format.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xpath.h>
+#include "platform/xml/DocumentXML.h"
 
-#include <cmath>
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
 String LibelleZoneDeVacances(TypeZoneDeVacances AZone)
 {
@@ -49,31 +46,13 @@ TDateTime EncoderDate(Word AAnnee, Word AMois, Word AJour)
   return EncodeDateTime(AAnnee, AMois, AJour, 0, 0, 0, 0);
 }
 
-struct TLibererDocument
-{
-  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-struct TLibererContexte
-{
-  void operator()(xmlXPathContext* c) const { xmlXPathFreeContext(c); }
-};
-struct TLibererResultat
-{
-  void operator()(xmlXPathObject* o) const { xmlXPathFreeObject(o); }
-};
-
 // "yyyy-mm-dd": four, two and two digits at their places and a real day.
-TypeDate LireDate(const String& AFichier, xmlNode* ANoeud, const char* AAttribut)
+TypeDate LireDate(const String& AFichier, const TNoeudXML& ANoeud, StringView AAttribut)
 {
-  std::string texte;
-  if (xmlChar* valeur = xmlGetProp(ANoeud, reinterpret_cast<const xmlChar*>(AAttribut)))
-  {
-    texte = reinterpret_cast<const char*>(valeur);
-    xmlFree(valeur);
-  }
+  const std::string texte = ChaineVersUtf8(ANoeud.Attribut(AAttribut));
   auto refuser = [&]() -> TypeDate {
     throw EVacancesScolaires(
-      Format(RS_DateVacancesIncorrecte_SSS, {AFichier, Utf8VersChaine(AAttribut), Utf8VersChaine(texte)}));
+      Format(RS_DateVacancesIncorrecte_SSS, {AFichier, String(AAttribut), Utf8VersChaine(texte)}));
   };
   auto nombre = [&](std::size_t debut, std::size_t longueur) {
     Word n = 0;
@@ -97,6 +76,19 @@ TypeDate LireDate(const String& AFichier, xmlNode* ANoeud, const char* AAttribut
     refuser();
   }
   return date;
+}
+
+// The holidays of the zone labelled ALibelle in every "calendrier"
+// element at or below ANoeud.
+void VacancesDeLaZone(const TNoeudXML& ANoeud, const String& ALibelle, std::vector<TNoeudXML>& AVacances)
+{
+  if (ANoeud.Nom() == u"calendrier")
+    for (const TNoeudXML& zone : ANoeud.Enfants(u"zone"))
+      if (zone.Attribut(u"libelle") == ALibelle)
+        for (const TNoeudXML& vacance : zone.Enfants(u"vacances"))
+          AVacances.push_back(vacance);
+  for (const TNoeudXML& enfant : ANoeud.Enfants())
+    VacancesDeLaZone(enfant, ALibelle, AVacances);
 }
 } // namespace
 
@@ -134,32 +126,32 @@ void TRecuperateurDatesAnneeScolaireZone::Lire(const String& ACheminFichier)
   std::error_code erreur;
   if (FZone == ZoneNulle || !std::filesystem::is_regular_file(chemin, erreur))
     return;
-  // No network, no entity expansion, no external DTD.
-  std::unique_ptr<xmlDoc, TLibererDocument> document(
-    xmlReadFile(chemin.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  if (!document)
-    throw EVacancesScolaires(Format(RS_FichierVacancesIllisible_S, {ACheminFichier}));
-  std::unique_ptr<xmlXPathContext, TLibererContexte> contexte(xmlXPathNewContext(document.get()));
-  const std::string requete = "//calendrier/zone[@libelle=\"" + ChaineVersUtf8(LibelleZoneDeVacances(FZone)) +
-                              "\"]/vacances";
-  std::unique_ptr<xmlXPathObject, TLibererResultat> resultat(
-    contexte ? xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(requete.c_str()), contexte.get()) : nullptr);
-  if (!resultat)
-    throw EVacancesScolaires(Format(RS_FichierVacancesIllisible_S, {ACheminFichier}));
-  const xmlNodeSet* noeuds = resultat->nodesetval;
+  // The XML layer never expands entities nor reaches the network.
+  TDocumentXML document;
+  try
+  {
+    document.ChargerFichier(ACheminFichier);
+  }
+  catch (const EErreurXML& e)
+  {
+    throw EVacancesScolaires(Format(RS_FichierVacancesIllisible_S_S, {ACheminFichier, e.Message()}));
+  }
+  std::vector<TNoeudXML> noeuds;
+  if (const TNoeudXML racine = document.Racine())
+    VacancesDeLaZone(racine, LibelleZoneDeVacances(FZone), noeuds);
   const Integer an = FAnneePourCalcul;
   TIntervalDatetimeDynArray vacances;
   Boolean australe = false;
-  for (int i = 0; noeuds && i < noeuds->nodeNr; ++i)
+  for (std::size_t i = 0; i < noeuds.size(); ++i)
   {
-    xmlNode* noeud = noeuds->nodeTab[i];
-    const TypeDate fin = LireDate(ACheminFichier, noeud, "fin");
+    const TNoeudXML& noeud = noeuds[i];
+    const TypeDate fin = LireDate(ACheminFichier, noeud, u"fin");
     if (i == 0)
       australe = fin.Mois < 7;
     if (australe ? (fin.Annee < an - 1 || (fin.Annee == an - 1 && fin.Mois < 12))
                  : (fin.Annee < an || (fin.Annee == an && fin.Mois < 8)))
       continue;
-    const TypeDate debut = LireDate(ACheminFichier, noeud, "debut");
+    const TypeDate debut = LireDate(ACheminFichier, noeud, u"debut");
     if (australe ? (debut.Annee > an + 1 || (debut.Annee == an + 1 && debut.Mois > 1))
                  : (debut.Annee > an + 1 || (debut.Annee == an + 1 && debut.Mois > 8)))
       break;

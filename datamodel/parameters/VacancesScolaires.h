@@ -9,7 +9,7 @@
 #include "foundation/time/IntervalDateTime.h"
 
 XI_DECLARER_EXCEPTION(EVacancesScolaires, Exception);
-XI_DECLARER_RS(RS_FichierVacancesIllisible_S, u"Le fichier des vacances scolaires \"%s\" est illisible.");
+XI_DECLARER_RS(RS_FichierVacancesIllisible_S_S, u"Le fichier des vacances scolaires \"%0:s\" est illisible : %1:s");
 XI_DECLARER_RS(RS_DateVacancesIncorrecte_SSS,
                u"Le fichier des vacances scolaires \"%0:s\" contient une date incorrecte (%1:s=\"%2:s\").");
 

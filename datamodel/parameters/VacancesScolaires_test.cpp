@@ -137,17 +137,12 @@ TEST_F(VacancesScolaires, ABadFileGivesAClearErrorAndNothingHalfLoaded)
     {debut + R"(<vacances debut="" fin="2024-01-08"/></zone></calendrier>)",
      "contient une date incorrecte (debut=\"\")"},
     {debut + R"(<vacances debut="2023-12-23" fin="2024-01-08"/></zone>)", "est illisible"},
-    {R"(<!DOCTYPE c [<!ENTITY e SYSTEM "file:///etc/passwd">]><calendrier>&e;</calendrier>)", ""},
+    // Entities are refused outright, never fetched nor expanded.
+    {R"(<!DOCTYPE c [<!ENTITY e SYSTEM "file:///etc/passwd">]><calendrier>&e;</calendrier>)", "entités"},
   };
   for (const Cas& c : cas)
   {
     const String chemin = Ecrire(c.Contenu);
-    if (c.Message.empty())
-    {
-      // External entities are neither fetched nor expanded.
-      EXPECT_NO_THROW(TRecuperateurDatesAnneeScolaireZone(ZoneA, 0, Jour(2023, 9, 1), chemin));
-      continue;
-    }
     try
     {
       TRecuperateurDatesAnneeScolaireZone r(ZoneA, 0, Jour(2023, 9, 1), chemin);
