@@ -42,8 +42,13 @@ void TNetParametresLibelle::EcrireValeurs(IFormatterTypesSimples& F)
       EcrireStocke(F, infos.AffichageHeure[Imprimante]);
     }
   EcrireCanary(F);
-  for (const TypeSequence& sequence : bloc.Sequences())
+  // As many as the reader expects, the grid's sequences, even when the grid
+  // changed and this block was not re-sized yet: else the whole section
+  // could not be read back.
+  const std::size_t sequences = Blocs().Grille ? Blocs().Grille->SequencesParJour() : bloc.Sequences().size();
+  for (std::size_t i = 0; i < sequences; ++i)
   {
+    const TypeSequence sequence = i < bloc.Sequences().size() ? bloc.Sequences()[i] : TypeSequence{};
     EcrireStocke(F, sequence.StrSequence);
     EcrireStocke(F, sequence.AffichageSequence[Ecran]);
     EcrireStocke(F, sequence.AffichageSequence[Imprimante]);

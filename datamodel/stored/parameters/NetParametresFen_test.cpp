@@ -28,6 +28,8 @@ void ModifierToutNetParametresEssai(TBaseParametresEssai& B)
   B.Annee->ModifierNombreSemaines(40);
   B.Annee->ModifierCouleursFrequences(QZ2, 0x123456);
   B.Annee->ModifierAnneeScolaire(u"Année 2026-2027");
+  // The labels follow the grid, as the callers that change the grid do.
+  B.Libelle->InitialiserParDefaut();
   B.Libelle->ModifierLibelleSemaineA(u"Sem. A");
   B.Libelle->ModifierStrSequence(1, u"S2");
   B.Configuration->ModifierCommentaireBase(u"Commentaire & <base>");
@@ -148,6 +150,9 @@ TEST(NetParametresFen, EveryBlockRoundTripsAndConsumesExactlyItsBytes)
     SCOPED_TRACE(std::string(tag.begin(), tag.end()));
     TBaseParametresEssai relue;
     EXPECT_FALSE(MemesBlocsNetParametresEssai(ecrite, relue, tag)) << "le bloc modifié doit différer";
+    // The grid comes before the blocks whose sizes follow it, as in a base.
+    TFluxParametresEssai grille(EcrireBlocNetParametresEssai(ecrite, u"GRL"));
+    relue.Serialiseur(u"GRL").Lire(grille.Formatter);
     TFluxParametresEssai flux(EcrireBlocNetParametresEssai(ecrite, tag));
     relue.Serialiseur(tag).Lire(flux.Formatter);
     EXPECT_TRUE(flux.ToutLu());
@@ -524,4 +529,19 @@ TEST(NetParametresFen, FailedPropertyReadLeavesItsDatesAndCardAlone)
   EXPECT_EQ(cartes, 0);
   EXPECT_EQ(base.Propriete->DateEcriture(), 123);
   EXPECT_EQ(base.Propriete->DatesReservees()[0], 1);
+}
+
+TEST(NetParametresFen, ChangedGridAloneRoundTripsThroughTheSection)
+{
+  TBaseParametresEssai ecrite;
+  ecrite.Grille->ModifierSequencesParJour(9);
+  TNetFichierParametresFenmor section(ecrite.Donnee.get());
+  TFluxParametresEssai flux;
+  section.EcrireParametres(flux.Formatter);
+  flux.Flux.SetPosition(0);
+  TBaseParametresEssai relue;
+  TNetFichierParametresFenmor lecture(relue.Donnee.get());
+  lecture.LireParametres(flux.Formatter, TypeVersion{22, 0, 0, 0}, TypeVersion{22, 0, 0, 0});
+  EXPECT_TRUE(flux.ToutLu());
+  EXPECT_EQ(relue.Grille->SequencesParJour(), 9u);
 }
