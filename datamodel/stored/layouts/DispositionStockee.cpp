@@ -2,6 +2,7 @@
 
 #include "foundation/runtime/Format.h"
 #include "foundation/serialisation/InfoType.h"
+#include "foundation/serialisation/SerialiseursTypes.h"
 #include "invocation/basefile/SerialisateurEnregistrementStocke.h"
 
 #include <algorithm>
@@ -19,44 +20,64 @@ TypeEnregistrementStocke& EnregistrementDe(void* AValeur)
   return *static_cast<TypeEnregistrementStocke*>(AValeur);
 }
 
+struct TypeTaillesUtiles
+{
+  Integer Octets;
+  Integer Chaines;
+  Integer Tableaux;
+};
+
+Boolean AvecTailles(const TypeEnregistrementStocke& A)
+{
+  return A.TailleUtilisee > 0 || A.ChainesUtilisees > 0 || A.TableauxUtilises > 0;
+}
+
 // The sizes to touch: those of the buffer in use, else everything (a
 // fresh value does not know its layout).
-std::pair<Integer, Integer> TaillesUtiles(const TypeEnregistrementStocke& A, const TypeEnregistrementStocke& B)
+TypeTaillesUtiles TaillesUtiles(const TypeEnregistrementStocke& A, const TypeEnregistrementStocke& B)
 {
-  const TypeEnregistrementStocke& r = A.TailleUtilisee > 0 || A.ChainesUtilisees > 0 ? A : B;
-  if (r.TailleUtilisee > 0 || r.ChainesUtilisees > 0)
+  const TypeEnregistrementStocke& r = AvecTailles(A) ? A : B;
+  if (AvecTailles(r))
     return {std::clamp(r.TailleUtilisee, 0, TypeEnregistrementStocke::cTailleOctets),
-            std::clamp(r.ChainesUtilisees, 0, TypeEnregistrementStocke::cNombreChaines)};
-  return {TypeEnregistrementStocke::cTailleOctets, TypeEnregistrementStocke::cNombreChaines};
+            std::clamp(r.ChainesUtilisees, 0, TypeEnregistrementStocke::cNombreChaines),
+            std::clamp(r.TableauxUtilises, 0, TypeEnregistrementStocke::cNombreTableaux)};
+  return {TypeEnregistrementStocke::cTailleOctets, TypeEnregistrementStocke::cNombreChaines,
+          TypeEnregistrementStocke::cNombreTableaux};
 }
 
 void CopierEnregistrementDisposition(const void* ASource, void* ADestination)
 {
   const auto& s = *static_cast<const TypeEnregistrementStocke*>(ASource);
   auto& d = EnregistrementDe(ADestination);
-  const auto [octets, chaines] = TaillesUtiles(d, s);
-  std::memcpy(d.Octets, s.Octets, static_cast<std::size_t>(octets));
-  for (Integer i = 0; i < chaines; ++i)
+  const TypeTaillesUtiles t = TaillesUtiles(d, s);
+  std::memcpy(d.Octets, s.Octets, static_cast<std::size_t>(t.Octets));
+  for (Integer i = 0; i < t.Chaines; ++i)
     d.Chaines[i] = s.Chaines[i];
+  for (Integer i = 0; i < t.Tableaux; ++i)
+    d.Tableaux[i] = s.Tableaux[i];
 }
 
 void DeplacerEnregistrementDisposition(void* ASource, void* ADestination)
 {
   auto& s = EnregistrementDe(ASource);
   auto& d = EnregistrementDe(ADestination);
-  const auto [octets, chaines] = TaillesUtiles(d, s);
-  std::memcpy(d.Octets, s.Octets, static_cast<std::size_t>(octets));
-  for (Integer i = 0; i < chaines; ++i)
+  const TypeTaillesUtiles t = TaillesUtiles(d, s);
+  std::memcpy(d.Octets, s.Octets, static_cast<std::size_t>(t.Octets));
+  for (Integer i = 0; i < t.Chaines; ++i)
     d.Chaines[i] = std::move(s.Chaines[i]);
+  for (Integer i = 0; i < t.Tableaux; ++i)
+    d.Tableaux[i] = std::move(s.Tableaux[i]);
 }
 
 void ReinitialiserEnregistrementDisposition(void* AValeur)
 {
   auto& v = EnregistrementDe(AValeur);
-  const auto [octets, chaines] = TaillesUtiles(v, v);
-  std::memset(v.Octets, 0, static_cast<std::size_t>(octets));
-  for (Integer i = 0; i < chaines; ++i)
+  const TypeTaillesUtiles t = TaillesUtiles(v, v);
+  std::memset(v.Octets, 0, static_cast<std::size_t>(t.Octets));
+  for (Integer i = 0; i < t.Chaines; ++i)
     v.Chaines[i].clear();
+  for (Integer i = 0; i < t.Tableaux; ++i)
+    v.Tableaux[i].clear();
 }
 
 // The stored width of a scalar kind; 0 for the others.
@@ -141,6 +162,15 @@ Integer OffsetOctets()
     return static_cast<Integer>(reinterpret_cast<const Byte*>(e.Octets) - reinterpret_cast<const Byte*>(&e));
   }();
   return offset;
+}
+
+Integer OffsetTableau(Integer AIndice)
+{
+  static const Integer offset = [] {
+    TypeEnregistrementStocke e;
+    return static_cast<Integer>(reinterpret_cast<const Byte*>(&e.Tableaux[0]) - reinterpret_cast<const Byte*>(&e));
+  }();
+  return offset + AIndice * static_cast<Integer>(sizeof(TBytes));
 }
 
 Integer OffsetChaine(Integer AIndice)
@@ -295,6 +325,17 @@ TypeChampStocke ChampSurCreation(StringView AChamp, Int64 AValeur)
   return c;
 }
 
+TypeChampStocke ChampConversion(StringView ANom, TypeGenreStocke AGenre, Integer ACapacite, StringView AChamp,
+                                TLectureChampStocke ALecture, TEcritureChampStocke AEcriture)
+{
+  TypeChampStocke c = ChampCopie(ANom, AGenre, AChamp);
+  c.Capacite = ACapacite;
+  c.Regle = TypeRegleStockee::rsConversion;
+  c.Lecture = ALecture;
+  c.Ecriture = AEcriture;
+  return c;
+}
+
 // --- The stored record ---
 
 const TypeOperationsValeur* OperationsEnregistrementStocke()
@@ -307,6 +348,11 @@ const TypeOperationsValeur* OperationsEnregistrementStocke()
     return o;
   }();
   return &operations;
+}
+
+Integer LargeurGenreStocke(TypeGenreStocke AGenre)
+{
+  return LargeurStockee(AGenre);
 }
 
 Int64 LireEntierStocke(const TypeEnregistrementStocke& AEnregistrement, const TypeOperationStockee& AOperation)
@@ -376,6 +422,7 @@ TPlanDisposition::TPlanDisposition(const TypeDispositionStockee& ADisposition)
   const String nomRecord = AsciiVersChaine(d.Record->Info.Nom);
   Integer offset = 0;
   Integer chaines = 0;
+  Integer tableaux = 0;
   for (std::size_t i = 0; i < d.Champs.size(); ++i)
   {
     const TypeChampStocke& c = d.Champs[i];
@@ -397,6 +444,24 @@ TPlanDisposition::TPlanDisposition(const TypeDispositionStockee& ADisposition)
         RefuserDisposition(Format(RS_DispositionTropGrande_S, {classe}));
       FDescription.Champs.push_back(ChampDescription(c.Nom, OffsetChaine(o.OffsetStocke),
                                                      static_cast<Integer>(sizeof(String)), TypeInfo<String>()));
+    }
+    else if (c.Genre == TypeGenreStocke::gsTableauOctets || c.Genre == TypeGenreStocke::gsValeurChiffree)
+    {
+      o.IndiceTableau = tableaux++;
+      if (tableaux > TypeEnregistrementStocke::cNombreTableaux)
+        RefuserDisposition(Format(RS_DispositionTropGrande_S, {classe}));
+      const Boolean chiffree = c.Genre == TypeGenreStocke::gsValeurChiffree;
+      FDescription.Champs.push_back(ChampDescription(chiffree ? c.Nom + u".FValeurChiffree" : c.Nom,
+                                                     OffsetTableau(o.IndiceTableau),
+                                                     static_cast<Integer>(sizeof(TBytes)), InfoTypeDe<TBytes>()));
+      if (chiffree)
+      {
+        offset = (offset + 3) / 4 * 4;
+        o.OffsetStocke = offset;
+        FDescription.Champs.push_back(
+          ChampDescription(c.Nom + u".FModeComparaison", OffsetOctets() + offset, 4, TypeInfo<Cardinal>()));
+        offset += 4;
+      }
     }
     else if (c.Genre == TypeGenreStocke::gsChaineCourte || c.Genre == TypeGenreStocke::gsOctets)
     {
@@ -442,11 +507,21 @@ TPlanDisposition::TPlanDisposition(const TypeDispositionStockee& ADisposition)
       continue;
     }
     TInfoChamp* champ = infos->GetInfoChamp(c.Champ);
-    if (!champ || champ->Size() <= 0)
+    // A conversion's functions know a field the description gives no type.
+    if (!champ || (champ->Size() <= 0 && c.Regle != TypeRegleStockee::rsConversion))
       RefuserDisposition(Format(RS_DispositionChampInconnu_S_S_S, {classe, c.Champ, nomRecord}));
     o.OffsetMemoire = champ->Offset();
     o.TailleMemoire = champ->Size();
     const TTypeInfo* type = champ->GetTypeInfo();
+    if (c.Regle == TypeRegleStockee::rsConversion)
+    {
+      if (!c.Lecture || (d.Courante && !c.Ecriture) || c.Genre == TypeGenreStocke::gsString ||
+          c.Genre == TypeGenreStocke::gsChaineCourte)
+        RefuserDisposition(Format(RS_DispositionRegleIncomplete_S_S, {classe, nomErreur}));
+      o.Forme = TypeFormeMemoire::fmConvertie;
+      FOperations.push_back(o);
+      continue;
+    }
     switch (type->Genre)
     {
     case TypeGenre::tkInteger:
@@ -477,6 +552,13 @@ TPlanDisposition::TPlanDisposition(const TypeDispositionStockee& ADisposition)
     case TypeGenre::tkSet:
       o.Forme = TypeFormeMemoire::fmOctets;
       break;
+    case TypeGenre::tkArray:
+      // A fixed array of plain values (numbers, byte blocks) whose memory is
+      // its stored image; only a byte copy of its exact size accepts it.
+      if (c.Genre != TypeGenreStocke::gsOctets)
+        RefuserDisposition(Format(RS_DispositionGenreIncompatible_S_S_S, {classe, nomErreur, c.Champ}));
+      o.Forme = TypeFormeMemoire::fmOctets;
+      break;
     case TypeGenre::tkRecord:
       // A short string: a Word length then its characters.
       if (std::strncmp(type->Nom, "TypeChaineCourte", 16) == 0 && std::strstr(type->Nom, "Ansi") == nullptr &&
@@ -484,6 +566,12 @@ TPlanDisposition::TPlanDisposition(const TypeDispositionStockee& ADisposition)
       {
         o.Forme = TypeFormeMemoire::fmChaineCourte;
         o.CapaciteMemoire = (o.TailleMemoire - 2) / 2;
+        break;
+      }
+      // A week domain: its 8 bytes are its stored image.
+      if (std::strcmp(type->Nom, "TypeDomaine") == 0 && o.TailleMemoire == 8)
+      {
+        o.Forme = TypeFormeMemoire::fmOctets;
         break;
       }
       [[fallthrough]];
@@ -502,10 +590,12 @@ TPlanDisposition::TPlanDisposition(const TypeDispositionStockee& ADisposition)
                 o.Forme == TypeFormeMemoire::fmReel) ||
                (EstTexteStocke(c.Genre) && texte) ||
                (c.Genre == TypeGenreStocke::gsOctets && o.Forme == TypeFormeMemoire::fmOctets &&
-                o.TailleMemoire == c.Capacite);
+                o.TailleMemoire == c.Capacite) ||
+               (c.Genre == TypeGenreStocke::gsTableauOctets && o.Forme == TypeFormeMemoire::fmTableauOctets);
       break;
     case TypeRegleStockee::rsReference:
-      if (!c.Cible || (c.Zero == TypeZeroReference::zrReserve && !c.Reserve))
+      if (!c.Cible ||
+          ((c.Zero == TypeZeroReference::zrReserve || c.Zero == TypeZeroReference::zrReserveSiInconnu) && !c.Reserve))
         RefuserDisposition(Format(RS_DispositionCibleAbsente_S_S, {classe, nomErreur}));
       accord = c.Genre == TypeGenreStocke::gsCardinal && o.Forme == TypeFormeMemoire::fmEntier && o.TailleMemoire == 4;
       break;
@@ -535,6 +625,7 @@ TPlanDisposition::TPlanDisposition(const TypeDispositionStockee& ADisposition)
       accord = o.Forme == TypeFormeMemoire::fmEntier || (texte && c.Regle == TypeRegleStockee::rsConstante);
       break;
     case TypeRegleStockee::rsAbandonne:
+    case TypeRegleStockee::rsConversion:
       accord = true;
       break;
     }
@@ -542,8 +633,21 @@ TPlanDisposition::TPlanDisposition(const TypeDispositionStockee& ADisposition)
       RefuserDisposition(Format(RS_DispositionGenreIncompatible_S_S_S, {classe, nomErreur, c.Champ}));
     FOperations.push_back(o);
   }
+  // A reference by kind reads its kind from the stored field that fills
+  // the kind, wherever the layout stores it: a kind stored after the ident,
+  // or out of bounds, must not pick the table of the record's default kind.
+  for (TypeOperationStockee& o : FOperations)
+    if (o.Regle == TypeRegleStockee::rsReferenceParGenre)
+      for (std::size_t j = 0; j < FOperations.size(); ++j)
+      {
+        const TypeOperationStockee& g = FOperations[j];
+        if (g.Regle == TypeRegleStockee::rsCopie && g.Forme == TypeFormeMemoire::fmEntier &&
+            g.OffsetMemoire == o.OffsetGenre && EstEntierStocke(g.Genre))
+          o.IndiceGenreStocke = static_cast<Integer>(j);
+      }
   FTailleOctets = offset;
   FNombreChaines = chaines;
+  FNombreTableaux = tableaux;
 }
 
 Intf<ISerialisateurParametre> TPlanDisposition::CreerSerialisateur() const

@@ -16,6 +16,7 @@
 
 #include "engine/tables/InfosChamps.h"
 #include "foundation/runtime/ChaineRessource.h"
+#include "foundation/runtime/Encodages.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Objet.h"
 #include "foundation/runtime/Types.h"
@@ -64,7 +65,11 @@ enum class TypeGenreStocke : Byte
   // A Word length then Capacite UTF-16 code units, zeros included.
   gsChaineCourte,
   // Capacite bytes as they are (a set's image).
-  gsOctets
+  gsOctets,
+  // A 32-bit count then that many bytes (a byte array).
+  gsTableauOctets,
+  // A ciphered value: a byte array then its 32-bit comparison mode.
+  gsValeurChiffree
 };
 
 // --- Rules ---
@@ -86,7 +91,10 @@ enum class TypeRegleStockee : Byte
   // On creation only (operation 0): the record field gets a constant.
   rsSurCreation,
   // A stored field that fills nothing.
-  rsAbandonne
+  rsAbandonne,
+  // A value that functions of the layout convert (an opaque value, an
+  // older fixed form).
+  rsConversion
 };
 
 // What a stored ident of 0 means.
@@ -98,7 +106,10 @@ enum class TypeZeroReference : Byte
   zrRequis,
   // The target's reserved article (its number, from the layout's
   // function).
-  zrReserve
+  zrReserve,
+  // Reading: 0 or an ident not found gives the target's reserved article,
+  // without an error; writing: required.
+  zrReserveSiInconnu
 };
 
 class TXiClientServeur_;
@@ -112,6 +123,22 @@ struct TypeCibleGenre
   Int64 Genre = 0;
   TClass Table = nullptr;
 };
+
+// The stored value of a field that a conversion reads or writes: its fixed
+// bytes (gsOctets: Capacite bytes; gsValeurChiffree: the four bytes of its
+// mode; a scalar kind: its width) and its byte array (gsTableauOctets,
+// gsValeurChiffree).
+struct TypeValeurStockeeConvertie
+{
+  TBytes* Tableau = nullptr;
+  Byte* Octets = nullptr;
+  Integer Taille = 0;
+};
+
+// Reading fills the record field at AChamp; an exception is the article's
+// error and the field keeps its default. Writing fills the stored value.
+using TLectureChampStocke = void (*)(const TypeValeurStockeeConvertie& AValeur, void* AChamp);
+using TEcritureChampStocke = void (*)(const void* AChamp, const TypeValeurStockeeConvertie& AValeur);
 
 struct TypeChampStocke
 {
@@ -134,6 +161,10 @@ struct TypeChampStocke
   String ChampGenre;
   std::vector<TypeCibleGenre> Cibles;
   String TexteInexistant;
+  // rsReferenceParGenre: a kind outside the targets copies the value as it
+  // is (a plain number, not a reference) instead of the error; Zero says
+  // whether 0 is an error for the kinds of the targets.
+  Boolean CopieHorsCibles = false;
 
   // rsTableValeurs: older value to record value, else Defaut; with
   // OctetBas only the stored value's low byte counts. Labels are compared
@@ -146,6 +177,10 @@ struct TypeChampStocke
   // rsConstante, rsSurCreation: the value (Texte for a text field).
   Int64 Entier = 0;
   String Texte;
+
+  // rsConversion: Ecriture nil in an older layout.
+  TLectureChampStocke Lecture = nullptr;
+  TEcritureChampStocke Ecriture = nullptr;
 };
 
 // --- Declaring fields ---
@@ -155,7 +190,8 @@ struct TypeChampStocke
 TypeChampStocke ChampCopie(StringView ANom, TypeGenreStocke AGenre, StringView AChamp = {});
 // A short string of ACapacite characters, copied to a text field.
 TypeChampStocke ChampChaineCourte(StringView ANom, Integer ACapacite, StringView AChamp = {});
-// ACapacite bytes copied to a set of that size.
+// ACapacite bytes copied to a set of that size, to a fixed array of plain
+// values of that size, or 8 to a week domain.
 TypeChampStocke ChampOctets(StringView ANom, Integer ACapacite, StringView AChamp = {});
 TypeChampStocke ChampReference(StringView ANom, StringView AChamp, TClass ACible,
                                TypeZeroReference AZero = TypeZeroReference::zrAccepte,
@@ -173,6 +209,10 @@ TypeChampStocke ChampAbandonne(StringView ANom, TypeGenreStocke AGenre, Integer 
 TypeChampStocke ChampConstante(StringView AChamp, Int64 AValeur);
 TypeChampStocke ChampConstanteTexte(StringView AChamp, StringView AValeur);
 TypeChampStocke ChampSurCreation(StringView AChamp, Int64 AValeur);
+// The stored field ANom of kind AGenre (ACapacite for gsOctets) converted
+// to and from the record field AChamp by the functions.
+TypeChampStocke ChampConversion(StringView ANom, TypeGenreStocke AGenre, Integer ACapacite, StringView AChamp,
+                                TLectureChampStocke ALecture, TEcritureChampStocke AEcriture = nullptr);
 
 // --- The layout ---
 
@@ -183,6 +223,17 @@ class TNetTableStockee;
 // refuses the article.
 using THookLectureStockee =
   std::function<void(TNetTableStockee& ANetTable, void* ARecord, Intf<IErreur>& AErreur, Integer AOperation)>;
+// After an article was added by reading (a section, or a command replayed
+// while the base is read): its number and its record as the table holds
+// it. An exception becomes the article's error.
+using THookAjoutStocke =
+  std::function<void(TNetTableStockee& ANetTable, Cardinal ANumero, void* ARecord, Intf<IErreur>& AErreur)>;
+// After a change made through the table or a command applied outside a
+// read (AOperation: cOperationCreation, ...; ANumero 0 for a command's
+// deletion).
+using THookChangementStocke = std::function<void(TNetTableStockee& ANetTable, Integer AOperation, Cardinal ANumero)>;
+// Before the section is read. An exception becomes the section's error.
+using THookAvantLectureStockee = std::function<void(TNetTableStockee& ANetTable)>;
 
 struct TypeDispositionStockee
 {
@@ -195,6 +246,9 @@ struct TypeDispositionStockee
   // The current layout writes; older ones only read.
   Boolean Courante = false;
   THookLectureStockee ApresLecture;
+  THookAjoutStocke ApresAjout = nullptr;
+  THookChangementStocke ApresChangement = nullptr;
+  THookAvantLectureStockee AvantLecture = nullptr;
 };
 
 // --- The stored record in memory ---
@@ -207,11 +261,15 @@ struct TypeEnregistrementStocke
 {
   static constexpr Integer cTailleOctets = 4096;
   static constexpr Integer cNombreChaines = 48;
+  static constexpr Integer cNombreTableaux = 8;
 
   Integer TailleUtilisee = 0;
   Integer ChainesUtilisees = 0;
+  Integer TableauxUtilises = 0;
   alignas(8) Byte Octets[cTailleOctets] = {};
   String Chaines[cNombreChaines];
+  // The byte arrays (gsTableauOctets, gsValeurChiffree).
+  TBytes Tableaux[cNombreTableaux];
 };
 
 const TypeOperationsValeur* OperationsEnregistrementStocke();
@@ -226,7 +284,11 @@ enum class TypeFormeMemoire : Byte
   fmReel,
   fmChaine,
   fmChaineCourte,
-  fmOctets
+  fmOctets,
+  // A byte array (TBytes).
+  fmTableauOctets,
+  // Whatever a conversion's functions handle.
+  fmConvertie
 };
 
 struct TypeOperationStockee
@@ -252,6 +314,12 @@ struct TypeOperationStockee
   // rsReferenceParGenre: the record's kind field.
   Integer OffsetGenre = 0;
   Integer TailleGenre = 0;
+  // gsTableauOctets, gsValeurChiffree: the slot of the byte array (the
+  // mode of a ciphered value at OffsetStocke).
+  Integer IndiceTableau = 0;
+  // rsReferenceParGenre: the operation that copies the stored kind into the
+  // kind field; -1 when the layout does not store it (the record's kind).
+  Integer IndiceGenreStocke = -1;
 };
 
 class TPlanDisposition
@@ -264,6 +332,7 @@ public:
   const std::vector<TypeOperationStockee>& Operations() const { return FOperations; }
   Integer TailleOctets() const { return FTailleOctets; }
   Integer NombreChaines() const { return FNombreChaines; }
+  Integer NombreTableaux() const { return FNombreTableaux; }
   // The stored record's fields, as TSerialisateurEnregistrementStocke takes
   // them.
   const TDescriptionRecord& DescriptionStockee() const { return FDescription; }
@@ -282,12 +351,16 @@ private:
   TDescriptionRecord FDescription;
   Integer FTailleOctets = 0;
   Integer FNombreChaines = 0;
+  Integer FNombreTableaux = 0;
 };
 
 // The compiled plan of a layout, made on first use and kept.
 const TPlanDisposition& PlanDe(const TypeDispositionStockee& ADisposition);
 
 // --- Values of a stored record (for the conversions and the tests) ---
+
+// The stored width of a scalar kind; 0 for the others.
+Integer LargeurGenreStocke(TypeGenreStocke AGenre);
 
 Int64 LireEntierStocke(const TypeEnregistrementStocke& AEnregistrement, const TypeOperationStockee& AOperation);
 void EcrireEntierStocke(TypeEnregistrementStocke& AEnregistrement, const TypeOperationStockee& AOperation,

@@ -4,6 +4,7 @@
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/TexteLocal.h"
 #include "invocation/basefile/CustomNetTable.h"
+#include "invocation/basefile/NetEnvoiPartiel.h"
 #include "invocation/results/NetResultat.h"
 
 #include <algorithm>
@@ -59,6 +60,32 @@ String LireTexteMemoireStocke(const Byte* AAdresse, const TypeOperationStockee& 
   return TexteChaineCourte(longueur, reinterpret_cast<const Char*>(AAdresse + 2), AOperation.CapaciteMemoire);
 }
 
+// What a conversion's functions see of the stored field.
+TypeValeurStockeeConvertie ValeurConvertieStockee(TypeEnregistrementStocke& AStocke,
+                                                  const TypeOperationStockee& AOperation)
+{
+  TypeValeurStockeeConvertie v;
+  switch (AOperation.Genre)
+  {
+  case TypeGenreStocke::gsTableauOctets:
+    v.Tableau = &AStocke.Tableaux[AOperation.IndiceTableau];
+    break;
+  case TypeGenreStocke::gsValeurChiffree:
+    v.Tableau = &AStocke.Tableaux[AOperation.IndiceTableau];
+    v.Octets = AStocke.Octets + AOperation.OffsetStocke;
+    v.Taille = 4;
+    break;
+  case TypeGenreStocke::gsOctets:
+    v.Octets = AStocke.Octets + AOperation.OffsetStocke;
+    v.Taille = AOperation.Capacite;
+    break;
+  default:
+    v.Octets = AStocke.Octets + AOperation.OffsetStocke;
+    v.Taille = LargeurGenreStocke(AOperation.Genre);
+  }
+  return v;
+}
+
 void EcrireTexteMemoireStocke(Byte* AAdresse, const TypeOperationStockee& AOperation, StringView ATexte)
 {
   if (AOperation.Forme == TypeFormeMemoire::fmChaine)
@@ -93,6 +120,7 @@ void TNetTableStockee::AfterConstruction()
   TypeEnregistrementStocke& tampon = *static_cast<TypeEnregistrementStocke*>(Tampon()->FAdresseValeur);
   tampon.TailleUtilisee = FPlan->TailleOctets();
   tampon.ChainesUtilisees = FPlan->NombreChaines();
+  tampon.TableauxUtilises = FPlan->NombreTableaux();
   // Targets resolved once, not per article.
   const auto& operations = FPlan->Operations();
   FCibles.assign(operations.size(), nullptr);
@@ -146,10 +174,131 @@ Cardinal TNetTableStockee::NumeroVersIdent(TXiClientServeur_* ACible, TClass ACl
   return 0;
 }
 
+namespace {
+// The stored record a hook may read, for the length of one call.
+class TGardeStockeCourant
+{
+public:
+  TGardeStockeCourant(const TypeEnregistrementStocke*& AStocke, const void* AValeur) : FStocke(AStocke)
+  {
+    FStocke = static_cast<const TypeEnregistrementStocke*>(AValeur);
+  }
+  ~TGardeStockeCourant() { FStocke = nullptr; }
+  TGardeStockeCourant(const TGardeStockeCourant&) = delete;
+  TGardeStockeCourant& operator=(const TGardeStockeCourant&) = delete;
+
+private:
+  const TypeEnregistrementStocke*& FStocke;
+};
+
+String MessageExceptionHookStocke(const std::exception_ptr& AException)
+{
+  try
+  {
+    std::rethrow_exception(AException);
+  }
+  catch (const Exception& e)
+  {
+    return e.Message();
+  }
+  catch (const std::exception& e)
+  {
+    return Utf8VersChaine(e.what());
+  }
+}
+} // namespace
+
+Boolean TNetTableStockee::EntierStocke(StringView ANom, Int64& AValeur) const
+{
+  if (!FStockeCourant)
+    return false;
+  for (const TypeOperationStockee& o : FPlan->Operations())
+  {
+    const TypeChampStocke& c = FPlan->Champ(o);
+    if (c.Nom == ANom && o.Genre != TypeGenreStocke::gsAucun && o.Genre != TypeGenreStocke::gsString &&
+        o.Genre != TypeGenreStocke::gsChaineCourte && o.Genre != TypeGenreStocke::gsOctets &&
+        o.Genre != TypeGenreStocke::gsDouble && o.Genre != TypeGenreStocke::gsDateTime &&
+        o.Genre != TypeGenreStocke::gsTableauOctets && o.Genre != TypeGenreStocke::gsValeurChiffree)
+    {
+      AValeur = LireEntierStocke(*FStockeCourant, o);
+      return true;
+    }
+  }
+  return false;
+}
+
+Boolean TNetTableStockee::TexteStocke(StringView ANom, String& ATexte) const
+{
+  if (!FStockeCourant)
+    return false;
+  for (const TypeOperationStockee& o : FPlan->Operations())
+  {
+    if (FPlan->Champ(o).Nom != ANom)
+      continue;
+    if (o.Genre == TypeGenreStocke::gsString)
+    {
+      ATexte = FStockeCourant->Chaines[o.OffsetStocke];
+      return true;
+    }
+    if (o.Genre == TypeGenreStocke::gsChaineCourte)
+    {
+      Word longueur;
+      std::memcpy(&longueur, FStockeCourant->Octets + o.OffsetStocke, 2);
+      longueur = std::min<Word>(longueur, static_cast<Word>(o.Capacite));
+      ATexte.assign(longueur, u'\0');
+      std::memcpy(ATexte.data(), FStockeCourant->Octets + o.OffsetStocke + 2, 2u * longueur);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TNetTableStockee::ApresLectureArticle(const void* AStocke, Cardinal ANumero, Intf<IErreur>& AErreur, void* ATable)
+{
+  inherited::ApresLectureArticle(AStocke, ANumero, AErreur, ATable);
+  const auto& hook = FPlan->Disposition().ApresAjout;
+  if (!hook)
+    return;
+  TGardeStockeCourant garde(FStockeCourant, AStocke);
+  try
+  {
+    hook(*this, ANumero, ATable, AErreur);
+  }
+  catch (...)
+  {
+    ErreurConversionLecture(AErreur, MessageExceptionHookStocke(std::current_exception()));
+  }
+}
+
+void TNetTableStockee::ApresModification(Integer AOperation, Cardinal AArticle)
+{
+  inherited::ApresModification(AOperation, AArticle);
+  if (const auto& hook = FPlan->Disposition().ApresChangement)
+    hook(*this, AOperation, AArticle);
+}
+
+void TNetTableStockee::AvantLectureNet(Intf<IErreur>& AErreur)
+{
+  inherited::AvantLectureNet(AErreur);
+  const auto& hook = FPlan->Disposition().AvantLecture;
+  if (!hook)
+    return;
+  try
+  {
+    hook(*this);
+  }
+  catch (...)
+  {
+    AjouterErreurAuResultat(Intf<IResultat>(Creer<TErreur>(MessageExceptionHookStocke(std::current_exception()))),
+                            AErreur, AsciiVersChaine(FPlan->Disposition().NomClasse));
+  }
+}
+
 void TNetTableStockee::VersTable(const void* AStocke, void* ATable, Intf<IErreur>& AErreur, Integer AOperation)
 {
   AErreur = nullptr;
   String message;
+  TGardeStockeCourant garde(FStockeCourant, AStocke);
   try
   {
     ConvertirLecture(*static_cast<const TypeEnregistrementStocke*>(AStocke), static_cast<Byte*>(ATable), AErreur,
@@ -237,8 +386,23 @@ void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke,
         std::memcpy(m, AStocke.Octets + o.OffsetStocke, 8);
       else if (o.Forme == TypeFormeMemoire::fmOctets)
         std::memcpy(m, AStocke.Octets + o.OffsetStocke, static_cast<std::size_t>(o.Capacite));
+      else if (o.Forme == TypeFormeMemoire::fmTableauOctets)
+        *reinterpret_cast<TBytes*>(m) = AStocke.Tableaux[o.IndiceTableau];
       else
         EcrireTexteMemoireStocke(m, o, lireTexte());
+      break;
+    case TypeRegleStockee::rsConversion:
+      // A value the function refuses is the article's error; the field
+      // keeps its default.
+      try
+      {
+        auto& stocke = const_cast<TypeEnregistrementStocke&>(AStocke);
+        c.Lecture(ValeurConvertieStockee(stocke, o), m);
+      }
+      catch (const Exception& e)
+      {
+        ErreurConversionLecture(AErreur, Format(RS_ValeurStockeeRefusee_S_S, {c.Nom, e.Message()}));
+      }
       break;
     case TypeRegleStockee::rsReference:
     {
@@ -246,6 +410,12 @@ void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke,
       Cardinal numero = 0;
       if (ident == 0 && c.Zero == TypeZeroReference::zrReserve)
         numero = FCibles[i] ? c.Reserve(FCibles[i]) : 0;
+      else if (c.Zero == TypeZeroReference::zrReserveSiInconnu)
+      {
+        numero = ident != 0 && FCibles[i] ? FCibles[i]->NumeroDepuisIdent(ident) : 0;
+        if (numero == 0 && FCibles[i])
+          numero = c.Reserve(FCibles[i]);
+      }
       else
         numero = IdentVersNumero(FCibles[i], c.Cible, ident, c.Zero == TypeZeroReference::zrRequis, AErreur);
       EcrireEntierMemoireStocke(m, 4, numero);
@@ -254,7 +424,9 @@ void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke,
     case TypeRegleStockee::rsReferenceParGenre:
     {
       const auto ident = static_cast<Cardinal>(LireEntierStocke(AStocke, o));
-      const Int64 genre = LireEntierMemoireStocke(ARecord + o.OffsetGenre, o.TailleGenre, false);
+      const Int64 genre = o.IndiceGenreStocke >= 0
+                            ? LireEntierStocke(AStocke, operations[static_cast<std::size_t>(o.IndiceGenreStocke)])
+                            : LireEntierMemoireStocke(ARecord + o.OffsetGenre, o.TailleGenre, false);
       Cardinal numero = 0;
       Boolean connu = false;
       for (const auto& [valeur, table] : FCiblesParGenre[i])
@@ -265,10 +437,13 @@ void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke,
           for (const TypeCibleGenre& cg : c.Cibles)
             if (cg.Genre == genre)
               cible = &cg;
-          numero = IdentVersNumero(table, cible ? cible->Table : nullptr, ident, false, AErreur);
+          numero = IdentVersNumero(table, cible ? cible->Table : nullptr, ident, c.Zero == TypeZeroReference::zrRequis,
+                                   AErreur);
           break;
         }
-      if (!connu && ident != 0)
+      if (!connu && c.CopieHorsCibles)
+        numero = ident;
+      else if (!connu && ident != 0)
         ErreurConversionLecture(AErreur, Format(RS_DetailIdent_S_D, {c.TexteInexistant, ident}));
       EcrireEntierMemoireStocke(m, 4, numero);
       break;
@@ -339,6 +514,8 @@ void TNetTableStockee::ConvertirEcriture(const Byte* ARecord, TypeEnregistrement
         std::memcpy(AStocke.Octets + o.OffsetStocke, m, 8);
       else if (o.Forme == TypeFormeMemoire::fmOctets)
         std::memcpy(AStocke.Octets + o.OffsetStocke, m, static_cast<std::size_t>(o.Capacite));
+      else if (o.Forme == TypeFormeMemoire::fmTableauOctets)
+        AStocke.Tableaux[o.IndiceTableau] = *reinterpret_cast<const TBytes*>(m);
       else if (o.Genre == TypeGenreStocke::gsString)
         AStocke.Chaines[o.OffsetStocke] = LireTexteMemoireStocke(m, o);
       else
@@ -353,13 +530,18 @@ void TNetTableStockee::ConvertirEcriture(const Byte* ARecord, TypeEnregistrement
         std::memset(p + 2 + 2 * n, 0, 2u * static_cast<std::size_t>(o.Capacite - n));
       }
       break;
+    case TypeRegleStockee::rsConversion:
+      c.Ecriture(m, ValeurConvertieStockee(AStocke, o));
+      break;
     case TypeRegleStockee::rsReference:
     {
       const auto numero = static_cast<Cardinal>(LireEntierMemoireStocke(m, 4, false));
       Cardinal ident = 0;
       // The reserved article is stored as 0.
       if (!(c.Zero == TypeZeroReference::zrReserve && FCibles[i] && numero == c.Reserve(FCibles[i])))
-        ident = NumeroVersIdent(FCibles[i], c.Cible, numero, c.Zero == TypeZeroReference::zrRequis, AErreur);
+        ident = NumeroVersIdent(
+          FCibles[i], c.Cible, numero,
+          c.Zero == TypeZeroReference::zrRequis || c.Zero == TypeZeroReference::zrReserveSiInconnu, AErreur);
       EcrireEntierStocke(AStocke, o, ident);
       break;
     }
@@ -368,6 +550,7 @@ void TNetTableStockee::ConvertirEcriture(const Byte* ARecord, TypeEnregistrement
       const auto numero = static_cast<Cardinal>(LireEntierMemoireStocke(m, 4, false));
       const Int64 genre = LireEntierMemoireStocke(ARecord + o.OffsetGenre, o.TailleGenre, false);
       Cardinal ident = 0;
+      Boolean connu = false;
       for (const auto& [valeur, table] : FCiblesParGenre[i])
         if (valeur == genre)
         {
@@ -375,9 +558,12 @@ void TNetTableStockee::ConvertirEcriture(const Byte* ARecord, TypeEnregistrement
           for (const TypeCibleGenre& cg : c.Cibles)
             if (cg.Genre == genre)
               classe = cg.Table;
-          ident = NumeroVersIdent(table, classe, numero, false, AErreur);
+          ident = NumeroVersIdent(table, classe, numero, c.Zero == TypeZeroReference::zrRequis, AErreur);
+          connu = true;
           break;
         }
+      if (!connu && c.CopieHorsCibles)
+        ident = numero;
       EcrireEntierStocke(AStocke, o, ident);
       break;
     }

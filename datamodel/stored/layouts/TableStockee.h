@@ -23,6 +23,7 @@ XI_DECLARER_RS(RS_DetailNumero_S_D, u"%s - Numero = %d");
 XI_DECLARER_RS(RS_ValeurStockeeHorsBornes_S_D, u"Valeur hors bornes pour le champ \"%s\" (%d) : valeur par défaut");
 XI_DECLARER_RS(RS_ChaineStockeeTropLongue_S_D_D,
                u"Chaîne trop longue pour le champ \"%s\" (%d caractères pour %d) : coupée");
+XI_DECLARER_RS(RS_ValeurStockeeRefusee_S_S, u"Valeur refusée pour le champ \"%s\" : %s");
 XI_DECLARER_RS(RS_ExceptionConversionArticle_S_S, u"Exception lors de la conversion (%s) : %s");
 XI_DECLARER_RS(RS_LecteurIndisponible_S_D_S_S,
                u"La base ne peut pas être ouverte : sa table %s (produit %d, version %s) demande le lecteur %s, "
@@ -55,6 +56,18 @@ public:
                     Boolean AFlag) override;
   // The changes' notification comes with the transactional serialiser.
   void NotifierModification(Integer, Cardinal) override {}
+  // The layout's hooks, when it has them.
+  void ApresLectureArticle(const void* AStocke, Cardinal ANumero, Intf<IErreur>& AErreur, void* ATable) override;
+  void ApresModification(Integer AOperation, Cardinal AArticle) override;
+  void AvantLectureNet(Intf<IErreur>& AErreur) override;
+
+  // For the hooks: the integer value of the stored field ANom of the
+  // stored record being converted (while reading an article, in
+  // ApresLecture and ApresAjout); false when there is none or the layout
+  // has no such integer field.
+  Boolean EntierStocke(StringView ANom, Int64& AValeur) const;
+  // The same for a stored text (a string or a short string).
+  Boolean TexteStocke(StringView ANom, String& ATexte) const;
 
   // Reading-side translation (0 with an error when not found, as the rule
   // says for 0).
@@ -82,6 +95,8 @@ private:
   // Per operation: its target table (references), resolved once.
   std::vector<TXiClientServeur_*> FCibles;
   std::vector<std::vector<std::pair<Int64, TXiClientServeur_*>>> FCiblesParGenre;
+  // The stored record being converted, for EntierStocke; nil otherwise.
+  const TypeEnregistrementStocke* FStockeCourant = nullptr;
 };
 
 // --- Instanciators as data ---
