@@ -45,6 +45,8 @@
 #include "datamodel/resources/Coordonnees.h"
 #include "datamodel/resources/CopieUtilisateur.h"
 #include "datamodel/resources/CorpsIPR.h"
+#include "datamodel/resources/Departement.h"
+#include "datamodel/resources/Disponibilite.h"
 #include "datamodel/resources/DivisionGEP.h"
 #include "datamodel/resources/Eleve.h"
 #include "datamodel/resources/EtablissementBase.h"
@@ -59,6 +61,7 @@
 #include "datamodel/resources/MaquetteReleve.h"
 #include "datamodel/resources/ModaliteAffectation.h"
 #include "datamodel/resources/ModaliteService.h"
+#include "datamodel/resources/ModificationRessource.h"
 #include "datamodel/resources/NatureSupport.h"
 #include "datamodel/resources/PartieDeClasse.h"
 #include "datamodel/resources/Partition.h"
@@ -99,6 +102,7 @@
 #include "datamodel/scheduling/RelationViolationCours.h"
 #include "datamodel/scheduling/SessionConseil.h"
 #include "datamodel/scheduling/Violation.h"
+#include "datamodel/schoolbase/ParametresQuorvel.h"
 #include "datamodel/timetable/Alternance.h"
 #include "datamodel/timetable/Calendrier.h"
 #include "datamodel/timetable/Cours.h"
@@ -159,7 +163,7 @@ XI_DECLARER_RS(RS_ValeurGenreHorsLimites_SD, u"Valeur de genre hors limites (%s 
   BLOC(14, Monoposte, ())                                                                                              \
   BLOC(15, Notation, ())                                                                                               \
   BLOC(16, Previsionnel, ())                                                                                           \
-  PREVU(17, Quorvel)                                                                                                   \
+  BLOC(17, Quorvel, ())                                                                                                \
   BLOC(18, Propriete, ())                                                                                              \
   BLOC(19, Ressources, ())                                                                                             \
   BLOC(20, Site, ())                                                                                                   \
@@ -198,7 +202,7 @@ XI_DECLARER_RS(RS_ValeurGenreHorsLimites_SD, u"Valeur de genre hors limites (%s 
   PREVUE(20, ControleDemiPension)                                                                                      \
   PREVUE(21, CopieGroupeUtilisateur)                                                                                   \
   TABLE(22, CopieUtilisateur, ())                                                                                      \
-  PREVUE(23, Departement)                                                                                              \
+  TABLE(23, Departement, ())                                                                                           \
   TABLE(24, DisciplineGEP, ())                                                                                         \
   TABLE(25, Discipline, (DisciplineGEP))                                                                               \
   PREVUE(26, DomaineProfessionnel)                                                                                     \
@@ -412,7 +416,7 @@ XI_DECLARER_RS(RS_ValeurGenreHorsLimites_SD, u"Valeur de genre hors limites (%s 
   PREVUE(234, Correspondance)                                                                                          \
   PREVUE(235, InternetRelationActualitePublic)                                                                         \
   PREVUE(236, InternetRelationEvenementPublic)                                                                         \
-  PREVUE(237, ModificationRessource)                                                                                   \
+  TABLE(237, ModificationRessource, ())                                                                                \
   PREVUE(238, PassageInfirmerie)                                                                                       \
   TABLE(239, PrefsOptim, (Classe, Professeur))                                                                         \
   TABLE(240, PrioriteRessourceGroupeDeSalles, (Classe, Groupe, PartieDeClasse, Professeur, Salle))                     \
@@ -438,7 +442,7 @@ XI_DECLARER_RS(RS_ValeurGenreHorsLimites_SD, u"Valeur de genre hors limites (%s 
   PREVUE(259, CahierDeTexte)                                                                                           \
   TABLE(260, ConseilDeClasse, (Cours, SessionConseil))                                                                 \
   TABLE(261, ConvocationConseil, (ConseilDeClasse, Eleve, Personnel, nullptr))                                         \
-  PREVUE(262, Disponibilite)                                                                                           \
+  TABLE(262, Disponibilite, ())                                                                                        \
   PREVUE(263, IndisponibiliteConseil)                                                                                  \
   PREVUE(264, InfosDemandeRemplacement)                                                                                \
   TABLE(265, MemoCours, (Cours))                                                                                       \

@@ -553,7 +553,8 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
       for (Integer i = 0; i < FBaseXi->NombreTables(); ++i)
       {
         TXiClientServeur_* table = FBaseXi->GetTableFromIndex(i);
-        if (std::find(noms.begin(), noms.end(), table->ClassName()) == noms.end())
+        // A position whose table is not built yet holds none.
+        if (table && std::find(noms.begin(), noms.end(), table->ClassName()) == noms.end())
           FBaseXi->CreerArticlesInitiaux(table->ClassType(), EstChargementServeur());
       }
       FBaseXi->NotifierTablesChargees();
