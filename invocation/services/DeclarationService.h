@@ -555,7 +555,7 @@ Intf<TInfoServiceInvocable> CreerInfoServiceInvocable()
     static const TDeclarationService declaration{                                                                      \
       I::IID,                                                                                                          \
       u"" #I,                                                                                                          \
-      [](IPuitsAppels* APuits) -> TTransmetteurService* { return Creer<TTransmetteur##I>(APuits); },                   \
+      [](IPuitsAppels* APuits) -> TTransmetteurService* { return ::Creer<TTransmetteur##I>(APuits); },                 \
       {METHODES(XI_SRV_DECLARATION)}};                                                                                 \
     return declaration;                                                                                                \
   }

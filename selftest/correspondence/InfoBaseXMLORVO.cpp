@@ -4,6 +4,8 @@
 #include "foundation/runtime/Format.h"
 #include "selftest/correspondence/AttributsXML.h"
 #include "selftest/correspondence/ConversionsORVO.h"
+#include "services/interfaces/AccesServices.h"
+#include "services/interfaces/ServicesRessources.h"
 
 #include <cmath>
 
@@ -52,6 +54,62 @@ Cardinal EntierOptionnelXMLORVO(TNoeudXML ANoeud, StringView ANom)
 }
 
 } // namespace
+
+TAccesBaseXiFen::~TAccesBaseXiFen()
+{
+  if (FEnTransaction)
+    FTransaction.Rollback();
+}
+
+void TAccesBaseXiFen::DebuterEcriture()
+{
+  if (FEnTransaction || !FBase)
+    return;
+  TSetupBaseXi::DebuterTransaction(FBase, FTransaction);
+  FEnTransaction = true;
+}
+
+void TAccesBaseXiFen::ValiderEcriture()
+{
+  if (!FEnTransaction)
+    return;
+  FEnTransaction = false;
+  FTransaction.Commit();
+}
+
+void TAccesBaseXiFen::AnnulerEcriture()
+{
+  if (!FEnTransaction)
+    return;
+  FEnTransaction = false;
+  FTransaction.Rollback();
+}
+
+TBaseXiFen& BaseFenDeAcces(TAccesBaseCorrespondance* AIBase)
+{
+  auto* acces = dynamic_cast<TAccesBaseXiFen*>(AIBase);
+  if (!acces || !acces->Base())
+    throw EInvalidCast(String(RS_InfoBaseSansBaseFen));
+  return *acces->Base();
+}
+
+Boolean MemesJoursDemiPension(Byte AJours, TAccesBaseCorrespondance* AIBase)
+{
+  const TypeTableauJours jours = BaseFenDeAcces(AIBase).ParametresGrille->JoursConcernesDemiPension();
+  for (Integer j = 0; j < NombreJoursSemaine; ++j)
+    if (((AJours >> j) & 1u) != (jours[j] ? 1u : 0u))
+      return false;
+  return true;
+}
+
+Cardinal CreerRelationParties(TAccesBaseCorrespondance* AIBase, Cardinal APartie1, Cardinal APartie2,
+                              Boolean AObligatoire)
+{
+  auto* acces = dynamic_cast<TAccesBaseXiFen*>(AIBase);
+  return CreationParService<IServiceRelationPartiesDeClasse>(
+    acces ? acces->Base() : nullptr,
+    [&](IServiceRelationPartiesDeClasse& s, Cardinal& n) { s.Creer(APartie1, APartie2, AObligatoire, n); });
+}
 
 TypeDomaine TInfoBaseXMLORVO::ToutesLesSemainesXMLORVO()
 {
@@ -528,7 +586,149 @@ Boolean TInfoBaseXMLORVO::ComparerParametres(TInfoBaseXML* AInfos)
   return true;
 }
 
-Boolean TInfoBaseXMLORVO::CreerBase(TAccesBaseCorrespondance*, StringView)
+Boolean TInfoBaseXMLORVO::CreerBase(TAccesBaseCorrespondance* AIBase, StringView)
 {
-  return false;
+  auto* acces = dynamic_cast<TAccesBaseXiFen*>(AIBase);
+  if (!acces || !acces->Base())
+    return false;
+  TBaseXiFen& base = *acces->Base();
+
+  // The parameter blocks: the grid first, which the others read.
+  TParametresGrille& grille = *base.ParametresGrille;
+  grille.ModifierPlacesParSequence(FPlacesParSequence);
+  grille.ModifierSequencesParJour(FSequencesParJour);
+  grille.ModifierDureeSequence(FDureeSequence);
+  grille.ModifierPremierJourSemaine(FPremierJourSemaine);
+  grille.ModifierJoursOuvres(FJoursOuvres);
+  for (Integer jour = 0; jour < NombreJoursSemaine; ++jour)
+  {
+    grille.ModifierJoursLibres(Matin, jour, FDemiJoursLibres[jour]);
+    grille.ModifierJoursLibres(ApresMidi, jour, FDemiJoursLibres[NombreJoursSemaine + jour]);
+  }
+  grille.ModifierDemiPensionDebutFin(FDebutDemiPension, FFinDemiPension);
+  grille.ModifierDemiPensionActivations(FActivation, FActivationRepartition);
+  if (FActivation)
+  {
+    for (Integer s = 0; s < static_cast<Integer>(FServices.size()); ++s)
+    {
+      grille.ModifierDemiPensionServiceActif(s, FServices[s].FServiceActif);
+      if (!FServices[s].FServiceActif)
+        continue;
+      grille.ModifierDemiPensionServiceDebutFin(s, FServices[s].FDebutService, FServices[s].FFinService);
+      grille.ModifierDemiPensionServiceEffectif(s, FServices[s].FEffectifService);
+    }
+    for (Integer jour = 0; jour < NombreJoursSemaine; ++jour)
+      grille.ModifierJoursConcernesDemiPension(jour, FJoursConcernesDemiPension[jour]);
+  }
+  for (Cardinal k = 0; k < 2; ++k)
+  {
+    const TypeInterClasseDemiJournee demi = k == 0 ? icMatin : icApresMidi;
+    grille.ModifierInterClasseActive(demi, FActiveInterClasse[k]);
+    if (FActiveInterClasse[k])
+      grille.ModifierInterClassePlace(demi, FPlaceInterClasse[k]);
+  }
+
+  TParametresAnnee& annee = *base.ParametresAnnee;
+  annee.ModifierPremiereEtDerniereDate(FPremiereDate, FDerniereDate, true);
+  annee.ModifierNombreSemaines(FNombreSemaines);
+  annee.ModifierDomainesFrequences(H, FDomaineH);
+  annee.ModifierDomainesFrequences(QZ1, FDomaineQz1);
+  annee.ModifierDomainesFrequences(QZ2, FDomaineQz2);
+
+  TParametresCalculateur& calcul = *base.ParametresCalculateur;
+  calcul.ModifierOptionCalcul(TrouQuinzaine, FTrouQuinzaine);
+  calcul.ModifierOptionCalcul(DemiHeureStupide, FDemiHeureStupide);
+  calcul.ModifierInfosPoids(FLimiteMax, FLimiteMatin, FLimiteJournee, FLimiteApMidi);
+  TypeOptionsCalculQuinzaines quinzaines = calcul.OptionsCalculQuinzaines();
+  auto quinzaine = [&quinzaines](TypeOptionCalculQuinzaines AOption, Boolean AValeur) {
+    if (AValeur)
+      quinzaines.Inclure(AOption);
+    else
+      quinzaines.Exclure(AOption);
+  };
+  quinzaine(oqMaxHoraireMatiereStrictChaqueQuinzaine, FMaxHoraireMatiereStrictChaqueQuinzaine);
+  quinzaine(oqMaxHoraireProfStrictChaqueQuinzaine, FMaxHoraireProfStrictChaqueQuinzaine);
+  quinzaine(oqMaxHoraireClasseStrictChaqueQuinzaine, FMaxHoraireClasseStrictChaqueQuinzaine);
+  calcul.ModifierOptionsCalculQuinzaines(quinzaines);
+  if (FActivation)
+    calcul.ModifierRepartitionServicesDP(FRepartitionServicesDP);
+
+  // The articles, in one transaction: a refusal leaves the tables as they were.
+  AIBase->DebuterEcriture();
+  try
+  {
+    for (const TypeJourFerieXML& jour : FJoursFeries)
+    {
+      TypeJourFerie ferie = base.JourFerie->ContenuParDefaut();
+      ferie.DateDebut = jour.DateDebut;
+      ferie.DateFin = jour.DateFin;
+      ferie.Libelle = jour.Libelle;
+      base.JourFerie->Creer(ferie);
+    }
+
+    for (const TypeInfoCalendrier& info : FCalendriers)
+    {
+      TypeCalendrier calendrier = base.Calendrier->ContenuParDefaut();
+      calendrier.Libelle = info.Libelle;
+      calendrier.ModeleCalendrier = info.Modele;
+      calendrier.Rang = info.Rang;
+      const Cardinal numero = base.Calendrier->Creer(calendrier);
+      SetNumeroCalendrier(info.Rang, numero);
+      for (const TypeInfoPeriode& p : info.Periode)
+      {
+        TypePeriodeCalendrier periode = base.PeriodeCalendrier->ContenuParDefaut();
+        periode.Libelle = p.Libelle;
+        periode.DomainePeriode = p.Domaine;
+        periode.EstCloturee = p.EstCloturee;
+        TypeRelationAlternancePeriodeCalendrierCalendrier relation =
+          base.RelationAlternancePeriodeCalendrierCalendrier->ContenuParDefaut();
+        relation.NumeroPeriodeCalendrier = base.PeriodeCalendrier->Creer(periode);
+        relation.NumeroCalendrier = numero;
+        base.RelationAlternancePeriodeCalendrierCalendrier->Creer(relation);
+      }
+    }
+
+    if (!FNomSite.empty())
+    {
+      TParametresSite& parametresSite = *base.ParametresSite;
+      parametresSite.ModifierMaxChangementsProfs(static_cast<Integer>(FMaxChangementsProfs));
+      parametresSite.ModifierMaxChangementsEleves(static_cast<Integer>(FMaxChangementsEleves));
+      parametresSite.ModifierGenreActivation(FGenreActivation);
+    }
+    std::vector<Cardinal> sites(FNomSite.size(), 0);
+    for (size_t i = 0; i < FNomSite.size(); ++i)
+    {
+      // The first site of the document is the base's principal site.
+      const Cardinal principal = i == 0 ? base.Site->SitePrincipal() : 0;
+      TypeSite site = principal != 0 ? TypeSite{} : base.Site->ContenuParDefaut();
+      if (principal != 0)
+        base.Site->LireArticle(principal, site);
+      site.Nom = FNomSite[i];
+      site.Couleur = i < FCouleurs.size() ? FCouleurs[i] : 0;
+      if (principal != 0)
+        base.Site->Modifier(principal, site);
+      sites[i] = principal != 0 ? principal : base.Site->Creer(site);
+      SetNumeroSite(static_cast<Cardinal>(i + 1), sites[i]);
+    }
+    for (size_t i = 0; i < sites.size(); ++i)
+      for (size_t j = i + 1; j < sites.size(); ++j)
+      {
+        const Boolean aller = i < FHasTrajet.size() && j < FHasTrajet[i].size() && FHasTrajet[i][j];
+        const Boolean retour = j < FHasTrajet.size() && i < FHasTrajet[j].size() && FHasTrajet[j][i];
+        if (!aller && !retour)
+          continue;
+        TypeTrajetSite trajet = base.TrajetSite->ContenuParDefaut();
+        trajet.NumeroSiteA = sites[i];
+        trajet.NumeroSiteB = sites[j];
+        trajet.DureeTrajet = aller ? FTrajetSites[i][j] : FTrajetSites[j][i];
+        base.TrajetSite->Creer(trajet);
+      }
+  }
+  catch (...)
+  {
+    AIBase->AnnulerEcriture();
+    throw;
+  }
+  AIBase->ValiderEcriture();
+  return true;
 }

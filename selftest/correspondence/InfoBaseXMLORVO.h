@@ -42,17 +42,36 @@ enum class TypeParametreCreationXML : Byte
 };
 using TypeParametresXML = TEnsembleEnum<TypeParametreCreationXML, 11>;
 
-// A school base as the description reads it.
+// A school base as the description reads it. A description is written
+// into it in one transaction of the base: a refused description leaves it
+// as it was.
 class TAccesBaseXiFen : public TAccesBaseCorrespondance
 {
   XI_DECLARER_CLASSE(TAccesBaseXiFen, TAccesBaseCorrespondance)
 
   explicit TAccesBaseXiFen(TBaseXiFen* ABase) : FBase(ABase) {}
+  ~TAccesBaseXiFen() override;
   TBaseXiFen* Base() const { return FBase; }
+
+  void DebuterEcriture() override;
+  void ValiderEcriture() override;
+  void AnnulerEcriture() override;
 
 private:
   TBaseXiFen* FBase;
+  TypeTransactionBaseXi FTransaction;
+  Boolean FEnTransaction = false;
 };
+
+// The school base behind a description's access; EInvalidCast for any other.
+TBaseXiFen& BaseFenDeAcces(TAccesBaseCorrespondance* AIBase);
+
+// Whether the days (bits 0 to 6) are, day by day, the base's half-board days.
+Boolean MemesJoursDemiPension(Byte AJours, TAccesBaseCorrespondance* AIBase);
+// The relation between two class parts, created through the base's
+// service; 0 when anything fails.
+Cardinal CreerRelationParties(TAccesBaseCorrespondance* AIBase, Cardinal APartie1, Cardinal APartie2,
+                              Boolean AObligatoire);
 
 struct TypeInfoPeriode
 {
@@ -92,7 +111,12 @@ class TInfoBaseXMLORVO : public TInfoBaseXML
   void EcrireXML(TNoeudXML ANode) override;
   // Self read back from a base, AInfos read from a document.
   Boolean ComparerParametres(TInfoBaseXML* AInfos) override;
-  // Creates no base.
+  // Fills the new base AIBase (a TAccesBaseXiFen) with the description:
+  // the parameter blocks, then in one transaction the holidays, calendars
+  // and their periods, and the sites (the first the base's principal site)
+  // with their travel times; records the numbers of the sites (by "id") and
+  // calendars (by rank) for the containers. Saving it under ANomFich is the
+  // caller's. False, with nothing done, for any other access.
   Boolean CreerBase(TAccesBaseCorrespondance* AIBase, StringView ANomFich) override;
 
   // 0 beyond the array; a setter grows it first.
