@@ -29,6 +29,7 @@
 #include "datamodel/stored/tables/NetTableFen_ModificationRessource.h"
 #include "datamodel/stored/tables/NetTableFen_MotifAbsenceRessource.h"
 #include "datamodel/stored/tables/NetTableFen_NatureSupport.h"
+#include "datamodel/stored/tables/NetTableFen_Niveau.h"
 #include "datamodel/stored/tables/NetTableFen_Nubrel.h"
 #include "datamodel/stored/tables/NetTableFen_PartieDeClasse.h"
 #include "datamodel/stored/tables/NetTableFen_Partition.h"
@@ -78,6 +79,7 @@ std::span<const TypeInstanciateurStocke* const> InstanciateursTablesStockees()
     &InstanciateurModaliteService(),
     &InstanciateurMotifAbsenceRessource(),
     &InstanciateurNatureSupport(),
+    &InstanciateurNiveau(),
     &InstanciateurPeriodeCalendrier(),
     &InstanciateurMatiere(),
     &InstanciateurPonderation(),
