@@ -18,7 +18,7 @@
 #include "datamodel/stored/tables/NetTableFen_FonctionProf.h"
 #include "datamodel/stored/tables/NetTableFen_Grade.h"
 #include "datamodel/stored/tables/NetTableFen_Groupe.h"
-#include "datamodel/stored/tables/NetTableFen_InspecteurPedagogique.h"
+#include "datamodel/stored/tables/NetTableFen_IPR.h"
 #include "datamodel/stored/tables/NetTableFen_JourFerie.h"
 #include "datamodel/stored/tables/NetTableFen_LibelleCours.h"
 #include "datamodel/stored/tables/NetTableFen_Matiere.h"

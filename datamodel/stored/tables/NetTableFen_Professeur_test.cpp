@@ -3,7 +3,7 @@
 #include "datamodel/stored/tables/BaseProfesseursStockes_test.h"
 #include "datamodel/stored/tables/NetTableFen_Authentifiant.h"
 #include "datamodel/stored/tables/NetTableFen_AutorisationProfesseur.h"
-#include "datamodel/stored/tables/NetTableFen_InspecteurPedagogique.h"
+#include "datamodel/stored/tables/NetTableFen_IPR.h"
 #include "datamodel/stored/tables/NetTableFen_Nubrel.h"
 #include "datamodel/stored/tables/NetTableFen_Statut.h"
 

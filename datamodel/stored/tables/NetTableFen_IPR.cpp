@@ -1,4 +1,4 @@
-#include "datamodel/stored/tables/NetTableFen_InspecteurPedagogique.h"
+#include "datamodel/stored/tables/NetTableFen_IPR.h"
 
 #include "datamodel/resources/CorpsIPR.h"
 
