@@ -1,6 +1,7 @@
 #include "datamodel/stored/tables/NetTableFen_FonctionProf.h"
 
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
+#include "datamodel/stored/layouts/OrigineSelonLibelle.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/TexteLocal.h"
 
@@ -36,10 +37,7 @@ TypeOrigineCreationFonctionProf OrigineFonctionProfDeLibelle(StringView ALibelle
   const std::pair<const char16_t*, TypeOrigineCreationFonctionProf> libelles[] = {
     {u"ENSEIGNT", OCFP_Pre_Enseignement}, {u"DIRECTION", OCFP_Pre_Direction},    {u"SURVEILL.", OCFP_Pre_Surveillant},
     {u"EDUCATION", OCFP_Pre_Education},   {u"DOCUMENT", OCFP_Pre_Documentation}, {u"ASSIST ETR", OCFP_Pre_AssistEtr}};
-  for (const auto& [libelle, origine] : libelles)
-    if (ComparerChaines(ALibelle, libelle, ocIgnorerCasse) == 0)
-      return origine;
-  return OCFP_Utilisateur;
+  return OrigineSelonLibelle(libelles, ALibelle, OCFP_Utilisateur);
 }
 
 void TGestionnaireArticlesInitiauxFonctionProf::CreerArticlesSysteme(Boolean ARechercheSeule)

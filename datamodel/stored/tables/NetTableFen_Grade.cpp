@@ -1,5 +1,6 @@
 #include "datamodel/stored/tables/NetTableFen_Grade.h"
 
+#include "datamodel/stored/layouts/OrigineSelonLibelle.h"
 #include "foundation/runtime/TexteLocal.h"
 
 namespace {
@@ -21,10 +22,7 @@ TypeOrigineCreationGrade OrigineGradeDeLibelle(StringView ALibelle)
 {
   const std::pair<const char16_t*, TypeOrigineCreationGrade> libelles[] = {
     {u"PEGC", OCG_Pre_PEGC}, {u"AGREGE", OCG_Pre_AGREGE}, {u"AE", OCG_Pre_AE}};
-  for (const auto& [libelle, origine] : libelles)
-    if (ComparerChaines(ALibelle, libelle, ocIgnorerCasse) == 0)
-      return origine;
-  return OCG_Utilisateur;
+  return OrigineSelonLibelle(libelles, ALibelle, OCG_Utilisateur);
 }
 
 const TypeDispositionStockee& DispositionGrade()

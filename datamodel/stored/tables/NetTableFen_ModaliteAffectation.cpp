@@ -2,6 +2,7 @@
 
 #include "datamodel/resources/ArticlesInitiauxProfesseurs.h"
 #include "datamodel/resources/ModaliteAffectation.h"
+#include "datamodel/stored/layouts/OrigineSelonLibelle.h"
 #include "foundation/runtime/TexteLocal.h"
 
 namespace {
@@ -29,10 +30,7 @@ std::vector<std::pair<String, Int64>> LibellesOrigineModaliteAffectation(TypePay
 
 Int64 OrigineModaliteAffectationDepuisLibelle(const String& ALibelle, TypePaysDistribution APays)
 {
-  for (const auto& [libelle, origine] : LibellesOrigineModaliteAffectation(APays))
-    if (ComparerChaines(libelle, ALibelle, ocIgnorerCasse) == 0)
-      return origine;
-  return 0;
+  return OrigineSelonLibelle(LibellesOrigineModaliteAffectation(APays), ALibelle, Int64{0});
 }
 
 const TypeDispositionStockee& DispositionModaliteAffectation()

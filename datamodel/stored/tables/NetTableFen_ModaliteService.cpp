@@ -2,6 +2,7 @@
 
 #include "datamodel/resources/ArticlesInitiauxProfesseurs.h"
 #include "datamodel/resources/ModaliteService.h"
+#include "datamodel/stored/layouts/OrigineSelonLibelle.h"
 #include "foundation/runtime/TexteLocal.h"
 
 namespace {
@@ -30,10 +31,7 @@ std::vector<std::pair<String, Int64>> LibellesOrigineModaliteService(TypePaysDis
 
 Int64 OrigineModaliteServiceDepuisLibelle(const String& ALibelle, TypePaysDistribution APays)
 {
-  for (const auto& [libelle, origine] : LibellesOrigineModaliteService(APays))
-    if (ComparerChaines(libelle, ALibelle, ocIgnorerCasse) == 0)
-      return origine;
-  return 0;
+  return OrigineSelonLibelle(LibellesOrigineModaliteService(APays), ALibelle, Int64{0});
 }
 
 const TypeDispositionStockee& DispositionModaliteService()

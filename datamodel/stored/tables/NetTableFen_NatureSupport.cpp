@@ -1,6 +1,7 @@
 #include "datamodel/stored/tables/NetTableFen_NatureSupport.h"
 
 #include "datamodel/resources/NatureSupport.h"
+#include "datamodel/stored/layouts/OrigineSelonLibelle.h"
 #include "foundation/runtime/TexteLocal.h"
 
 namespace {
@@ -26,10 +27,7 @@ std::vector<std::pair<String, Int64>> LibellesOrigineNatureSupport(TypePaysDistr
 
 Int64 OrigineNatureSupportDepuisLibelle(const String& ALibelle, TypePaysDistribution APays)
 {
-  for (const auto& [libelle, origine] : LibellesOrigineNatureSupport(APays))
-    if (ComparerChaines(libelle, ALibelle, ocIgnorerCasse) == 0)
-      return origine;
-  return 0;
+  return OrigineSelonLibelle(LibellesOrigineNatureSupport(APays), ALibelle, Int64{0});
 }
 
 const TypeDispositionStockee& DispositionNatureSupport()

@@ -1,5 +1,6 @@
 #include "datamodel/stored/tables/NetTableFen_Niveau.h"
 
+#include "datamodel/stored/layouts/OrigineSelonLibelle.h"
 #include "datamodel/stored/tables/ArticlesInitiauxConsultation.h"
 #include "datamodel/timetable/ArticlesInitiauxTables.h"
 #include "foundation/runtime/Format.h"
@@ -112,10 +113,7 @@ TypeOrigineCreationNiveau OrigineNiveauDeLibelle(StringView ALibelle)
   const std::pair<const char16_t*, TypeOrigineCreationNiveau> libelles[] = {
     {u"6EME", OCN_Pre_6EME}, {u"5EME", OCN_Pre_5EME}, {u"4EME", OCN_Pre_4EME},          {u"3EME", OCN_Pre_3EME},
     {u"2ND", OCN_Pre_2ND},   {u"1ERE", OCN_Pre_1ERE}, {u"TERMINALE", OCN_Pre_TERMINALE}};
-  for (const auto& [libelle, origine] : libelles)
-    if (ComparerChaines(ALibelle, libelle, ocIgnorerCasse) == 0)
-      return origine;
-  return OCN_Utilisateur;
+  return OrigineSelonLibelle(libelles, ALibelle, OCN_Utilisateur);
 }
 
 Boolean RenommerNiveauxPredefinis(TypePaysDistribution APays, const TypeVersion& AVersion)
