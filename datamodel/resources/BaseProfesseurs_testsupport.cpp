@@ -124,7 +124,8 @@ void TBaseProfesseursEssai::CreerTables()
   Etablissements = Ajouter<TXiEtablissementBase>();
   Contrats = Ajouter<TXiContrat>();
   GroupesGEP = Ajouter<TXiGroupeGEP>();
-  Eleves = Ajouter<TXiEleve>();
+  // No medical files in this base.
+  Eleves = Ajouter<TXiEleve>(static_cast<TXiDossierMedical*>(nullptr));
   SousMatieres = Ajouter<TXiSousMatiere>(Matieres);
   SurMatieres = Ajouter<TXiSurMatiere>();
   // The grid of the constraints: 2 places per sequence, a lunch break on

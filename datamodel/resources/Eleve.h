@@ -1,9 +1,12 @@
 // The students. Declared here as far as the memberships of classes, groups
-// and parts need it; the students model completes it.
+// and parts and the purge of orphan medical files need it; the students
+// model completes it.
 #pragma once
 
+#include "datamodel/resources/DossierMedical.h"
 #include "datamodel/timetable/TableFen.h"
 #include "engine/tables/InfosChamps.h"
+#include "foundation/runtime/TableauxDynamiques.h"
 #include "foundation/runtime/Types.h"
 
 struct TypeEleve
@@ -11,6 +14,8 @@ struct TypeEleve
   Cardinal Ident = 0;
   String Nom;
   String Prenom;
+  // 0 for none.
+  Cardinal NumeroDossierMedical = 0;
 };
 
 const TDescriptionRecord& DecrireRecord(const TypeEleve*);
@@ -19,5 +24,11 @@ class TXiEleve : public TXiFen<TypeEleve>
 {
   XI_DECLARER_CLASSE(TXiEleve, TXiFen<TypeEleve>)
 
-  TXiEleve() { DeclarerTableDeMemeType<TXiEleve>(); }
+  explicit TXiEleve(TXiDossierMedical* ADossiersMedicaux);
+
+  // The students whose medical file it is.
+  TCardinalDynArray ElevesDeDossierMedical(Cardinal ADossier);
+
+  // Not unique.
+  TIndexComparaison<TypeEleve>* IndexDossierMedical;
 };

@@ -504,9 +504,24 @@ void TBaseXiFen::ApresVidage()
 
 std::vector<TClass> TBaseXiFen::TablesAPurger()
 {
-  // The lesson contents and the homework join them with their tables.
-  return {&TXiCoordonnees::InfoClasse, &TXiAuthentifiant::InfoClasse, &TXiContraintesProfesseur::InfoClasse,
-          &TXiContraintesClasse::InfoClasse};
+  return {&TXiCoordonnees::InfoClasse,       &TXiAuthentifiant::InfoClasse,  &TXiContraintesProfesseur::InfoClasse,
+          &TXiContraintesClasse::InfoClasse, &TXiContenuDeCours::InfoClasse, &TXiTravailAFaire::InfoClasse};
+}
+
+void TBaseXiFen::PurgerArticlesNonReferences()
+{
+  inherited::PurgerArticlesNonReferences();
+  // A file is kept alive by its student only: its own items do not count.
+  TCardinalDynArray dossiers = DossierMedical->GetNumerosArticles();
+  std::sort(dossiers.begin(), dossiers.end());
+  for (Cardinal dossier : dossiers)
+  {
+    if (!Eleve->ElevesDeDossierMedical(dossier).empty())
+      continue;
+    for (Cardinal relation : RelationDossierInfoMedical->RelationsDuDossierMedical(dossier))
+      RelationDossierInfoMedical->Supprimer(relation);
+    DossierMedical->Supprimer(dossier);
+  }
 }
 
 Cardinal TBaseXiFen::AlternanceDuCours(const TypeCours& ACours)

@@ -38,6 +38,7 @@
 #include "datamodel/resources/BasesProfesseurs.h"
 #include "datamodel/resources/Civilite.h"
 #include "datamodel/resources/Classe.h"
+#include "datamodel/resources/ContenuDeCours.h"
 #include "datamodel/resources/ContrainteMatiereClasse.h"
 #include "datamodel/resources/ContraintesClasse.h"
 #include "datamodel/resources/ContraintesProfesseur.h"
@@ -48,6 +49,7 @@
 #include "datamodel/resources/Departement.h"
 #include "datamodel/resources/Disponibilite.h"
 #include "datamodel/resources/DivisionGEP.h"
+#include "datamodel/resources/DossierMedical.h"
 #include "datamodel/resources/Eleve.h"
 #include "datamodel/resources/EtablissementBase.h"
 #include "datamodel/resources/ExamenScolaire.h"
@@ -58,6 +60,7 @@
 #include "datamodel/resources/Grade.h"
 #include "datamodel/resources/Groupe.h"
 #include "datamodel/resources/GroupeGEP.h"
+#include "datamodel/resources/InfoMedicale.h"
 #include "datamodel/resources/MaquetteReleve.h"
 #include "datamodel/resources/ModaliteAffectation.h"
 #include "datamodel/resources/ModaliteService.h"
@@ -68,6 +71,7 @@
 #include "datamodel/resources/Personnel.h"
 #include "datamodel/resources/PoleDisciplinaire.h"
 #include "datamodel/resources/Professeur.h"
+#include "datamodel/resources/RelationDossierInfoMedical.h"
 #include "datamodel/resources/RelationGroupeComposante.h"
 #include "datamodel/resources/RelationIPRDiscipline.h"
 #include "datamodel/resources/RelationPartiesDeClasse.h"
@@ -82,6 +86,7 @@
 #include "datamodel/resources/SousMatiere.h"
 #include "datamodel/resources/Statut.h"
 #include "datamodel/resources/SurMatiere.h"
+#include "datamodel/resources/TravailAFaire.h"
 #include "datamodel/resources/Ville.h"
 #include "datamodel/scheduling/AbsenceRessource.h"
 #include "datamodel/scheduling/AnnulationCours.h"
@@ -195,7 +200,7 @@ XI_DECLARER_RS(RS_ValeurGenreHorsLimites_SD, u"Valeur de genre hors limites (%s 
   TABLE(13, Civilite, ())                                                                                              \
   PREVUE(14, CommentaireOrientation)                                                                                   \
   PREVUE(15, CompagnieAssurance)                                                                                       \
-  PREVUE(16, ContenuDeCours)                                                                                           \
+  TABLE(16, ContenuDeCours, (nullptr))                                                                                 \
   TABLE(17, ContraintesClasse, (GrilleContraintes()))                                                                  \
   TABLE(18, ContraintesProfesseur, (GrilleContraintes()))                                                              \
   TABLE(19, Contrat, ())                                                                                               \
@@ -206,7 +211,7 @@ XI_DECLARER_RS(RS_ValeurGenreHorsLimites_SD, u"Valeur de genre hors limites (%s 
   TABLE(24, DisciplineGEP, ())                                                                                         \
   TABLE(25, Discipline, (DisciplineGEP))                                                                               \
   PREVUE(26, DomaineProfessionnel)                                                                                     \
-  PREVUE(27, DossierMedical)                                                                                           \
+  TABLE(27, DossierMedical, ())                                                                                        \
   PREVUE(28, EleveHistorique)                                                                                          \
   PREVUE(29, Entete)                                                                                                   \
   PREVUE(30, Bulletin)                                                                                                 \
@@ -221,7 +226,7 @@ XI_DECLARER_RS(RS_ValeurGenreHorsLimites_SD, u"Valeur de genre hors limites (%s 
   TABLE(39, FonctionProf, ())                                                                                          \
   PREVUE(40, GenreEtablissement)                                                                                       \
   TABLE(41, Grade, ())                                                                                                 \
-  PREVUE(42, InfoMedicale)                                                                                             \
+  TABLE(42, InfoMedicale, ())                                                                                          \
   PREVUE(43, InformationBase)                                                                                          \
   PREVUE(44, InternetAliment)                                                                                          \
   PREVUE(45, InternetCategorie)                                                                                        \
@@ -288,7 +293,7 @@ XI_DECLARER_RS(RS_ValeurGenreHorsLimites_SD, u"Valeur de genre hors limites (%s 
   PREVUE(106, RegimeSortie)                                                                                            \
   TABLE(107, RelationAlternancePeriodeCalendrierCalendrier, (Alternance, Calendrier, PeriodeCalendrier))               \
   PREVUE(108, RelationClassePrevMEF)                                                                                   \
-  PREVUE(109, RelationDossierInfoMedical)                                                                              \
+  TABLE(109, RelationDossierInfoMedical, (DossierMedical, InfoMedicale))                                               \
   PREVUE(110, RelationExamenScolaireMetaMatiere)                                                                       \
   PREVUE(111, RelationItemNiveau)                                                                                      \
   PREVUE(112, RelationMatiereMEF)                                                                                      \
@@ -337,7 +342,7 @@ XI_DECLARER_RS(RS_ValeurGenreHorsLimites_SD, u"Valeur de genre hors limites (%s 
   TABLE(155, SurMatiere, ())                                                                                           \
   PREVUE(156, SymptomeMedical)                                                                                         \
   TABLE(157, TrajetSite, (Site))                                                                                       \
-  PREVUE(158, TravailAFaire)                                                                                           \
+  TABLE(158, TravailAFaire, ())                                                                                        \
   PREVUE(159, RelationDossierProgressionElement)                                                                       \
   PREVUE(160, TypeDeStage)                                                                                             \
   PREVUE(161, SessionDeStage)                                                                                          \
@@ -395,7 +400,7 @@ XI_DECLARER_RS(RS_ValeurGenreHorsLimites_SD, u"Valeur de genre hors limites (%s 
   TABLE(213, Classe, (ParametresClasse(), TablesClasse()))                                                             \
   TABLE(214, ContrainteMatiereClasse, (Classe, Matiere))                                                               \
   PREVUE(215, EleveGEP)                                                                                                \
-  TABLE(216, Eleve, ())                                                                                                \
+  TABLE(216, Eleve, (DossierMedical))                                                                                  \
   PREVUE(217, ConvocationVieScolaire)                                                                                  \
   PREVUE(218, Dispense)                                                                                                \
   PREVUE(219, Dossier)                                                                                                 \
@@ -662,6 +667,10 @@ class TBaseXiFen : public TBaseXi
   virtual void InitialiserParametresParDefaut();
   // Dependent rows nothing refers to.
   std::vector<TClass> TablesAPurger() override;
+  // The inherited purge, then the medical files no student refers to, with
+  // the items they carry. A refused deletion of that second step is raised:
+  // the purge stops there, what it deleted before stays deleted.
+  void PurgerArticlesNonReferences() override;
   // Sets each course's automatic-alternance and in-domain flags from its
   // status and its weeks, writing back only the courses that change.
   void ApresChargement() override;

@@ -30,6 +30,50 @@ public:
   std::vector<Cardinal> Modifies;
 };
 
+// Refuses to delete one article.
+class THookRefusBaseXiFen : public THookXi
+{
+  XI_DECLARER_CLASSE(THookRefusBaseXiFen, THookXi)
+
+public:
+  THookRefusBaseXiFen(TXi* ATable, Cardinal ARefuse) : THookXi(ATable), FRefuse(ARefuse) {}
+
+  Boolean PeutSupprimer(Cardinal ANumero, const void*) override { return ANumero != FRefuse; }
+  TObject* DebutTransaction() override { return nullptr; }
+
+private:
+  Cardinal FRefuse;
+};
+
+// A medical file carrying the given items, and the file's links.
+struct TypeDossierEssaiBaseXiFen
+{
+  Cardinal Dossier = 0;
+  std::vector<Cardinal> Relations;
+};
+
+TypeDossierEssaiBaseXiFen CreerDossierBaseXiFen(TBaseXiFen& ABase, std::initializer_list<Cardinal> AInfos)
+{
+  TypeDossierEssaiBaseXiFen d;
+  TypeDossierMedical dossier{};
+  d.Dossier = ABase.DossierMedical->Creer(dossier);
+  for (Cardinal info : AInfos)
+  {
+    TypeRelationDossierInfoMedical r{};
+    r.NumeroDossierMedical = d.Dossier;
+    r.NumeroInfoMedicale = info;
+    d.Relations.push_back(ABase.RelationDossierInfoMedical->Creer(r));
+  }
+  return d;
+}
+
+Cardinal CreerInfoBaseXiFen(TBaseXiFen& ABase, const String& ALibelle)
+{
+  TypeInfoMedicale info{};
+  info.Libelle = ALibelle;
+  return ABase.InfoMedicale->Creer(info);
+}
+
 // The protected rows a course refers to, as a new base gets them.
 void CreerArticlesCoursBaseXiFen(TBaseXiFen& ABase)
 {
@@ -325,4 +369,87 @@ TEST(BaseXiFen, PurgeDeletesOnlyUnreferencedDependentRows)
   EXPECT_TRUE(e.B->Authentifiant->ArticleExiste(p.NumeroAuthentifiant));
   EXPECT_TRUE(e.B->ContraintesProfesseur->ArticleExiste(p.NumeroContraintes));
   EXPECT_TRUE(e.B->Professeur->ArticleExiste(martin));
+}
+
+TEST(BaseXiFen, PurgeListsItsSixTablesAndDeletesUnreferencedLessonContentsAndHomework)
+{
+  TBaseXiFenEssai e;
+  const std::vector<TClass> attendues{&TXiCoordonnees::InfoClasse,           &TXiAuthentifiant::InfoClasse,
+                                      &TXiContraintesProfesseur::InfoClasse, &TXiContraintesClasse::InfoClasse,
+                                      &TXiContenuDeCours::InfoClasse,        &TXiTravailAFaire::InfoClasse};
+  EXPECT_EQ(e.B->TablesAPurger(), attendues);
+  for (TClass classe : attendues)
+    EXPECT_NE(e.B->GetTableFromType(classe), nullptr) << ChaineVersUtf8(classe->NomClasse());
+
+  TypeContenuDeCours contenu{};
+  contenu.Titre = u"Les fractions";
+  const Cardinal contenu1 = e.B->ContenuDeCours->Creer(contenu);
+  const Cardinal contenu2 = e.B->ContenuDeCours->Creer(contenu);
+  TypeTravailAFaire travail{};
+  travail.GenreTAF = G2_AFaire;
+  const Cardinal travail1 = e.B->TravailAFaire->Creer(travail);
+  // A refused deletion keeps its row and does not stop the purge.
+  e.B->ContenuDeCours->AjouterHook(Creer<THookRefusBaseXiFen>(e.B->ContenuDeCours, contenu1));
+
+  e.B->PurgerArticlesNonReferences();
+
+  EXPECT_TRUE(e.B->ContenuDeCours->ArticleExiste(contenu1));
+  EXPECT_FALSE(e.B->ContenuDeCours->ArticleExiste(contenu2));
+  EXPECT_FALSE(e.B->TravailAFaire->ArticleExiste(travail1));
+}
+
+TEST(BaseXiFen, PurgeDeletesTheMedicalFilesNoStudentHasWithTheirItems)
+{
+  TBaseXiFenEssai e;
+  TBaseXiFen& b = *e.B;
+  const Cardinal tetanos = CreerInfoBaseXiFen(b, u"Tétanos");
+  const Cardinal arachide = CreerInfoBaseXiFen(b, u"Arachide");
+  const TypeDossierEssaiBaseXiFen suivi = CreerDossierBaseXiFen(b, {tetanos, arachide});
+  const TypeDossierEssaiBaseXiFen orphelin = CreerDossierBaseXiFen(b, {tetanos, arachide});
+  const TypeDossierEssaiBaseXiFen vide = CreerDossierBaseXiFen(b, {});
+  TypeEleve eleve{};
+  eleve.Nom = u"Durand";
+  eleve.NumeroDossierMedical = suivi.Dossier;
+  const Cardinal durand = b.Eleve->Creer(eleve);
+  // A file its own items refer to is still an orphan: the generic purge
+  // alone would keep it.
+  ASSERT_TRUE(b.DossierMedical->EstReference(orphelin.Dossier));
+
+  b.PurgerArticlesNonReferences();
+
+  EXPECT_TRUE(b.DossierMedical->ArticleExiste(suivi.Dossier));
+  for (Cardinal r : suivi.Relations)
+    EXPECT_TRUE(b.RelationDossierInfoMedical->ArticleExiste(r)) << r;
+  EXPECT_FALSE(b.DossierMedical->ArticleExiste(orphelin.Dossier));
+  for (Cardinal r : orphelin.Relations)
+    EXPECT_FALSE(b.RelationDossierInfoMedical->ArticleExiste(r)) << r;
+  EXPECT_FALSE(b.DossierMedical->ArticleExiste(vide.Dossier));
+  EXPECT_EQ(b.RelationDossierInfoMedical->RelationsDuDossierMedical(suivi.Dossier), suivi.Relations);
+  // The items and the student are not the purge's.
+  EXPECT_TRUE(b.InfoMedicale->ArticleExiste(tetanos));
+  EXPECT_TRUE(b.InfoMedicale->ArticleExiste(arachide));
+  EXPECT_TRUE(b.Eleve->ArticleExiste(durand));
+}
+
+TEST(BaseXiFen, ARefusedDeletionOfAMedicalLinkEndsThePurgeKeepingWhatWasDeleted)
+{
+  TBaseXiFenEssai e;
+  TBaseXiFen& b = *e.B;
+  const Cardinal tetanos = CreerInfoBaseXiFen(b, u"Tétanos");
+  const Cardinal bcg = CreerInfoBaseXiFen(b, u"BCG");
+  const TypeDossierEssaiBaseXiFen premier = CreerDossierBaseXiFen(b, {tetanos});
+  const TypeDossierEssaiBaseXiFen bloque = CreerDossierBaseXiFen(b, {tetanos, bcg});
+  const TypeDossierEssaiBaseXiFen dernier = CreerDossierBaseXiFen(b, {bcg});
+  ASSERT_LT(premier.Dossier, bloque.Dossier);
+  ASSERT_LT(bloque.Dossier, dernier.Dossier);
+  b.RelationDossierInfoMedical->AjouterHook(
+    Creer<THookRefusBaseXiFen>(b.RelationDossierInfoMedical, bloque.Relations.back()));
+
+  EXPECT_THROW(b.PurgerArticlesNonReferences(), EExceptionSuppressionImpossible);
+
+  EXPECT_FALSE(b.DossierMedical->ArticleExiste(premier.Dossier)) << "deleted before the refusal";
+  EXPECT_FALSE(b.RelationDossierInfoMedical->ArticleExiste(bloque.Relations.front()));
+  EXPECT_TRUE(b.DossierMedical->ArticleExiste(bloque.Dossier));
+  EXPECT_TRUE(b.RelationDossierInfoMedical->ArticleExiste(bloque.Relations.back()));
+  EXPECT_TRUE(b.DossierMedical->ArticleExiste(dernier.Dossier)) << "the purge stopped at the refusal";
 }
