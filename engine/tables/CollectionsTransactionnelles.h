@@ -14,6 +14,7 @@
 #include "foundation/runtime/TableauxDynamiques.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -470,6 +471,9 @@ class TListe_Transactionnelle : public TCollection_Transactionnelle_Cardinal
   // Removes every occurrence, from the last, and answers how many.
   Integer RemoveAll(Cardinal AVal);
   void Retirer(Cardinal AVal) override { RemoveAll(AVal); }
+  // The Count() values, for reads that check their positions themselves;
+  // any change may move them.
+  const Cardinal* Valeurs() const { return FItems; }
 };
 
 // A set of numbers in ascending order, without duplicates.
@@ -493,6 +497,32 @@ class TEnsemble_Transactionnel : public TCollection_Transactionnelle_Cardinal
 private:
   // True with the value's position, else false with the insertion position.
   Boolean Chercher(Cardinal AVal, Integer& APos) const;
+};
+
+// The sort keys of an index, beside its sorted numbers position for
+// position: both take the same changes at the same places, so they roll
+// back together.
+class TCles_Transactionnelles : public TCollection_Transactionnelle<std::uint64_t>
+{
+  XI_DECLARER_CLASSE(TCles_Transactionnelles, TCollection_Transactionnelle<std::uint64_t>)
+
+  using TCollection_Transactionnelle<std::uint64_t>::SetVal;
+  using TCollection_Transactionnelle<std::uint64_t>::Insert;
+  using TCollection_Transactionnelle<std::uint64_t>::MovePos;
+
+  // Clears, then copies the values.
+  void Assign(TTableauOuvert<std::uint64_t> AValeurs)
+  {
+    const Integer n = static_cast<Integer>(AValeurs.size());
+    Clear();
+    PreparerCapacite(n);
+    XI_ASSERT(!Journaliser(), "Assign after Clear must not record");
+    std::copy(AValeurs.begin(), AValeurs.end(), FItems);
+    FCount = n;
+  }
+  // The Count() values, for reads that check their positions themselves;
+  // any change may move them.
+  const std::uint64_t* Valeurs() const { return FItems; }
 };
 
 // The article objects of a table, by slot; the table owns the articles.

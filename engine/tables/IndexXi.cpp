@@ -167,6 +167,8 @@ struct TypeEntreeTri
   const void* Contenu = nullptr;
   // Where it goes among the sorted numbers as they were.
   Integer Position = 0;
+  // Its sort key, when the index keeps them.
+  std::uint64_t Cle = 0;
 };
 
 // Sorts by AComparaison, then by number, stably; drops the repeats of a
@@ -251,6 +253,7 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltr
   FComparaisonDesChamps = ADesChamps;
   FComparaisonCompilee = ADesChamps && AComparaison.Code != &ComparerParComparateur;
   PreparerHachage();
+  PreparerClesTriees();
   FEntreesAVerifier = ATable->EnTransaction();
   // Last: from here on the table owns the index.
   ATable->AjouterHook(this);
@@ -290,6 +293,109 @@ std::uint64_t Melanger(std::uint64_t AValeur)
   return AValeur;
 }
 } // namespace
+
+namespace {
+// The width and signedness of the values a comparer orders as numbers (0
+// for any other comparer).
+struct TypeOrdreNumerique
+{
+  Integer Largeur = 0;
+  Boolean Signe = false;
+};
+
+TypeOrdreNumerique OrdreNumerique(TComparateur_ AComparateur)
+{
+  struct TypeEntree
+  {
+    TComparateur_ Comparateur;
+    TypeOrdreNumerique Ordre;
+  };
+  static const TypeEntree ordres[] = {
+    {&TBaseComparer::ComparerBoolean, {1, false}},  {&TBaseComparer::ComparerByte, {1, false}},
+    {&TBaseComparer::ComparerAnsiChar, {1, false}}, {&TBaseComparer::ComparerShortInt, {1, true}},
+    {&TBaseComparer::ComparerSmallInt, {2, true}},  {&TBaseComparer::ComparerWord, {2, false}},
+    {&TBaseComparer::ComparerChar, {2, false}},     {&TBaseComparer::ComparerCardinal, {4, false}},
+    {&TBaseComparer::ComparerInteger, {4, true}},   {&TBaseComparer::ComparerLongInt, {4, true}},
+    {&TBaseComparer::ComparerInt64, {8, true}},
+  };
+  for (const TypeEntree& e : ordres)
+    if (e.Comparateur == AComparateur)
+      return e.Ordre;
+  return {};
+}
+} // namespace
+
+void TIndexComparaison_::PreparerClesTriees()
+{
+  const auto* comparateur = dynamic_cast<const TComparateurChamps*>(FObjet);
+  if (!comparateur || !FComparaisonDesChamps)
+    return;
+  Integer bits = 0;
+  std::vector<TypeChampTrie> champs;
+  for (std::size_t i = 0; i < FChampsCle.size(); ++i)
+  {
+    TInfoChamp* champ = FChampsCle[i];
+    if (!champ)
+      break;
+    const TypeOrdreNumerique ordre = OrdreNumerique(champ->Comparateur());
+    if (ordre.Largeur == 0 || champ->Size() != ordre.Largeur || bits + 8 * ordre.Largeur > 64)
+      break;
+    bits += 8 * ordre.Largeur;
+    champs.push_back({champ->Offset(), static_cast<Byte>(ordre.Largeur), ordre.Signe,
+                      comparateur->ChampInverse(static_cast<Integer>(i)), static_cast<Byte>(64 - bits)});
+  }
+  if (champs.empty())
+    return;
+  FChampsPrefixe = std::move(champs);
+  FNbChampsPrefixe = static_cast<Integer>(FChampsPrefixe.size());
+  FMasquesPrefixe.assign(1, 0);
+  for (const TypeChampTrie& c : FChampsPrefixe)
+    FMasquesPrefixe.push_back(~std::uint64_t{0} << c.Decalage);
+  FClesTriees = CreerPossede<TCles_Transactionnelles>();
+}
+
+std::uint64_t TIndexComparaison_::CleTriee(const void* AContenu) const
+{
+  const Byte* octets = static_cast<const Byte*>(AContenu);
+  std::uint64_t cle = 0;
+  for (const TypeChampTrie& c : FChampsPrefixe)
+  {
+    const Integer bits = 8 * c.Taille;
+    const std::uint64_t masque = bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
+    std::uint64_t v = LireCleUnChamp(octets + c.Offset, c.Taille);
+    // Signed values: the sign bit flipped orders them as unsigned ones.
+    if (c.Signe)
+      v ^= std::uint64_t{1} << (bits - 1);
+    if (c.Inverse)
+      v = ~v & masque;
+    cle |= v << c.Decalage;
+  }
+  return cle;
+}
+
+void TIndexComparaison_::InsererTrie(Integer APosition, Cardinal ANumero, const void* AContenu)
+{
+  FNumerosTries->Insert(APosition, ANumero);
+  if (FClesTriees)
+    FClesTriees->Insert(APosition, CleTriee(AContenu));
+}
+
+void TIndexComparaison_::SupprimerTrie(Integer APosition)
+{
+  FNumerosTries->Delete(APosition);
+  if (FClesTriees)
+    FClesTriees->Delete(APosition);
+}
+
+void TIndexComparaison_::DeplacerTrie(Integer AAncienne, Integer ANouvelle, const void* AContenu)
+{
+  FNumerosTries->MovePos(AAncienne, ANouvelle);
+  if (FClesTriees)
+  {
+    FClesTriees->MovePos(AAncienne, ANouvelle);
+    FClesTriees->SetVal(ANouvelle, CleTriee(AContenu));
+  }
+}
 
 void TIndexComparaison_::PreparerHachage()
 {
@@ -344,6 +450,12 @@ void TIndexComparaison_::PreparerHachage()
   FChampsHaches = std::move(champs);
   FCleExacte = !parComparateur && total <= 8;
   FCleUnChamp = FCleExacte && FChampsHaches.size() == 1;
+  if (FCleUnChamp)
+  {
+    FOffsetCleUnChamp = FChampsHaches[0].Offset;
+    FTailleCleUnChamp = FChampsHaches[0].Taille;
+    FDecalageCleArticle = FTable->InfosArticle().OffsetContenu + FOffsetCleUnChamp;
+  }
   FHachage = std::make_unique<THachageIndex>();
 }
 
@@ -475,6 +587,8 @@ Integer TIndexComparaison_::ComparerEntrees(const void* AContenu1, TypeModeIndex
 Integer TIndexComparaison_::Rechercher(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero, Integer ALevel,
                                        Integer ADebut) const
 {
+  if (FClesTriees)
+    return RechercherParCles(AContenu, AMode, ANumero, ALevel, ADebut);
   Integer bas = ADebut;
   Integer haut = FNumerosTries->Count();
   while (bas < haut)
@@ -499,17 +613,77 @@ Integer TIndexComparaison_::Rechercher(const void* AContenu, TypeModeIndexation 
   return bas;
 }
 
+Integer TIndexComparaison_::RechercherParCles(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero,
+                                              Integer ALevel, Integer ADebut) const
+{
+  const Integer niveau = NiveauEffectif(ALevel);
+  // The packed fields decide alone.
+  const Boolean exacte = niveau <= FNbChampsPrefixe;
+  const std::uint64_t masque = FMasquesPrefixe[static_cast<std::size_t>(std::min(niveau, FNbChampsPrefixe))];
+  const std::uint64_t cherchee = CleTriee(AContenu) & masque;
+  const std::uint64_t* cles = FClesTriees->Valeurs();
+  Integer bas = ADebut;
+  Integer haut = FClesTriees->Count();
+  while (bas < haut)
+  {
+    const Integer milieu = bas + (haut - bas) / 2;
+    const std::uint64_t cle = cles[milieu] & masque;
+    Boolean gauche;
+    if (cle != cherchee)
+      gauche = cle > cherchee;
+    else
+    {
+      const Cardinal numero = FNumerosTries->GetValSansControle(milieu);
+      const void* contenu = nullptr;
+      Integer c = 0;
+      if (!exacte)
+      {
+        contenu = ContenuNumero(numero);
+        c = FComparaison(contenu, AContenu, ALevel);
+      }
+      if (c != 0)
+        gauche = c > 0;
+      else if (AMode == modeNonIndexe)
+        // Below every mode: a lower bound on the key alone.
+        gauche = true;
+      else
+      {
+        const TypeModeIndexation mode = FFiltre(contenu ? contenu : ContenuNumero(numero));
+        gauche = mode > AMode || (mode == AMode && numero >= ANumero);
+      }
+    }
+    if (gauche)
+      haut = milieu;
+    else
+      bas = milieu + 1;
+  }
+  return bas;
+}
+
+Boolean TIndexComparaison_::CleEgaleALaPosition(Integer APos, const void* AContenu, std::uint64_t ACleTriee,
+                                                Integer ALevel) const
+{
+  if (FClesTriees)
+  {
+    const Integer niveau = NiveauEffectif(ALevel);
+    const std::uint64_t masque = FMasquesPrefixe[static_cast<std::size_t>(std::min(niveau, FNbChampsPrefixe))];
+    if ((FClesTriees->GetValSansControle(APos) & masque) != (ACleTriee & masque))
+      return false;
+    if (niveau <= FNbChampsPrefixe)
+      return true;
+  }
+  return FComparaison(ContenuNumero(FNumerosTries->GetValSansControle(APos)), AContenu, ALevel) == 0;
+}
+
 Boolean TIndexComparaison_::CleEgaleAutre(Integer APos, const void* AContenu, Cardinal ANumero) const
 {
   // Equal keys are contiguous around APos and the number sits once at most:
   // two places on each side are enough.
   const Integer fin = std::min(APos + 2, FNumerosTries->Count());
+  const std::uint64_t cle = FClesTriees ? CleTriee(AContenu) : 0;
   for (Integer i = std::max(APos - 2, 0); i < fin; ++i)
-  {
-    const Cardinal numero = FNumerosTries->GetVal(i);
-    if (numero != ANumero && FComparaison(ContenuNumero(numero), AContenu, 0) == 0)
+    if (FNumerosTries->GetValSansControle(i) != ANumero && CleEgaleALaPosition(i, AContenu, cle, 0))
       return true;
-  }
   return false;
 }
 
@@ -552,12 +726,30 @@ void TIndexComparaison_::PlacerNumerosEnAttente()
     // The filter now excludes it.
     if (mode == modeNonIndexe)
       continue;
-    entrees.push_back({numero, mode, contenu, 0});
+    entrees.push_back({numero, mode, contenu, 0, FClesTriees ? CleTriee(contenu) : 0});
   }
   if (entrees.size() > 1)
-    TrierEntrees(entrees, false, [this](const TypeEntreeTri& X, const TypeEntreeTri& Y) {
-      return ComparerEntrees(X.Contenu, X.Mode, X.Numero, Y.Contenu, Y.Mode, Y.Numero);
-    });
+  {
+    if (FClesTriees)
+    {
+      // The sort keys first; equal ones hold equal keys when every key
+      // field packs.
+      const Boolean exactes = FNbChampsPrefixe == static_cast<Integer>(FChampsCle.size());
+      TrierEntrees(entrees, false, [this, exactes](const TypeEntreeTri& X, const TypeEntreeTri& Y) -> Integer {
+        if (X.Cle != Y.Cle)
+          return X.Cle < Y.Cle ? -1 : 1;
+        if (!exactes)
+          return ComparerEntrees(X.Contenu, X.Mode, X.Numero, Y.Contenu, Y.Mode, Y.Numero);
+        if (X.Mode != Y.Mode)
+          return X.Mode < Y.Mode ? -1 : 1;
+        return X.Numero < Y.Numero ? -1 : X.Numero > Y.Numero ? 1 : 0;
+      });
+    }
+    else
+      TrierEntrees(entrees, false, [this](const TypeEntreeTri& X, const TypeEntreeTri& Y) {
+        return ComparerEntrees(X.Contenu, X.Mode, X.Numero, Y.Contenu, Y.Mode, Y.Numero);
+      });
+  }
   // Every place is found before anything changes, so that a comparison
   // that raises leaves the pending numbers where they were. In their order,
   // each goes at or after the place of the previous one.
@@ -569,26 +761,41 @@ void TIndexComparaison_::PlacerNumerosEnAttente()
   }
 
   if (entrees.size() == 1)
-    FNumerosTries->Insert(entrees[0].Position, entrees[0].Numero);
+    InsererTrie(entrees[0].Position, entrees[0].Numero, entrees[0].Contenu);
   else if (!entrees.empty())
   {
     // One pass over the sorted numbers rather than one shift per insertion.
     const Integer nombre = FNumerosTries->Count();
+    const std::size_t total = static_cast<std::size_t>(nombre) + entrees.size();
     TCardinalDynArray fusion;
-    fusion.reserve(static_cast<std::size_t>(nombre) + entrees.size());
+    fusion.reserve(total);
+    std::vector<std::uint64_t> cles;
+    if (FClesTriees)
+      cles.reserve(total);
     std::size_t j = 0;
+    auto ajouterEntrees = [&](Integer APosition) {
+      for (; j < entrees.size() && entrees[j].Position == APosition; ++j)
+      {
+        fusion.push_back(entrees[j].Numero);
+        if (FClesTriees)
+          cles.push_back(entrees[j].Cle);
+      }
+    };
     for (Integer i = 0; i < nombre; ++i)
     {
-      for (; j < entrees.size() && entrees[j].Position == i; ++j)
-        fusion.push_back(entrees[j].Numero);
-      fusion.push_back(FNumerosTries->GetVal(i));
+      ajouterEntrees(i);
+      fusion.push_back(FNumerosTries->GetValSansControle(i));
+      if (FClesTriees)
+        cles.push_back(FClesTriees->GetValSansControle(i));
     }
-    for (; j < entrees.size(); ++j)
-      fusion.push_back(entrees[j].Numero);
+    ajouterEntrees(nombre);
     FNumerosTries->Assign(fusion);
+    if (FClesTriees)
+      FClesTriees->Assign(cles);
   }
   FNumerosEnAttente->Clear();
   ++FNbPlacements;
+  ++FVersion;
   FRangCache = 0;
   if (verifier)
     VerifierTri();
@@ -597,6 +804,17 @@ void TIndexComparaison_::PlacerNumerosEnAttente()
 void TIndexComparaison_::VerifierTri()
 {
   const Integer nombre = FNumerosTries->Count();
+  if (FClesTriees)
+  {
+    if (FClesTriees->Count() != nombre)
+      throw Exception(RS_ErreurTriCle);
+    // An article being deleted (another hook reads the index before it has
+    // heard) keeps the sort key of its last content.
+    for (Integer i = 0; i < nombre; ++i)
+      if (const TArticleXi_* article = FTable->TrouverArticle(FNumerosTries->GetValSansControle(i));
+          article && FClesTriees->GetValSansControle(i) != CleTriee(FTable->ContenuArticle(article)))
+        throw Exception(RS_ErreurTriCle);
+  }
   for (Integer i = 1; i < nombre; ++i)
   {
     const Cardinal a = FNumerosTries->GetVal(i - 1);
@@ -621,7 +839,7 @@ void TIndexComparaison_::VerifierTri()
 
 void TIndexComparaison_::InsererUnique(Cardinal ANumero, Integer APosition)
 {
-  FNumerosTries->Insert(APosition, ANumero);
+  InsererTrie(APosition, ANumero, ContenuNumero(ANumero));
   if (OptionsLibrairies.xi.verifindexes)
     VerifierTri();
 }
@@ -644,6 +862,7 @@ Boolean TIndexComparaison_::PeutCreer(Cardinal ANumero, const void* AContenu)
 
 void TIndexComparaison_::ApresCreation(Cardinal ANumero)
 {
+  ++FVersion;
   if (FHachage && FModeEnAttente == modeUnique)
   {
     AjouterHachage(ANumero);
@@ -739,6 +958,7 @@ Boolean TIndexComparaison_::PeutModifier(Cardinal ANumero, const void* AAncien, 
 
 void TIndexComparaison_::ApresModification(Cardinal ANumero)
 {
+  ++FVersion;
   if (FEtatModif == emInchange)
     return;
   if (FHachage)
@@ -760,13 +980,13 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero)
     {
       const Integer ancien = FAnciennePosition - 1;
       const Integer nouveau = ancien < FNouvellePosition ? FNouvellePosition - 1 : FNouvellePosition;
-      FNumerosTries->MovePos(ancien, nouveau);
+      DeplacerTrie(ancien, nouveau, ContenuNumero(ANumero));
       if (OptionsLibrairies.xi.verifindexes)
         VerifierTri();
       return;
     }
     if (FAnciennePosition > 0)
-      FNumerosTries->Delete(FAnciennePosition - 1);
+      SupprimerTrie(FAnciennePosition - 1);
     break;
   case emNonIndexe:
   case emInchange:
@@ -805,7 +1025,7 @@ void TIndexComparaison_::ApresModificationHachee(Cardinal ANumero)
   else
   {
     if (FEtatModif == emDansListe && FAnciennePosition > 0)
-      FNumerosTries->Delete(FAnciennePosition - 1);
+      SupprimerTrie(FAnciennePosition - 1);
     if (indexe)
       FNumerosEnAttente->Add(ANumero);
   }
@@ -822,6 +1042,7 @@ Boolean TIndexComparaison_::PeutSupprimer(Cardinal ANumero, const void* AContenu
 
 void TIndexComparaison_::ApresSuppression(Cardinal ANumero)
 {
+  ++FVersion;
   // First: the entry names an article already released.
   if (FAncienHache)
     FHachage->Retirer(FAncienHachage, ANumero);
@@ -831,14 +1052,17 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero)
   if (FEtatModif == emEnAttente)
     FNumerosEnAttente->Remove(ANumero);
   else if (FEtatModif == emDansListe && FAnciennePosition > 0)
-    FNumerosTries->Delete(FAnciennePosition - 1);
+    SupprimerTrie(FAnciennePosition - 1);
   FEtatModif = emInchange;
 }
 
 void TIndexComparaison_::Vider()
 {
+  ++FVersion;
   FNumerosEnAttente->Clear();
   FNumerosTries->Clear();
+  if (FClesTriees)
+    FClesTriees->Clear();
   if (FHachage)
     FHachage->Vider();
   FRangCache = 0;
@@ -848,6 +1072,8 @@ void TIndexComparaison_::Vider()
 TObject* TIndexComparaison_::DebutTransaction()
 {
   FNumerosTries->InitTrans();
+  if (FClesTriees)
+    FClesTriees->InitTrans();
   FNumerosEnAttente->InitTrans();
   if (FHachage)
     FHachage->InitTrans();
@@ -856,9 +1082,12 @@ TObject* TIndexComparaison_::DebutTransaction()
 
 void TIndexComparaison_::AnnulerTransaction(TObject*)
 {
+  ++FVersion;
   FRangCache = 0;
   FNumerosEnAttente->Rollback();
   FNumerosTries->Rollback();
+  if (FClesTriees)
+    FClesTriees->Rollback();
   if (FHachage)
     FHachage->Rollback();
 }
@@ -867,6 +1096,8 @@ void TIndexComparaison_::ValiderTransaction(TObject*)
 {
   FNumerosEnAttente->Commit();
   FNumerosTries->Commit();
+  if (FClesTriees)
+    FClesTriees->Commit();
   if (FHachage)
     FHachage->Commit();
 }
@@ -943,7 +1174,7 @@ Integer TIndexComparaison_::Chercher(const void* AContenu, Integer ALevel, Boole
   // Below every entry of equal key: a lower bound on the key alone.
   const Integer position = Rechercher(AContenu, modeNonIndexe, 0, ALevel, 0);
   ATrouve = position < FNumerosTries->Count() &&
-            FComparaison(ContenuNumero(FNumerosTries->GetVal(position)), AContenu, ALevel) == 0;
+            CleEgaleALaPosition(position, AContenu, FClesTriees ? CleTriee(AContenu) : 0, ALevel);
   return position + 1;
 }
 
@@ -976,13 +1207,9 @@ TCardinalDynArray TIndexComparaison_::ChercherNumeros(const void* AContenu, Inte
   // Chercher places the pending numbers first.
   const Integer debut = Chercher(AContenu, ALevel, trouve) - 1;
   const Integer nombre = FNumerosTries->Count();
-  for (Integer i = debut; trouve && i < nombre; ++i)
-  {
-    const Cardinal numero = FNumerosTries->GetVal(i);
-    if (FComparaison(ContenuNumero(numero), AContenu, ALevel) != 0)
-      break;
-    numeros.push_back(numero);
-  }
+  const std::uint64_t cle = FClesTriees ? CleTriee(AContenu) : 0;
+  for (Integer i = debut; trouve && i < nombre && CleEgaleALaPosition(i, AContenu, cle, ALevel); ++i)
+    numeros.push_back(FNumerosTries->GetValSansControle(i));
   return numeros;
 }
 
@@ -1089,6 +1316,7 @@ TIndexComparaison_* ChercherIndexSurChamps(TXi* ATable, TTableauOuvert<TInfoCham
 void TIterateurIndexXi::Initialiser(TIndexXi* AIndex)
 {
   FIndex = AIndex;
+  FNumeros = nullptr;
   FComparaison = dynamic_cast<TIndexComparaison_*>(AIndex);
   FTable = AIndex->Table();
   FRang = 1;
@@ -1099,6 +1327,7 @@ void TIterateurIndexXi::Initialiser(TIndexXi* AIndex)
 Boolean TIterateurIndexXi::InitialiserSurCle(TIndexComparaison_* AIndex, const void* AContenu, Integer ALevel)
 {
   FIndex = AIndex;
+  FNumeros = nullptr;
   FComparaison = AIndex;
   FTable = AIndex->Table();
   Boolean trouve = false;
@@ -1108,18 +1337,38 @@ Boolean TIterateurIndexXi::InitialiserSurCle(TIndexComparaison_* AIndex, const v
   return trouve;
 }
 
+void TIterateurIndexXi::Memoriser()
+{
+  FNumeros = nullptr;
+  if (!FComparaison || FEtat != 1)
+    return;
+  Cardinal nombre = 0;
+  const Cardinal* numeros = FComparaison->NumerosPlaces(nombre);
+  if (numeros && FRang >= 1 && FRang <= nombre && numeros[FRang - 1] == FNumero)
+  {
+    FNumeros = numeros;
+    FNombre = nombre;
+    FVersion = FComparaison->Version();
+  }
+}
+
 Boolean TIterateurIndexXi::MoveNextGeneral()
 {
+  FNumeros = nullptr;
   if (FEtat == 0 && FTable->ArticleExiste(FNumero))
   {
     FEtat = 1;
+    Memoriser();
     return true;
   }
   if (FEtat == 1)
   {
     FIndex->Suivant(FRang, FNumero);
     if (FNumero != 0)
+    {
+      Memoriser();
       return true;
+    }
   }
   FNumero = 0;
   FEtat = 2;

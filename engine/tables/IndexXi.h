@@ -20,6 +20,13 @@
 // equality lookups on the whole key, and lets unique entries wait among the
 // pending numbers too, so that creating many articles under a unique index
 // costs one sort rather than one shift of the sorted numbers each.
+//
+// An index ordered by its key fields whose first ones are integers,
+// enumerations, characters or Booleans keeps beside each sorted number a
+// 64-bit sort key packing as many of those fields as fit, so that a step of
+// a binary search compares two numbers in one array; it reads the article
+// only when the packed fields are equal and the key goes on past them, or
+// to break a tie by mode.
 #pragma once
 
 #include "engine/tables/CollectionsTransactionnelles.h"
@@ -39,6 +46,7 @@
 XI_DECLARER_RS(RS_ErreurTri, u"Erreur de tri !");
 XI_DECLARER_RS(RS_ErreurTriModeIndexation, u"Erreur de tri (mode indexation) !");
 XI_DECLARER_RS(RS_ErreurTriDoublon, u"Erreur de tri (doublon) !");
+XI_DECLARER_RS(RS_ErreurTriCle, u"Erreur de tri (clé de tri)");
 XI_DECLARER_RS(RS_ErreurTriNumerosNonUnique, u"Erreur de tri (numéros articles sur tri non unique)");
 XI_DECLARER_RS(RS_ChampFiltreNonBooleen_S,
                u"Erreur lors de la création de l'index : le champ \"%s\" n'est pas booléen");
@@ -227,18 +235,16 @@ class TIndexComparaison_ : public TIndexXi
   Cardinal RangDe(Cardinal ANumero) override;
   TCardinalDynArray Numeros() override;
   Integer Nombre() override;
-  // The step of Suivant when nothing is pending and ANumero still stands at
-  // ARang with another entry after it: a walk's common step, in line. False
-  // (nothing changed) otherwise.
-  Boolean SuivantDirect(Cardinal& ARang, Cardinal& ANumero) const
+
+  // Changes with every change of the sorted or the pending numbers: a walk
+  // that read the sorted numbers at the same version may step on them.
+  Cardinal Version() const { return FVersion; }
+  // The sorted numbers as they stand (nil when numbers are pending), and
+  // their count.
+  const Cardinal* NumerosPlaces(Cardinal& ANombre) const
   {
-    const Cardinal nombre = static_cast<Cardinal>(FNumerosTries->Count());
-    if (FNumerosEnAttente->Count() != 0 || ARang < 1 || ARang >= nombre ||
-        FNumerosTries->GetValSansControle(static_cast<Integer>(ARang - 1)) != ANumero)
-      return false;
-    ANumero = FNumerosTries->GetValSansControle(static_cast<Integer>(ARang));
-    ++ARang;
-    return true;
+    ANombre = static_cast<Cardinal>(FNumerosTries->Count());
+    return FNumerosEnAttente->Count() == 0 ? FNumerosTries->Valeurs() : nullptr;
   }
 
   // The 1-based position of the first entry whose key is not below that of
@@ -251,16 +257,17 @@ class TIndexComparaison_ : public TIndexXi
   {
     // The hottest path: a whole key of one field of eight bytes at most,
     // answered by the hash table in line.
-    if (FCleUnChamp && (ALevel <= 0 || ALevel >= static_cast<Integer>(FChampsCle.size())))
-      return (ArticlesSurs() ? ChercherUnChamp<false>(AContenu) : ChercherUnChamp<true>(AContenu)).Numero;
+    // One key field: every level reads all of it.
+    if (FCleUnChamp)
+      return ChercherUnChamp(AContenu).Numero;
     return ChercherNumeroGeneral(AContenu, ALevel);
   }
   // The article of the first entry with an equal key, nil when none: on the
   // hash table, one read fewer than the number then its article.
   TArticleXi_* ChercherArticle(const void* AContenu, Integer ALevel)
   {
-    if (FCleUnChamp && (ALevel <= 0 || ALevel >= static_cast<Integer>(FChampsCle.size())))
-      return (ArticlesSurs() ? ChercherUnChamp<false>(AContenu) : ChercherUnChamp<true>(AContenu)).Article;
+    if (FCleUnChamp)
+      return ChercherUnChamp(AContenu).Article;
     return ChercherArticleGeneral(AContenu, ALevel);
   }
   // The numbers of all entries with an equal key, in index order.
@@ -288,6 +295,9 @@ class TIndexComparaison_ : public TIndexXi
   Boolean AUnHachage() const { return FHachage != nullptr; }
   // The index compares through a comparison compiled for its record type.
   Boolean AUneComparaisonCompilee() const { return FComparaisonCompilee; }
+  // The key fields packed in the sort keys beside the sorted numbers (0:
+  // no sort keys).
+  Integer NbChampsCleTriee() const { return FNbChampsPrefixe; }
 
 private:
   TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltre, TypeFiltreIndex AFiltre,
@@ -331,6 +341,27 @@ private:
   Boolean Relocaliser(Cardinal ANumero);
   void InsererUnique(Cardinal ANumero, Integer APosition);
 
+  // The sorted numbers and their sort keys change together.
+  void InsererTrie(Integer APosition, Cardinal ANumero, const void* AContenu);
+  void SupprimerTrie(Integer APosition);
+  void DeplacerTrie(Integer AAncienne, Integer ANouvelle, const void* AContenu);
+  // The sort key of a content: its first packed key fields, each as an
+  // unsigned number ordered as its comparer orders (descending ones
+  // inverted), the first in the high bits.
+  std::uint64_t CleTriee(const void* AContenu) const;
+  void PreparerClesTriees();
+  // Rechercher on the sort keys.
+  Integer RechercherParCles(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero, Integer ALevel,
+                            Integer ADebut) const;
+  // Whether the entry at APos has the key of AContenu on ALevel fields.
+  Boolean CleEgaleALaPosition(Integer APos, const void* AContenu, std::uint64_t ACleTriee, Integer ALevel) const;
+  // The key fields a comparison on ALevel reads.
+  Integer NiveauEffectif(Integer ALevel) const
+  {
+    const Integer n = static_cast<Integer>(FChampsCle.size());
+    return ALevel <= 0 || ALevel > n ? n : ALevel;
+  }
+
   // The hash table, when the filter gives only unique entries and every key
   // field has a hash that agrees with its comparer.
   void PreparerHachage();
@@ -350,16 +381,38 @@ private:
   // the table's slots on the hottest path, which would hold back the
   // lookups that follow.
   Boolean ArticlesSurs() const { return !FEntreesAVerifier && !FTable->AnnonceLiberations(); }
-  // A whole key of one field by the hash table.
-  template <Boolean AVerifier>
+  // A whole key of one field by the hash table, its width chosen once.
   THachageIndex::TypeTrouve ChercherUnChamp(const void* AContenu) const
   {
-    const TypeChampHache champ = FChampsHaches[0];
-    const std::uint64_t cle = LireCleUnChamp(static_cast<const Byte*>(AContenu) + champ.Offset, champ.Taille);
+    const Boolean surs = ArticlesSurs();
+    switch (FTailleCleUnChamp)
+    {
+    case 8:
+      return surs ? ChercherUnChampDe<false, std::uint64_t>(AContenu)
+                  : ChercherUnChampDe<true, std::uint64_t>(AContenu);
+    case 4:
+      return surs ? ChercherUnChampDe<false, std::uint32_t>(AContenu)
+                  : ChercherUnChampDe<true, std::uint32_t>(AContenu);
+    case 2:
+      return surs ? ChercherUnChampDe<false, std::uint16_t>(AContenu)
+                  : ChercherUnChampDe<true, std::uint16_t>(AContenu);
+    default:
+      return surs ? ChercherUnChampDe<false, std::uint8_t>(AContenu) : ChercherUnChampDe<true, std::uint8_t>(AContenu);
+    }
+  }
+  template <Boolean AVerifier, class V>
+  THachageIndex::TypeTrouve ChercherUnChampDe(const void* AContenu) const
+  {
+    V cle;
+    std::memcpy(&cle, static_cast<const Byte*>(AContenu) + FOffsetCleUnChamp, sizeof cle);
+    // The field read straight from the article, past its header.
+    const Integer decalage = FDecalageCleArticle;
     return FHachage->Chercher(HacherCleExacte(cle), [&](Cardinal ANumero, TArticleXi_* AArticle) {
-      return (!AVerifier || EntreeVivante(ANumero, AArticle)) &&
-             LireCleUnChamp(static_cast<const Byte*>(FTable->ContenuArticle(AArticle)) + champ.Offset, champ.Taille) ==
-               cle;
+      if (AVerifier && !EntreeVivante(ANumero, AArticle))
+        return false;
+      V valeur;
+      std::memcpy(&valeur, reinterpret_cast<const Byte*>(AArticle) + decalage, sizeof valeur);
+      return valeur == cle;
     });
   }
   // The stored article enters the hash table.
@@ -436,6 +489,22 @@ private:
   };
 
   Possede<TListeTrieeParNumeros> FNumerosTries;
+  // The sort keys of the sorted numbers, nil when no key field packs.
+  Possede<TCles_Transactionnelles> FClesTriees;
+  struct TypeChampTrie
+  {
+    Integer Offset;
+    Byte Taille;
+    Boolean Signe;
+    Boolean Inverse;
+    // Where its bits go from the low end of the sort key.
+    Byte Decalage;
+  };
+  std::vector<TypeChampTrie> FChampsPrefixe;
+  Integer FNbChampsPrefixe = 0;
+  // By count of leading key fields (0 to FNbChampsPrefixe): the bits of the
+  // sort key that hold them.
+  std::vector<std::uint64_t> FMasquesPrefixe;
   TInfoChampDynArray FChampsCle;
   TypeModeIndexation FModeEnAttente = modeNonIndexe;
   TypeEtatModification FEtatModif = emInchange;
@@ -456,8 +525,12 @@ private:
   std::vector<TypeChampHache> FChampsHaches;
   // The key fields hold eight bytes at most.
   Boolean FCleExacte = false;
-  // A hash table on a key of one field.
+  // A hash table on a key of one field: its offset and width in the
+  // content, and its offset from the article.
   Boolean FCleUnChamp = false;
+  Integer FOffsetCleUnChamp = 0;
+  Integer FTailleCleUnChamp = 0;
+  Integer FDecalageCleArticle = 0;
   // FComparaison is the comparer's (through it or compiled from the same
   // fields): it orders by the key fields alone.
   Boolean FComparaisonDesChamps = false;
@@ -468,6 +541,7 @@ private:
   Boolean FAncienHache = false;
   // Declared inside a transaction: see ArticlesSurs.
   Boolean FEntreesAVerifier = false;
+  Cardinal FVersion = 1;
 };
 
 // An index a table creates for its own needs (the referencing).
@@ -524,6 +598,11 @@ struct TIterateurIndexXi
   TXi* FTable = nullptr;
   // FIndex when it is a comparison index: its steps go in line.
   TIndexComparaison_* FComparaison = nullptr;
+  // The sorted numbers of FComparaison as they stood at FVersion, nil when
+  // unknown; FNumero stands at FRang among them.
+  const Cardinal* FNumeros = nullptr;
+  Cardinal FNombre = 0;
+  Cardinal FVersion = 0;
 
   // From rank 1.
   void Initialiser(TIndexXi* AIndex);
@@ -533,8 +612,13 @@ struct TIterateurIndexXi
   Boolean InitialiserSurCle(TIndexComparaison_* AIndex, const void* AContenu, Integer ALevel);
   Boolean MoveNext()
   {
-    if (FEtat == 1 && FComparaison && FComparaison->SuivantDirect(FRang, FNumero))
+    // The common step: the index has not changed since the last one.
+    if (FNumeros && FRang < FNombre && FVersion == FComparaison->Version())
+    {
+      FNumero = FNumeros[FRang];
+      ++FRang;
       return true;
+    }
     return MoveNextGeneral();
   }
   // MoveNext, then the current article's content copied into AContenu.
@@ -543,4 +627,6 @@ struct TIterateurIndexXi
 
 private:
   Boolean MoveNextGeneral();
+  // Keeps where FNumero stands among the sorted numbers, when it does.
+  void Memoriser();
 };

@@ -855,6 +855,186 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
   }
 }
 
+// Indexes whose first key fields pack into the sort keys beside their
+// numbers (signed values, a descending field, a key going on past the
+// packed fields), with unique and non-unique entries mixed so that no hash
+// table answers: the numbers, the searches at each level and the refusals
+// follow a model through changes, reads between a question and its
+// notification, commits and rollbacks.
+TEST(IndexXi, RandomisedChangesKeepTheSortKeysExact)
+{
+  TOptionTemporaire option(OptionsLibrairies.xi.verifindexes);
+  // Unique while not deleted, non-unique once deleted.
+  auto filtreMixte = [](TXi* ATable, Possede<TObject>& AObjet) {
+    auto* filtre = Creer<TFiltreChampBool>(TInfosChamps::GetInfoChamp(ATable->GetInfosChamps(), u"Supprime")->Offset(),
+                                           modeUnique, modeNonUnique);
+    AObjet.reset(filtre);
+    return TypeFiltreIndex::Methode<&TFiltreChampBool::Filtrer>(filtre);
+  };
+  for (unsigned graine : {11u, 12u, 13u, 14u})
+  {
+    SCOPED_TRACE(graine);
+    std::mt19937 alea(graine);
+    auto tirer = [&](int n) { return static_cast<int>(alea() % static_cast<unsigned>(n)); };
+    Possede<TXi> table = CreerTable();
+    Possede<TObject> objet1;
+    const TypeFiltreIndex filtre1 = filtreMixte(table.get(), objet1);
+    auto* agesCodes = Creer<TIndexComparaison_>(
+      table.get(), std::move(objet1), filtre1,
+      TComparateurChamps::CreerDepuisChamps({u"Age", u"!Code"}, table->GetInfosChamps()));
+    Possede<TObject> objet2;
+    const TypeFiltreIndex filtre2 = filtreMixte(table.get(), objet2);
+    auto* codesNoms = Creer<TIndexComparaison_>(
+      table.get(), std::move(objet2), filtre2,
+      TComparateurChamps::CreerDepuisChamps({u"Code", u"Nom"}, table->GetInfosChamps()));
+    TIndexComparaison_* agesCompiles = DeclarerCompile<&TypeEleveEssai::Age, TDecroissant<&TypeEleveEssai::Code>{}>(
+      table.get(), false);
+    ASSERT_EQ(agesCodes->NbChampsCleTriee(), 2);
+    ASSERT_EQ(codesNoms->NbChampsCleTriee(), 1);
+    ASSERT_EQ(agesCompiles->NbChampsCleTriee(), 2);
+    ASSERT_FALSE(agesCodes->AUnHachage());
+    ASSERT_FALSE(codesNoms->AUnHachage());
+    THookLecteur* lecteur = Creer<THookLecteur>(table.get(), agesCodes);
+    table->AjouterHook(lecteur);
+    Integer niveaux = 0;
+
+    auto contenu = [&](Cardinal n) { return Lire(table.get(), n); };
+    auto avantAgesCodes = [](const TypeEleveEssai& x, const TypeEleveEssai& y) {
+      return x.Age != y.Age ? x.Age < y.Age : x.Code > y.Code;
+    };
+    auto avantCodesNoms = [](const TypeEleveEssai& x, const TypeEleveEssai& y) {
+      return x.Code != y.Code ? x.Code < y.Code : x.Nom < y.Nom;
+    };
+    // Key, then unique before non-unique, then number.
+    auto attendu = [&](auto avant, Boolean AModes) {
+      TCardinalDynArray r = table->GetNumerosArticles();
+      std::stable_sort(r.begin(), r.end(), [&](Cardinal x, Cardinal y) {
+        const TypeEleveEssai a = contenu(x);
+        const TypeEleveEssai b = contenu(y);
+        if (avant(a, b) || avant(b, a))
+          return avant(a, b);
+        return AModes && a.Supprime != b.Supprime ? !a.Supprime : x < y;
+      });
+      return r;
+    };
+    // Those of AOrdre whose key equals ACle on the fields avant compares.
+    auto egaux = [&](const TCardinalDynArray& AOrdre, auto avant, const TypeEleveEssai& ACle) {
+      TCardinalDynArray r;
+      for (Cardinal n : AOrdre)
+        if (!avant(contenu(n), ACle) && !avant(ACle, contenu(n)))
+          r.push_back(n);
+      return r;
+    };
+    auto verifier = [&]() {
+      const TCardinalDynArray ordreAgesCodes = attendu(avantAgesCodes, true);
+      const TCardinalDynArray ordreCodesNoms = attendu(avantCodesNoms, true);
+      EXPECT_EQ(agesCodes->Numeros(), ordreAgesCodes);
+      EXPECT_EQ(agesCompiles->Numeros(), attendu(avantAgesCodes, false));
+      EXPECT_EQ(codesNoms->Numeros(), ordreCodesNoms);
+      for (Integer age = -4; age <= 3; ++age)
+        for (Integer code = -21; code <= 20; code += 3)
+        {
+          const TypeEleveEssai cle{code, u"b", age, false};
+          EXPECT_EQ(agesCodes->ChercherNumeros(&cle, 0), egaux(ordreAgesCodes, avantAgesCodes, cle))
+            << age << " " << code;
+          EXPECT_EQ(
+            agesCodes->ChercherNumeros(&cle, 1),
+            egaux(
+              ordreAgesCodes, [](const TypeEleveEssai& x, const TypeEleveEssai& y) { return x.Age < y.Age; }, cle))
+            << age;
+          EXPECT_EQ(codesNoms->ChercherNumeros(&cle, 0), egaux(ordreCodesNoms, avantCodesNoms, cle)) << code;
+          EXPECT_EQ(
+            codesNoms->ChercherNumeros(&cle, 1),
+            egaux(
+              ordreCodesNoms, [](const TypeEleveEssai& x, const TypeEleveEssai& y) { return x.Code < y.Code; }, cle))
+            << code;
+          // The lower bound: every entry before it is below the key.
+          Boolean trouve = false;
+          const Integer rang = agesCodes->Chercher(&cle, 0, trouve);
+          const TCardinalDynArray tous = agesCodes->Numeros();
+          for (Integer i = 0; i < static_cast<Integer>(tous.size()); ++i)
+            EXPECT_EQ(i + 1 < rang, avantAgesCodes(contenu(tous[static_cast<std::size_t>(i)]), cle)) << i;
+          EXPECT_EQ(trouve, !egaux(ordreAgesCodes, avantAgesCodes, cle).empty());
+        }
+      for (Cardinal n : table->GetNumerosArticles())
+        EXPECT_EQ(agesCodes->NumeroAuRang(agesCodes->RangDe(n)), n);
+    };
+    // A unique entry is refused by an equal key in either mixed index.
+    auto refuse = [&](const TypeEleveEssai& e, Cardinal sauf) {
+      if (e.Supprime)
+        return false;
+      for (Cardinal n : table->GetNumerosArticles())
+      {
+        const TypeEleveEssai a = contenu(n);
+        if (n != sauf && ((a.Age == e.Age && a.Code == e.Code) || (a.Code == e.Code && a.Nom == e.Nom)))
+          return true;
+      }
+      return false;
+    };
+    auto auHasard = [&]() {
+      return TypeEleveEssai{tirer(40) - 20, String(1, static_cast<Char>(u'a' + tirer(3))), tirer(6) - 3, tirer(3) == 0};
+    };
+
+    for (int pas = 0; pas < 500; ++pas)
+    {
+      lecteur->Actif = tirer(3) == 0;
+      const int choix = tirer(100);
+      const TCardinalDynArray tous = table->GetNumerosArticles();
+      if (choix < 40 || tous.empty())
+      {
+        const TypeEleveEssai e = auHasard();
+        const Boolean attenduRefus = refuse(e, 0);
+        EXPECT_EQ(table->AjouterArticle(&e) == 0, attenduRefus);
+      }
+      else if (choix < 65)
+      {
+        const Cardinal n = tous[static_cast<std::size_t>(tirer(static_cast<int>(tous.size())))];
+        TypeEleveEssai e = contenu(n);
+        switch (tirer(3))
+        {
+        case 0:
+          e.Age = tirer(6) - 3;
+          break;
+        case 1:
+          e.Supprime = !e.Supprime;
+          break;
+        default:
+          e = auHasard();
+        }
+        const Boolean attenduRefus = refuse(e, n);
+        EXPECT_EQ(Modifier(table.get(), n, e), !attenduRefus);
+      }
+      else if (choix < 78)
+        EXPECT_TRUE(table->SupprimerArticle(tous[static_cast<std::size_t>(tirer(static_cast<int>(tous.size())))]));
+      else if (choix < 84)
+      {
+        table->InitTransaction();
+        ++niveaux;
+      }
+      else if (choix < 90 && niveaux > 0)
+      {
+        if (tirer(2))
+          table->Commit();
+        else
+        {
+          table->Rollback();
+          verifier();
+        }
+        --niveaux;
+      }
+      else if (choix < 92)
+        table->Vider();
+      else
+        verifier();
+      if (HasFailure())
+        return;
+    }
+    while (niveaux-- > 0)
+      table->Rollback();
+    verifier();
+  }
+}
+
 // A key of nine bytes: keys alike on their first eight must still be told
 // apart by the articles, through changes and a rollback.
 TEST(IndexXi, UniqueIndexOnAKeyLongerThanEightBytesTellsKeysApartByTheArticles)

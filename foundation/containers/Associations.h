@@ -507,10 +507,11 @@ Boolean TAssociationGenerique<K, V, L>::ChercherClef(TParamCle ACle, Integer& AP
 {
   if constexpr (ClesEnLigne)
   {
-    Boolean trouve;
-    APos = DichotomiePositions([&](Integer APosition) { return CompareClefs(ACle, FClesParClef[APosition]); },
-                               FClefsUniques, trouve);
-    return trouve;
+    // The lowest couple of the key, or where it would go: a unique key's
+    // only couple too.
+    APos = FClesParClef.PremierNonInferieur(FNbCouples,
+                                            [&](TParamCle AAutre) { return CompareClefs(AAutre, ACle) < 0; });
+    return APos < FNbCouples && CompareClefs(FClesParClef[APos], ACle) == 0;
   }
   else
   {

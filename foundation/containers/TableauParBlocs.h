@@ -97,6 +97,53 @@ public:
     --FNombre;
   }
 
+  // The first of the first ANombre positions whose value AInferieur does
+  // not hold below the sought one (ANombre when none), the values being in
+  // ascending order: the block by the last values of the blocks, then the
+  // place within it, each step choosing without a branch.
+  template <class TInferieur>
+  Integer PremierNonInferieur(Integer ANombre, TInferieur&& AInferieur) const
+  {
+    const std::size_t nombre = static_cast<std::size_t>(ANombre);
+    XI_ASSERT(nombre <= FNombre, "recherche hors du tableau par blocs");
+    if (nombre == 0)
+      return 0;
+    // The first block whose last value is not below; the last one when none.
+    std::size_t bloc = 0;
+    std::size_t nbBlocs = (nombre - 1) >> ADecalageBloc;
+    while (nbBlocs > 0)
+    {
+      const std::size_t moitie = (nbBlocs + 1) / 2;
+      const std::size_t candidat = bloc + moitie - 1;
+      bloc = AInferieur(Element(candidat, TailleBloc - 1)) ? candidat + 1 : bloc;
+      nbBlocs -= moitie;
+    }
+    const std::size_t debutBloc = bloc << ADecalageBloc;
+    const T* valeurs = FValeurs.data() + debutBloc;
+    const std::size_t debut = FDebuts[bloc];
+    std::size_t longueur = std::min(TailleBloc, nombre - debutBloc);
+    auto inferieur = [&](std::size_t AIndice) -> std::size_t {
+      return AInferieur(valeurs[(debut + AIndice) & cMasque]) ? 1 : 0;
+    };
+    // Three probes a step, read side by side: half the steps of a binary
+    // search, each waiting on one read.
+    std::size_t base = 0;
+    while (longueur >= 4)
+    {
+      const std::size_t quart = longueur / 4;
+      const std::size_t dessous = inferieur(base + quart) + inferieur(base + 2 * quart) + inferieur(base + 3 * quart);
+      base += dessous * quart;
+      longueur = dessous == 3 ? longueur - 3 * quart : quart;
+    }
+    while (longueur > 1)
+    {
+      const std::size_t moitie = longueur / 2;
+      base += inferieur(base + moitie) * moitie;
+      longueur -= moitie;
+    }
+    return static_cast<Integer>(debutBloc + base + inferieur(base));
+  }
+
   // The values in order.
   std::vector<T> Valeurs() const
   {
@@ -115,6 +162,10 @@ private:
     return (bloc << ADecalageBloc) + ((FDebuts[bloc] + APos) & cMasque);
   }
   T& Element(std::size_t ABloc, std::size_t AIndice)
+  {
+    return FValeurs[(ABloc << ADecalageBloc) + ((FDebuts[ABloc] + AIndice) & cMasque)];
+  }
+  const T& Element(std::size_t ABloc, std::size_t AIndice) const
   {
     return FValeurs[(ABloc << ADecalageBloc) + ((FDebuts[ABloc] + AIndice) & cMasque)];
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -66,4 +67,41 @@ TEST(TableauParBlocs, AssignCopyAndEmpty)
   tableau.Inserer(0, 7);
   tableau.Inserer(1, 8);
   Verifier(tableau, {7, 8});
+}
+
+// Sorted values with repeats, kept sorted through insertions and removals
+// that rotate the rings: the search answers std::lower_bound on every
+// prefix count, for keys present, absent, below and above all.
+TEST(TableauParBlocs, SearchAnswersTheLowerBoundOnRotatedBlocks)
+{
+  std::mt19937 alea(5);
+  TPetitsBlocs tableau;
+  std::vector<Integer> modele;
+  for (int pas = 0; pas < 600; ++pas)
+  {
+    if (modele.empty() || alea() % 100 < 70)
+    {
+      const Integer valeur = static_cast<Integer>(alea() % 60);
+      const auto ou = std::upper_bound(modele.begin(), modele.end(), valeur);
+      tableau.Inserer(static_cast<Integer>(ou - modele.begin()), valeur);
+      modele.insert(ou, valeur);
+    }
+    else
+    {
+      const Integer pos = static_cast<Integer>(alea() % modele.size());
+      tableau.Supprimer(pos);
+      modele.erase(modele.begin() + pos);
+    }
+    if (pas % 20 != 0)
+      continue;
+    for (const Integer nombre :
+         {static_cast<Integer>(modele.size()), static_cast<Integer>(modele.size() / 2), Integer{0}})
+      for (Integer cle = -1; cle <= 61; ++cle)
+      {
+        const auto fin = modele.begin() + nombre;
+        const Integer attendu = static_cast<Integer>(std::lower_bound(modele.begin(), fin, cle) - modele.begin());
+        ASSERT_EQ(tableau.PremierNonInferieur(nombre, [cle](Integer AValeur) { return AValeur < cle; }), attendu)
+          << "count " << nombre << ", key " << cle;
+      }
+  }
 }
