@@ -1,6 +1,7 @@
 #include "invocation/basedisk/FichierNetBase.h"
 
 #include "foundation/runtime/Format.h"
+#include "invocation/basedisk/FluxTamponne.h"
 #include "invocation/basedisk/NetBase.h"
 #include "invocation/basefile/NetDatabaseFormatter.h"
 #include "invocation/basefile/NetXi.h"
@@ -9,6 +10,10 @@
 #include <filesystem>
 
 namespace {
+
+// The buffers between the sections and the disk file.
+constexpr Integer cTailleTamponEcriture = 1 << 20;
+constexpr Integer cTailleTamponLecture = 1 << 20;
 
 std::filesystem::path Chemin(const String& ANom)
 {
@@ -313,17 +318,17 @@ void TFichierNetBase::DebutLectureEnMemoire()
 {
   if (!FFichierOuvert)
     Lever<EExceptionLectureFichier>(Format(RS_FichierNonVerrouille_S, {FNomFichier}));
-  auto* memoire = Creer<TMemoryStream>();
-  FFichierMemoire = CreerPossede<TFichierReseau>(memoire, true);
-  TStream* flux = FFichierOuvert->Flux();
-  const Int64 taille = flux->GetSize();
-  flux->SetPosition(0);
-  if (memoire->CopyFrom(flux, taille) != taille)
+  // Read through a buffer, within the size the file has now: a copy of
+  // the whole file in memory would cost as much memory again as the base.
+  try
   {
-    FFichierMemoire.reset();
+    FFichierMemoire = CreerPossede<TFichierReseau>(Creer<TFluxTamponne>(FFichierOuvert->Flux(), cTailleTamponLecture),
+                                                   true);
+  }
+  catch (const EStreamError&)
+  {
     Lever<EExceptionLectureFichier>(Format(RS_CopieFichierIncomplete_S, {FNomFichier}));
   }
-  memoire->SetPosition(0);
   FFinComplete = -1;
 }
 
@@ -487,15 +492,16 @@ String TFichierNetBase::AvecExtension(const String& ANom) const
   return Utf8VersChaine(Chemin(ANom).replace_extension(Chemin(FExtension)).string());
 }
 
-Boolean TFichierNetBase::ConstruireImage(const String& ATitre, Intf<IErreur>& AErreur)
+Boolean TFichierNetBase::ConstruireImage(const String& ATitre, Intf<IErreur>& AErreur, TStream* AFlux)
 {
+  Possede<TStream> flux(AFlux);
   TClasseNetFormatter classe = FBase->ListeFormatters()->GetFormatterClassCourant();
   if (!classe)
   {
     AErreur = Intf<IErreur>(Creer<TErreur>(RS_AucuneClasseEcriture));
     return false;
   }
-  FFichierMemoire = CreerPossede<TFichierReseau>(Creer<TMemoryStream>(), true);
+  FFichierMemoire = CreerPossede<TFichierReseau>(flux ? flux.release() : Creer<TMemoryStream>(), true);
   try
   {
     Possede<TNetFormatter> formatter(
@@ -537,6 +543,12 @@ void TFichierNetBase::Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>
   if (!ACible && !FFichierOuvert)
     VerifierOuRouvrir(true);
   const String titre = Format(RS_ErreurEcritureNetFichier_S, {FNomFichier});
+  if (!ACible)
+    if (TFluxFichierPartage* disque = FFichierOuvert->FluxFichier())
+    {
+      EcrireSurDisque(disque, titre, AErreur);
+      return;
+    }
   TFinImage fin{FFichierMemoire};
   if (!ConstruireImage(titre, AErreur))
     return;
@@ -557,22 +569,68 @@ void TFichierNetBase::Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>
   auto* memoire = static_cast<TMemoryStream*>(image);
   try
   {
-    if (TFluxFichierPartage* disque = FFichierOuvert->FluxFichier())
-      disque->RemplacerContenu(memoire->Memory(), memoire->GetSize());
-    else
-    {
-      TStream* flux = FFichierOuvert->Flux();
-      flux->SetSize(0);
-      flux->SetPosition(0);
-      if (flux->Write(memoire->Memory(), memoire->GetSize()) != memoire->GetSize())
-        throw EWriteError(Format(RS_EcritureIncomplete_S, {FNomFichier}));
-    }
+    TStream* flux = FFichierOuvert->Flux();
+    flux->SetSize(0);
+    flux->SetPosition(0);
+    if (flux->Write(memoire->Memory(), memoire->GetSize()) != memoire->GetSize())
+      throw EWriteError(Format(RS_EcritureIncomplete_S, {FNomFichier}));
   }
   catch (const Exception& e)
   {
     AjouterErreurAuResultat(Intf<IResultat>(Creer<TErreur>(e.Message())), AErreur, titre);
     throw EExceptionEcritureFichierPhysique(Intf<IResultat>(AErreur));
   }
+  FEcrituresEnAttente = false;
+}
+
+void TFichierNetBase::EcrireSurDisque(TFluxFichierPartage* ADisque, const String& ATitre, Intf<IErreur>& AErreur)
+{
+  // Written as it is made, through a buffer, into a temporary file that
+  // takes the file's place only once complete and on disk: no image of the
+  // whole base in memory.
+  try
+  {
+    ADisque->DebuterRemplacement();
+  }
+  catch (const Exception& e)
+  {
+    AjouterErreurAuResultat(Intf<IResultat>(Creer<TErreur>(e.Message())), AErreur, ATitre);
+    throw EExceptionEcritureFichierPhysique(Intf<IResultat>(AErreur));
+  }
+  // Every way out but success leaves the file as it was.
+  struct TAbandonRemplacement
+  {
+    TFluxFichierPartage* Disque;
+    Boolean Valide = false;
+    ~TAbandonRemplacement()
+    {
+      if (!Valide)
+        Disque->AbandonnerRemplacement();
+    }
+  } abandon{ADisque};
+  TFinImage fin{FFichierMemoire};
+  auto* tampon = Creer<TFluxTamponne>(ADisque, cTailleTamponEcriture);
+  if (!ConstruireImage(ATitre, AErreur, tampon))
+    return;
+  // An image with a section in error (an article written as a marker)
+  // never takes the place of a good file.
+  if (AErreur)
+  {
+    AjouterErreurAuResultat(Intf<IResultat>(Creer<TErreur>(Format(RS_FichierNonRemplaceErreurs_S, {FNomFichier}))),
+                            AErreur, ATitre);
+    throw EExceptionEcritureFichier(Intf<IResultat>(AErreur));
+  }
+  try
+  {
+    tampon->Vider();
+    ADisque->TerminerRemplacement();
+  }
+  catch (const Exception& e)
+  {
+    AjouterErreurAuResultat(Intf<IResultat>(Creer<TErreur>(e.Message())), AErreur, ATitre);
+    throw EExceptionEcritureFichierPhysique(Intf<IResultat>(AErreur));
+  }
+  abandon.Valide = true;
   FEcrituresEnAttente = false;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 class TNetBase;
+class TGestionnaireInvocateursMultiples;
 
 XI_DECLARER_RS(RS_ImpossibleCreerFichier_S, u"Impossible de créer le fichier %s");
 XI_DECLARER_RS(RS_ImpossibleOuvrirFichier_S, u"Impossible d'ouvrir le fichier %s");
@@ -58,6 +59,10 @@ class TFichierNetBase : public TObjetInterfacable, public virtual ISupportNetFor
   ~TFichierNetBase() override;
 
   TNetBase* Base() const { return FBase; }
+  // The application's multicast manager, given by the base (nil: none);
+  // the concrete files announce the end of their parameter reading there.
+  void SetInvocateurs(TGestionnaireInvocateursMultiples* AInvocateurs) { FInvocateurs = AInvocateurs; }
+  TGestionnaireInvocateursMultiples* Invocateurs() const { return FInvocateurs; }
 
   // --- Name ---
 
@@ -127,9 +132,9 @@ class TFichierNetBase : public TObjetInterfacable, public virtual ISupportNetFor
   // Writes the whole base into ACible as an embedded stream, or in place
   // of the file.
   void Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>& AErreur);
-  // The open file's content copied into memory, which Lire then reads;
-  // raises EExceptionLectureFichier when no file is open or the copy is
-  // short.
+  // The open file's content, as long as it is now, made ready for Lire
+  // (read through a buffer); raises EExceptionLectureFichier when no file is
+  // open or its size cannot be read.
   void DebutLectureEnMemoire();
   // The content read from ABinaire (an embedded stream).
   void DebutLectureDepuisFlux(const Intf<IBinaryFormatter>& ABinaire);
@@ -166,12 +171,16 @@ protected:
 
 private:
   void LireCommandes(TNetFormatter* AFormatter, Intf<IErreur>& AErreur);
-  // The whole base into FFichierMemoire (made here); false when the list
-  // has no writer class (AErreur says so).
-  Boolean ConstruireImage(const String& ATitre, Intf<IErreur>& AErreur);
+  // The whole base into FFichierMemoire (made here, on AFlux, which it then
+  // owns, else on a memory stream); false when the list has no writer class
+  // (AErreur says so).
+  Boolean ConstruireImage(const String& ATitre, Intf<IErreur>& AErreur, TStream* AFlux = nullptr);
+  // The whole base written straight into a replacement of the disk file.
+  void EcrireSurDisque(TFluxFichierPartage* ADisque, const String& ATitre, Intf<IErreur>& AErreur);
   String AvecExtension(const String& ANom) const;
 
   TNetBase* FBase;
+  TGestionnaireInvocateursMultiples* FInvocateurs = nullptr;
   String FExtension;
   String FNomFichier;
   std::vector<TCustomNetDonnee*> FNetDonnees;

@@ -297,7 +297,7 @@ void TFluxFichierPartage::Valider()
     EchecEcriture(RS_SynchronisationFichierImpossible_S_S, e);
 }
 
-void TFluxFichierPartage::RemplacerContenu(const void* AOctets, Int64 ANombre)
+void TFluxFichierPartage::DebuterRemplacement()
 {
   if (!EnRemplacement())
   {
@@ -314,35 +314,49 @@ void TFluxFichierPartage::RemplacerContenu(const void* AOctets, Int64 ANombre)
     }
     FDescripteurCible = ancien;
   }
-  const bool ecrit = ::ftruncate(FDescripteur, 0) == 0 && ::lseek(FDescripteur, 0, SEEK_SET) == 0 &&
-                     EcrireTout(FDescripteur, AOctets, ANombre);
-  const int erreur = errno;
-  if (!ecrit)
+  if (::ftruncate(FDescripteur, 0) != 0 || ::lseek(FDescripteur, 0, SEEK_SET) != 0)
   {
-    // The file keeps its content and stays the stream's.
-    Fermer(FDescripteur);
-    ::unlink(FNomTemporaire.c_str());
-    FNomTemporaire.clear();
-    FDescripteur = FDescripteurCible;
-    FDescripteurCible = -1;
-    EchecEcriture(RS_RemplacementFichierImpossible_S_S, erreur ? erreur : ENOSPC);
+    const int erreur = errno;
+    AbandonnerRemplacement();
+    EchecEcriture(RS_RemplacementFichierImpossible_S_S, erreur ? erreur : EIO);
   }
+}
+
+void TFluxFichierPartage::AbandonnerRemplacement()
+{
+  if (!EnRemplacement())
+    return;
+  // The file keeps its content and stays the stream's.
+  Fermer(FDescripteur);
+  ::unlink(FNomTemporaire.c_str());
+  FNomTemporaire.clear();
+  FDescripteur = FDescripteurCible;
+  FDescripteurCible = -1;
+}
+
+void TFluxFichierPartage::TerminerRemplacement()
+{
   try
   {
     Valider();
   }
   catch (...)
   {
-    if (EnRemplacement())
-    {
-      Fermer(FDescripteur);
-      ::unlink(FNomTemporaire.c_str());
-      FNomTemporaire.clear();
-      FDescripteur = FDescripteurCible;
-      FDescripteurCible = -1;
-    }
+    AbandonnerRemplacement();
     throw;
   }
+}
+
+void TFluxFichierPartage::RemplacerContenu(const void* AOctets, Int64 ANombre)
+{
+  DebuterRemplacement();
+  if (!EcrireTout(FDescripteur, AOctets, ANombre))
+  {
+    const int erreur = errno;
+    AbandonnerRemplacement();
+    EchecEcriture(RS_RemplacementFichierImpossible_S_S, erreur ? erreur : ENOSPC);
+  }
+  TerminerRemplacement();
 }
 
 Integer TFluxFichierPartage::SupprimerTemporairesAbandonnes(const String& ANomFichier)

@@ -66,6 +66,13 @@ class TFluxFichierPartage : public TStream
   // the rename the file keeps its old content, and on any failure it is
   // left as it was (EWriteError). The position ends after the content.
   void RemplacerContenu(const void* AOctets, Int64 ANombre);
+  // The same in steps, for a content written as it is made: Debuter sends
+  // the writes to an empty temporary file (EWriteError, the file untouched);
+  // Terminer validates it, or on failure abandons it and raises EWriteError;
+  // Abandonner deletes it and the stream is the file's again.
+  void DebuterRemplacement();
+  void TerminerRemplacement();
+  void AbandonnerRemplacement();
 
   // Deletes the temporary files of that file that a process stopped during
   // a replacement left behind (those no open holds). Answers their count.

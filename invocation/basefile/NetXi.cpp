@@ -340,7 +340,8 @@ void TNetXi::EcrireDonneesNet(const Intf<IFormatter>& AFormatter, Intf<IErreur>&
   {
     Intf<IErreur> erreur;
     EcrireArticle(AFormatter, n, erreur);
-    Rassembler(erreur, AErreur, message);
+    if (erreur)
+      Rassembler(erreur, AErreur, message);
   }
   // The header announced FNombre articles: fewer or more would shift
   // whatever follows in the file.
@@ -384,7 +385,8 @@ void TNetXi::LireDonneesNet(const Intf<IFormatter>& AFormatter, Intf<IErreur>& A
   {
     Intf<IErreur> erreur;
     LireArticle(AFormatter, erreur);
-    Rassembler(erreur, AErreur, message);
+    if (erreur)
+      Rassembler(erreur, AErreur, message);
   }
 }
 
@@ -404,19 +406,20 @@ void TNetXi::LireArticle(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErr
     {
       lu = -1;
     }
-    const String messageCanari = Format(RS_CanaryNonVerifie_S, {NomDonnee()});
+    // The messages are made only for an error: this runs once per article.
+    const auto messageCanari = [this] { return Format(RS_CanaryNonVerifie_S, {NomDonnee()}); };
     if (lu < 0)
-      throw EExceptionLectureFichier(Intf<IResultat>(NouvelleErreur(messageCanari)));
+      throw EExceptionLectureFichier(Intf<IResultat>(NouvelleErreur(messageCanari())));
     if (canari == cCanariArticleNonEcrit)
     {
       AErreur = NouvelleErreur(Format(RS_ArticleNonEcrit_S, {NomDonnee()}));
       return;
     }
     if (canari != cCanariArticle)
-      throw EExceptionLectureFichier(Intf<IResultat>(NouvelleErreur(messageCanari)));
+      throw EExceptionLectureFichier(Intf<IResultat>(NouvelleErreur(messageCanari())));
   }
   LireEnregistrement(AFormatter, Tampon());
-  const String messageConversion = Format(RS_LireArticleErreurConvertion_S, {NomDonnee()});
+  const auto messageConversion = [this] { return Format(RS_LireArticleErreurConvertion_S, {NomDonnee()}); };
   try
   {
     if (FTable)
@@ -429,14 +432,14 @@ void TNetXi::LireArticle(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErr
     {
       if (erreurConversion.Query<IAbandonLectureArticle>())
         return;
-      Rassembler(erreurConversion, AErreur, messageConversion);
+      Rassembler(erreurConversion, AErreur, messageConversion());
     }
     if (!FTable)
       return;
     const Cardinal ident = FTable->IdentDuContenu(travail.Contenu());
     if (ident == 0)
     {
-      Rassembler(NouvelleErreur(Format(RS_LireArticleIdentNul_S, {NomDonnee()})), AErreur, messageConversion);
+      Rassembler(NouvelleErreur(Format(RS_LireArticleIdentNul_S, {NomDonnee()})), AErreur, messageConversion());
       return;
     }
     if (ident > FTable->DernierIdent())
@@ -446,22 +449,24 @@ void TNetXi::LireArticle(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErr
     {
       Rassembler(
         NouvelleErreur(Format(RS_LireArticleErreurCreation_S_S, {NomDonnee(), TexteDerniereErreurTable(FTable)})),
-        AErreur, messageConversion);
+        AErreur, messageConversion());
       return;
     }
     Intf<IErreur> erreurApres;
     ApresLectureArticle(Tampon()->FAdresseValeur, numero, erreurApres, travail.Contenu());
-    Rassembler(erreurApres, AErreur, messageConversion);
+    if (erreurApres)
+      Rassembler(erreurApres, AErreur, messageConversion());
     for (auto& action : FActionsPostLecture)
     {
       Intf<IErreur> erreurAction;
       action->DoExecuter(numero, erreurAction);
-      Rassembler(erreurAction, AErreur, messageConversion);
+      if (erreurAction)
+        Rassembler(erreurAction, AErreur, messageConversion());
     }
   }
   catch (const EExceptionDeserialisationArticle& e)
   {
-    Rassembler(NouvelleErreur(e.Message()), AErreur, messageConversion);
+    Rassembler(NouvelleErreur(e.Message()), AErreur, messageConversion());
   }
 }
 

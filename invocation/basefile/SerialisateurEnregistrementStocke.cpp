@@ -156,7 +156,10 @@ Intf<IFormatterTypesSimples> TypesSimples(IFormatter& AFormateur)
   return Intf<IFormatterTypesSimples>(static_cast<IFormatterTypesSimples*>(&AFormateur));
 }
 
-void EcrireEtapes(const std::vector<TypeEtape>& AEtapes, const Byte* ABase, IFormatter& AFormateur)
+// ATypesSimples: AFormateur as the field serialisers take it, counted once
+// per record rather than once per field.
+void EcrireEtapes(const std::vector<TypeEtape>& AEtapes, const Byte* ABase, IFormatter& AFormateur,
+                  const Intf<IFormatterTypesSimples>& ATypesSimples)
 {
   for (const TypeEtape& e : AEtapes)
   {
@@ -164,8 +167,7 @@ void EcrireEtapes(const std::vector<TypeEtape>& AEtapes, const Byte* ABase, IFor
     switch (e.Genre)
     {
     case TypeGenreEtape::Serialiseur:
-      VerifierEcriture(
-        e.Serialiseur(TypeModeSerialisation::mSerialise, const_cast<Byte*>(p), TypesSimples(AFormateur)));
+      VerifierEcriture(e.Serialiseur(TypeModeSerialisation::mSerialise, const_cast<Byte*>(p), ATypesSimples));
       break;
     case TypeGenreEtape::Ordinal:
       if (e.Taille == 1)
@@ -215,7 +217,8 @@ void EcrireEtapes(const std::vector<TypeEtape>& AEtapes, const Byte* ABase, IFor
       const Integer n = t.Longueur(p);
       VerifierEcriture(AFormateur.EcrireInteger(n));
       for (Integer i = 0; i < n; ++i)
-        EcrireEtapes(e.Element, static_cast<const Byte*>(t.Element(const_cast<Byte*>(p), i)), AFormateur);
+        EcrireEtapes(e.Element, static_cast<const Byte*>(t.Element(const_cast<Byte*>(p), i)), AFormateur,
+                     ATypesSimples);
       break;
     }
     }
@@ -224,7 +227,8 @@ void EcrireEtapes(const std::vector<TypeEtape>& AEtapes, const Byte* ABase, IFor
 
 // Into a value that nobody else sees yet: a failure leaves it half read,
 // and the caller drops it.
-void LireEtapes(const std::vector<TypeEtape>& AEtapes, Byte* ABase, IFormatter& AFormateur)
+void LireEtapes(const std::vector<TypeEtape>& AEtapes, Byte* ABase, IFormatter& AFormateur,
+                const Intf<IFormatterTypesSimples>& ATypesSimples)
 {
   for (const TypeEtape& e : AEtapes)
   {
@@ -232,7 +236,7 @@ void LireEtapes(const std::vector<TypeEtape>& AEtapes, Byte* ABase, IFormatter& 
     switch (e.Genre)
     {
     case TypeGenreEtape::Serialiseur:
-      VerifierLecture(e.Serialiseur(TypeModeSerialisation::mDeserialise, p, TypesSimples(AFormateur)));
+      VerifierLecture(e.Serialiseur(TypeModeSerialisation::mDeserialise, p, ATypesSimples));
       break;
     case TypeGenreEtape::Ordinal:
     {
@@ -299,7 +303,7 @@ void LireEtapes(const std::vector<TypeEtape>& AEtapes, Byte* ABase, IFormatter& 
       VerifierLecture(LireNombreElements(CommeIntfFormateur(AFormateur), n, TailleMinimale(e.Element)));
       t.Redimensionner(p, n);
       for (Integer i = 0; i < n; ++i)
-        LireEtapes(e.Element, static_cast<Byte*>(t.Element(p, i)), AFormateur);
+        LireEtapes(e.Element, static_cast<Byte*>(t.Element(p, i)), AFormateur, ATypesSimples);
       break;
     }
     }
@@ -326,12 +330,12 @@ void TSerialisateurEnregistrementStocke::EcrireValeur(const void* AValeur, IForm
                                                       TConteneurParametre*)
 {
   OperationsVerifiees();
-  EcrireEtapes(FEtapes, static_cast<const Byte*>(AValeur), AFormateur);
+  EcrireEtapes(FEtapes, static_cast<const Byte*>(AValeur), AFormateur, TypesSimples(AFormateur));
 }
 
 void TSerialisateurEnregistrementStocke::LireNouvelleValeur(void* AValeur, IFormatter& AFormateur, Boolean,
                                                             TConteneurParametre*)
 {
   OperationsVerifiees();
-  LireEtapes(FEtapes, static_cast<Byte*>(AValeur), AFormateur);
+  LireEtapes(FEtapes, static_cast<Byte*>(AValeur), AFormateur, TypesSimples(AFormateur));
 }

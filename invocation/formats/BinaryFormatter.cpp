@@ -482,8 +482,43 @@ Integer TBinaryFormatter::LireTDateTime(TDateTime& valeur)
   return LireDouble(valeur);
 }
 
+namespace {
+// Plain ASCII is its own UTF-8: the names and labels of a base, nearly all
+// of its strings, go without a conversion or an allocation.
+constexpr std::size_t cLongueurChaineCourte = 252;
+
+bool CopierAscii(StringView AValeur, Byte* ACible)
+{
+  for (std::size_t i = 0; i < AValeur.size(); ++i)
+  {
+    if (AValeur[i] >= 0x80)
+      return false;
+    ACible[i] = static_cast<Byte>(AValeur[i]);
+  }
+  return true;
+}
+
+bool EstAscii(const Byte* AOctets, std::size_t ANombre)
+{
+  for (std::size_t i = 0; i < ANombre; ++i)
+    if (AOctets[i] >= 0x80)
+      return false;
+  return true;
+}
+} // namespace
+
 Integer TBinaryFormatter::EcrireString(StringView valeur)
 {
+  if (FEncodage == TEncoding::UTF8() && valeur.size() <= cLongueurChaineCourte)
+  {
+    Byte image[4 + cLongueurChaineCourte];
+    if (CopierAscii(valeur, image + 4))
+    {
+      const auto nombre = static_cast<Integer>(valeur.size());
+      EncoderLE(nombre, image);
+      return EcrireTampon(image, 4 + nombre);
+    }
+  }
   const std::vector<Byte> octets = FEncodage->GetBytes(valeur);
   if (octets.size() > static_cast<std::size_t>(std::numeric_limits<Integer>::max() - 4))
     return EchecEcriture();
@@ -501,6 +536,18 @@ Integer TBinaryFormatter::LireString(String& valeur)
   Integer nombre = 0;
   if (LireTaille(nombre) < 0)
     return -1;
+  if (FEncodage == TEncoding::UTF8() && static_cast<std::size_t>(nombre) <= cLongueurChaineCourte)
+  {
+    Byte image[cLongueurChaineCourte];
+    if (nombre > 0 && LireTampon(image, nombre) < 0)
+      return -1;
+    const auto n = static_cast<std::size_t>(nombre);
+    if (EstAscii(image, n))
+      valeur.assign(image, image + n);
+    else
+      valeur = FEncodage->GetString(image, n);
+    return 4 + nombre;
+  }
   std::vector<Byte> octets(static_cast<std::size_t>(nombre));
   if (nombre > 0 && LireTampon(octets.data(), nombre) < 0)
     return -1;
