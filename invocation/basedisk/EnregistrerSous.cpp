@@ -49,6 +49,18 @@ Boolean TEnregistrementSous::EcrireEtRemplacer(const TypeBaseEnregistrable& ABas
     TypeSelectionCompagnons selection = ASelection;
     selection.AvecDossierUtilisateurs = ASelection.AvecDossierUtilisateurs && !memeDossierBase;
     compagnons = TFichiersCompagnons::ListeFichiersAssocies(ABase.NomFichier, selection, ABase.NomFichier);
+    for (const String& fichier : ABase.FichiersComplementaires)
+    {
+      const Boolean dejaListe = std::any_of(compagnons.begin(), compagnons.end(), [&](const String& f) {
+        return TFichiersCompagnons::MemeFichier(f, fichier);
+      });
+      // One that would be copied onto itself (beside a new base of the same
+      // folder) already is where it belongs.
+      if (!dejaListe && !TFichiersCompagnons::MemeFichier(fichier, ABase.NomFichier) &&
+          !TFichiersCompagnons::MemeFichier(
+            fichier, TFichiersCompagnons::NomCompagnonCible(fichier, ABase.NomFichier, ANouveauNom)))
+        compagnons.push_back(fichier);
+    }
     // A companion that would land on the new base file (a sibling with the
     // new extension) would overwrite the base just written.
     compagnons.erase(std::remove_if(compagnons.begin(), compagnons.end(),

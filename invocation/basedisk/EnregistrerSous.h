@@ -9,6 +9,7 @@
 #include "invocation/basedisk/FichiersCompagnons.h"
 
 #include <functional>
+#include <vector>
 
 XI_DECLARER_RS(RS_CopieSurMemeFichier, u"Appel EnregistrerUneCopieSous avec même fichier que la base source");
 XI_DECLARER_RS(RS_SuppressionAvantEcritureImpossible,
@@ -20,6 +21,10 @@ struct TypeBaseEnregistrable
 {
   // The base's file ('' when it has none).
   String NomFichier;
+  // Files of the base outside its name (full names), copied with the
+  // companions: beside the new base under their own names, or under its
+  // name when they bear the base's.
+  std::vector<String> FichiersComplementaires;
   // Writes the whole base under ANomFichier; with ACopie the base keeps
   // its own file, otherwise it lives in the new one afterwards. A file
   // already at that name must keep its content until the new one is

@@ -1,6 +1,7 @@
 #include "invocation/basedisk/NetBase.h"
 
 #include "engine/base/Verifiable.h"
+#include "engine/tables/CourantXi.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/InformationApplication.h"
 #include "invocation/services/GenerateurGuid.h"
@@ -97,6 +98,46 @@ String TexteVersionBase(const TypeVersion& AVersion)
   return texte;
 }
 
+// Writing runs code of the layers above (controllers, steps, sections)
+// that may move the tables' current articles: they and the status of the
+// last access are left as they were found. Terminer restores on the way
+// out of a success, where a failure to restore may be reported.
+class TGardeCourantsNetBase
+{
+public:
+  explicit TGardeCourantsNetBase(TNetBase* ABase) : FBase(ABase), FResultat(ResultatDernierAcces)
+  {
+    FBase->SauverCourants();
+  }
+  ~TGardeCourantsNetBase()
+  {
+    if (!FBase)
+      return;
+    try
+    {
+      FBase->RestaurerCourants(1);
+    }
+    catch (...)
+    {
+      // The failure of the write is already on its way out.
+    }
+    ResultatDernierAcces = FResultat;
+  }
+  void Terminer()
+  {
+    TNetBase* base = FBase;
+    FBase = nullptr;
+    base->RestaurerCourants(1);
+    ResultatDernierAcces = FResultat;
+  }
+  TGardeCourantsNetBase(const TGardeCourantsNetBase&) = delete;
+  TGardeCourantsNetBase& operator=(const TGardeCourantsNetBase&) = delete;
+
+private:
+  TNetBase* FBase;
+  Integer FResultat;
+};
+
 void RetirerVerificateur(const Intf<IVerificateurNetBase>& AVerificateur)
 {
   if (AVerificateur)
@@ -143,9 +184,9 @@ Boolean TRelaisInfosNetBase::TrouverInterface(const TGUID& iid, void** objet)
 }
 
 TNetBase::TNetBase(void* AProprietaire, const Intf<IPersonnalisationNetBase>& APersonnalisation, Cardinal AOptions,
-                   TBaseXi* ABaseXi)
-  : TObjetInterfacable(false), FProprietaire(AProprietaire), FPersonnalisation(APersonnalisation), FBaseXi(ABaseXi),
-    FEtats(AOptions)
+                   TBaseXi* ABaseXi, TGestionnaireInvocateursMultiples* AInvocateursApplication)
+  : TObjetInterfacable(false), FProprietaire(AProprietaire), FInvocateursApplication(AInvocateursApplication),
+    FPersonnalisation(APersonnalisation), FBaseXi(ABaseXi), FEtats(AOptions)
 {
   FRelais = Intf<IInfosNetBase>(::Creer<TRelaisInfosNetBase>(static_cast<IInfosNetBase*>(this)));
   if (FPersonnalisation)
@@ -161,6 +202,7 @@ void TNetBase::AfterConstruction()
   TFichierNetBase* fichier = FPersonnalisationFichier ? FPersonnalisationFichier->CreerFichierParametres(this)
                                                       : nullptr;
   FFichier.reset(fichier ? fichier : ::Creer<TFichierNetBase>(this, String(u".bas")));
+  FFichier->SetInvocateurs(FInvocateursApplication);
   if (FPersonnalisation)
     FContexte = FPersonnalisation->CreerContexteSerialisation(static_cast<ISupportNetFormatter*>(FFichier.get()),
                                                               FBaseXi);
@@ -213,6 +255,12 @@ void TNetBase::Annoncer(TypeEvenementNetBase AEvenement)
 {
   for (const TEvenementNetBase& abonne : std::vector<TEvenementNetBase>(FAbonnes))
     abonne(this, AEvenement);
+}
+
+void TNetBase::AnnoncerOuvertureFermeture(TypeOperationOuverture AOperation)
+{
+  if (TInvocateurOpenCloseBaseXi* invocateur = InvocateurOpenClose(FInvocateursApplication))
+    invocateur->GetDeclencheur()(FBaseXi, AOperation);
 }
 
 void TNetBase::TerminerSessionDeTravail()
@@ -434,10 +482,11 @@ void TNetBase::VerifierFormat(Integer AStatut, const TypeVersion& AVersion)
 
 // --- Opening the file ---
 
-void TNetBase::OuvrirFichier(const std::vector<TypeModeOuvertureFichier>& AModes)
+void TNetBase::OuvrirFichier(const std::vector<TypeModeOuvertureFichier>& AModes, IEcouteurOuvertureNetBase* AEcouteur)
 {
-  for (TypeModeOuvertureFichier mode : AModes)
+  for (std::size_t i = 0; i < AModes.size(); ++i)
   {
+    const TypeModeOuvertureFichier mode = AModes[i];
     FFichier->Fermer();
     Intf<IErreur> erreur;
     const Boolean existe = FFichier->Existe();
@@ -451,9 +500,14 @@ void TNetBase::OuvrirFichier(const std::vector<TypeModeOuvertureFichier>& AModes
     if (!erreur && FFichier->GetFichierOuvert())
     {
       FModeOuverture = mode;
+      if (AEcouteur)
+        AEcouteur->OuvertureReussie(this, mode);
       return;
     }
     FFichier->Fermer();
+    if (AEcouteur)
+      AEcouteur->OuvertureEchouee(this, mode, FFichier.get(),
+                                  i + 1 < AModes.size() ? AModes[i + 1] : TypeModeOuvertureFichier::GOF_Aucun);
   }
 }
 
@@ -521,6 +575,7 @@ void TNetBase::LancerCorrections(Intf<IErreur>& AErreur)
 
 void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreur, IProgression* AProgression)
 {
+  AnnoncerOuvertureFermeture(cNotifAvantOuverture);
   Annoncer(TypeEvenementNetBase::evt_AvantLectureDonnees);
   Intf<IErreur> erreur;
   ControlerAvantLecture(erreur);
@@ -585,6 +640,7 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
     AjouterEtat(TypeEtatNetBase::enbChargee);
     evenements.Liberer();
     Annoncer(TypeEvenementNetBase::evt_ChargementBaseChange);
+    AnnoncerOuvertureFermeture(cNotifApresOuverture);
   }
   catch (const EExceptionLectureCommandesSurConversion&)
   {
@@ -606,7 +662,7 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
 }
 
 void TNetBase::Ouvrir(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes, Intf<IErreur>& AErreur,
-                      IProgression* AProgression)
+                      IProgression* AProgression, IEcouteurOuvertureNetBase* AEcouteur)
 {
   AErreur = nullptr;
   TGardeFinProgression finProgression(AProgression);
@@ -630,7 +686,7 @@ void TNetBase::Ouvrir(const String& ANomFichier, std::vector<TypeModeOuvertureFi
     AModes = {TypeModeOuvertureFichier::GOF_LectureEcriture};
   try
   {
-    OuvrirFichier(AModes);
+    OuvrirFichier(AModes, AEcouteur);
     Reinitialiser();
     AvantLecture();
     TitreLecture(AProgression);
@@ -736,7 +792,7 @@ void TNetBase::CreerBaseVide(Boolean ANotifier, Intf<IErreur>& AErreur)
 }
 
 void TNetBase::CreerBase(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes,
-                         Intf<IErreur>& AErreur, IProgression* AProgression)
+                         Intf<IErreur>& AErreur, IProgression* AProgression, IEcouteurOuvertureNetBase* AEcouteur)
 {
   AErreur = nullptr;
   TGardeFinProgression finProgression(AProgression);
@@ -748,7 +804,7 @@ void TNetBase::CreerBase(const String& ANomFichier, std::vector<TypeModeOuvertur
     AModes = {TypeModeOuvertureFichier::GOF_LectureEcriture};
   try
   {
-    OuvrirFichier(AModes);
+    OuvrirFichier(AModes, AEcouteur);
     if (AProgression)
       AProgression->SetTitre(Format(RS_CreationBase_S, {GetNomFichierComplet()}));
     Intf<IErreur> erreur;
@@ -795,6 +851,7 @@ void TNetBase::Creer(const String& ANomFichier, Intf<IErreur>& AErreur)
 void TNetBase::Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>& AErreur, IProgression* AProgression)
 {
   AErreur = nullptr;
+  TGardeCourantsNetBase courants(this);
   ControlerAvantEcriture();
   const Boolean baseElleMeme = !ACible;
   if (baseElleMeme)
@@ -830,6 +887,7 @@ void TNetBase::Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>& AErre
     TerminerSessionDeTravail();
   if (baseElleMeme && FControlee && FObservateurControle)
     FObservateurControle->BaseControlee(this);
+  courants.Terminer();
 }
 
 void TNetBase::Enregistrer(Intf<IErreur>& AErreur, IProgression* AProgression)
@@ -847,6 +905,7 @@ void TNetBase::Enregistrer(Intf<IErreur>& AErreur, IProgression* AProgression)
 
 void TNetBase::EcrireSous(const String& ANomFichier, Boolean ACopie)
 {
+  TGardeCourantsNetBase courants(this);
   Intf<IErreur> erreur;
   if (!ACopie)
     AjouterEtat(TypeEtatNetBase::enbEnregistrementSous);
@@ -864,11 +923,13 @@ void TNetBase::EcrireSous(const String& ANomFichier, Boolean ACopie)
   RetirerEtat(TypeEtatNetBase::enbEnregistrementSous);
   if (erreur)
     throw EExceptionEcritureFichier(Intf<IResultat>(erreur));
-  if (ACopie)
-    return;
-  SetNomFichier(FFichier->GetNomFichier(), true);
-  if (!AEtat(TypeEtatNetBase::enbEcritureCache))
-    TerminerSessionDeTravail();
+  if (!ACopie)
+  {
+    SetNomFichier(FFichier->GetNomFichier(), true);
+    if (!AEtat(TypeEtatNetBase::enbEcritureCache))
+      TerminerSessionDeTravail();
+  }
+  courants.Terminer();
 }
 
 void TNetBase::Decharger()
@@ -893,10 +954,12 @@ void TNetBase::Decharger()
 
 void TNetBase::FermerBase()
 {
+  AnnoncerOuvertureFermeture(cNotifAvantFermeture);
   Annoncer(TypeEvenementNetBase::evt_AvantFermetureBase);
   Decharger();
   if (FBaseXi)
     FBaseXi->Vider();
+  AnnoncerOuvertureFermeture(cNotifApresFermeture);
 }
 
 // --- Service proxies ---
@@ -1071,6 +1134,9 @@ TNetBase* TNetBase::CreerCopie()
     throw EExceptionNet(Intf<IResultat>(NouvelleErreur(RS_CopieSansPersonnalisation)));
   Possede<TNetBase> copie(NouvelleCopie(1u << static_cast<Byte>(TypeEtatNetBase::enbCopieDeTravail)));
   copie->SetVersionApplication(FVersionApplication);
+  // Made by descendants that know nothing of them.
+  copie->FInvocateursApplication = FInvocateursApplication;
+  copie->FFichier->SetInvocateurs(FInvocateursApplication);
   copie->SetIdentifiant(FIdentifiant);
   copie->CopierDepuis(this);
   return copie.release();
@@ -1098,6 +1164,8 @@ TypeBaseEnregistrable TNetBase::BaseEnregistrable()
 {
   TypeBaseEnregistrable base;
   base.NomFichier = FNomFichier;
+  if (!FNomFichier.empty())
+    base.FichiersComplementaires = ListeFichiersComplementaires();
   base.Ecrire = [this](const String& ANomFichier, Boolean ACopie) { EcrireSous(ANomFichier, ACopie); };
   if (AvecParametresUtilisateur(false))
   {
@@ -1113,8 +1181,8 @@ TypeBaseEnregistrable TNetBase::BaseEnregistrable()
   return base;
 }
 
-void TNetBase::EnregistrerSous(const TInfosFichierEnregistrerSous* AInfos, const TypeChoisirNomFichier& AChoisir,
-                               Intf<IErreur>& AErreur, const TypeSelectionCompagnons& ASelection)
+void TNetBase::EnregistrerSous(const TInfosFichierEnregistrerSous* AInfos, Intf<IErreur>& AErreur,
+                               const TypeSelectionCompagnons& ASelection)
 {
   AErreur = nullptr;
   const String ancien = FNomFichier;
@@ -1125,7 +1193,9 @@ void TNetBase::EnregistrerSous(const TInfosFichierEnregistrerSous* AInfos, const
     EcrireSous(ANomFichier, ACopie);
     ecrite = true;
   };
-  TEnregistrementSous::EnregistrerSous(base, AInfos, AChoisir, ASelection, AErreur);
+  TEnregistrementSous::EnregistrerSous(
+    base, AInfos, [this](const String& AInitialDir, String& ANom) { return ChoisirNomFichier(AInitialDir, ANom); },
+    ASelection, AErreur);
   if (!ecrite)
     return;
   Annoncer(TypeEvenementNetBase::evt_FinEnregistrerSous);
@@ -1168,7 +1238,43 @@ std::vector<String> TNetBase::ListeFichiersAssocies(const TypeSelectionCompagnon
 {
   if (FNomFichier.empty())
     return {};
-  return TFichiersCompagnons::ListeFichiersAssocies(FNomFichier, ASelection, FNomFichier);
+  std::vector<String> liste = TFichiersCompagnons::ListeFichiersAssocies(FNomFichier, ASelection, FNomFichier);
+  for (const String& fichier : ListeFichiersComplementaires())
+    if (!TFichiersCompagnons::MemeFichier(fichier, FNomFichier) &&
+        std::none_of(liste.begin(), liste.end(),
+                     [&](const String& f) { return TFichiersCompagnons::MemeFichier(f, fichier); }))
+      liste.push_back(fichier);
+  return liste;
+}
+
+Boolean TNetBase::ChoisirNomFichier(const String&, String& ANomFichier)
+{
+  ANomFichier.clear();
+  return false;
+}
+
+// --- Current articles ---
+
+void TNetBase::SauverCourants()
+{
+  if (!FBaseXi)
+    return;
+  for (Integer i = 0; i < FBaseXi->NombreTables(); ++i)
+    if (TXiClientServeur_* table = FBaseXi->GetTableFromIndex(i))
+      if (TGestionCourant_* gestion = table->GestionCourant())
+        gestion->Sauver();
+}
+
+void TNetBase::RestaurerCourants(Integer ANiveaux)
+{
+  if (!FBaseXi)
+    return;
+  for (Integer i = FBaseXi->NombreTables() - 1; i >= 0; --i)
+    if (TXiClientServeur_* table = FBaseXi->GetTableFromIndex(i))
+      if (TGestionCourant_* gestion = table->GestionCourant())
+        // A table with no level left restores nothing more.
+        for (Integer n = 0; n < ANiveaux; ++n)
+          gestion->Restaurer();
 }
 
 // --- User parameters ---

@@ -86,6 +86,26 @@ protected:
   ~IVerificateurNetBase() = default;
 };
 
+// Told how each mode of an open went: the first success ends the tries; a
+// failure gives the mode tried next (GOF_Aucun when none is left).
+struct IEcouteurOuvertureNetBase : virtual IInterface
+{
+  static constexpr TGUID IID = "{6E2B9C47-A81D-4F35-B0E6-3D7A52C1F984}"_guid;
+
+  virtual void OuvertureReussie(TNetBase* ANetBase, TypeModeOuvertureFichier AMode) = 0;
+  virtual void OuvertureEchouee(TNetBase* ANetBase, TypeModeOuvertureFichier AMode, TFichierNetBase* AFichier,
+                                TypeModeOuvertureFichier AModeSuivant) = 0;
+
+protected:
+  ~IEcouteurOuvertureNetBase() = default;
+};
+
+// The opening and closing of a base, announced to the application through
+// its multicast manager (the same arguments as TNotifOpenCloseBaseXi, in
+// the managers' method form).
+using TNotifOpenCloseBaseXiMethode = TMethode<TBaseXi*, TypeOperationOuverture>;
+using TInvocateurOpenCloseBaseXi = TObjInvocateurMultiplePtrMethode<TBaseXi*, TypeOperationOuverture>;
+
 // What the base asks of its customisation about its file, besides
 // IPersonnalisationNetBase; the same object answers both.
 struct IPersonnalisationFichierNetBase : virtual IInterface
@@ -178,8 +198,10 @@ class TNetBase : public TObjetInterfacable,
   XI_DECLARER_CLASSE(TNetBase, TObjetInterfacable)
 
   // ABaseXi is not owned. AOptions: the initial state elements (7, 9).
+  // AInvocateursApplication: the application's multicast manager, told of
+  // the base's opening and closing (nil: nobody); not owned.
   TNetBase(void* AProprietaire, const Intf<IPersonnalisationNetBase>& APersonnalisation, Cardinal AOptions,
-           TBaseXi* ABaseXi);
+           TBaseXi* ABaseXi, TGestionnaireInvocateursMultiples* AInvocateursApplication = nullptr);
   ~TNetBase() override;
   // Asks the customisation for the file object, the context and the
   // commands writer; the descendants' virtuals are reachable from here.
@@ -280,6 +302,14 @@ class TNetBase : public TObjetInterfacable,
   const Intf<ISessionDeTravail>& SessionDeTravail() const { return FSession; }
   // The base's own multicast manager (its events to the program).
   TGestionnaireInvocateursMultiples* Invocateurs() const { return FInvocateurs.get(); }
+  // The application's, given at creation; nil when none.
+  TGestionnaireInvocateursMultiples* InvocateursApplication() const { return FInvocateursApplication; }
+  // Where the application's listeners of openings and closings register
+  // (nil without application invokers).
+  static TInvocateurOpenCloseBaseXi* InvocateurOpenClose(TGestionnaireInvocateursMultiples* AInvocateurs)
+  {
+    return AInvocateurs ? AInvocateurs->InvocateurMethode<TBaseXi*, TypeOperationOuverture>() : nullptr;
+  }
   TLectureEcritureCommandesModifications* Commandes() const { return FCommandes.get(); }
   TDictionnaireConvertisseurs* Convertisseurs() const { return FConvertisseurs.get(); }
   const Intf<IListeNetFormatterClass>& ListeFormatters() const { return FListe; }
@@ -322,12 +352,13 @@ class TNetBase : public TObjetInterfacable,
   // written again.
   void Creer(const String& ANomFichier, Intf<IErreur>& AErreur);
   void CreerBaseVide(Boolean ANotifier, Intf<IErreur>& AErreur);
+  // AEcouteur (not owned, may be nil) is told how each open mode went.
   void CreerBase(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes, Intf<IErreur>& AErreur,
-                 IProgression* AProgression = nullptr);
+                 IProgression* AProgression = nullptr, IEcouteurOuvertureNetBase* AEcouteur = nullptr);
   // Opens an existing base file; AErreur receives what the read reported
   // (a torn last command among it).
   void Ouvrir(const String& ANomFichier, std::vector<TypeModeOuvertureFichier> AModes, Intf<IErreur>& AErreur,
-              IProgression* AProgression = nullptr);
+              IProgression* AProgression = nullptr, IEcouteurOuvertureNetBase* AEcouteur = nullptr);
   // Reads a base sent as an embedded stream.
   // AParametresUtilisateur: the user parameters sent with it (nil: none).
   void LireBaseDepuisStream(const Intf<IBinaryFormatter>& AFormatter, Intf<IErreur>& AErreur,
@@ -348,7 +379,10 @@ class TNetBase : public TObjetInterfacable,
   void Fermer() { FermerBase(); }
   void Decharger();
   void Reinitialiser();
-  void OuvrirFichier(const std::vector<TypeModeOuvertureFichier>& AModes);
+  // Tries the modes in order until one opens the file; when all fail the
+  // file stays closed.
+  void OuvrirFichier(const std::vector<TypeModeOuvertureFichier>& AModes,
+                     IEcouteurOuvertureNetBase* AEcouteur = nullptr);
 
   // --- Service proxies ---
 
@@ -388,13 +422,14 @@ class TNetBase : public TObjetInterfacable,
 
   // --- Save-as ---
 
-  // The base saved under another name (chosen by the user or imposed, see
-  // TEnregistrementSous) with its companion files; it then lives in the
-  // new file. evt_DebutEnregistrerSous before writing, evt_FinEnregistrerSous
-  // and ApresEnregistrerSous once written; a failure leaves the base in its
+  // The base saved under another name (imposed by AInfos, or chosen by
+  // the user through ChoisirNomFichier; a refusal raises
+  // EExceptionAbandonUtilisateur with nothing changed) with its companion
+  // and complementary files; it then lives in the new file.
+  // evt_DebutEnregistrerSous before writing, evt_FinEnregistrerSous and
+  // ApresEnregistrerSous once written; a failure leaves the base in its
   // file and every file as it was, and AErreur says why.
-  void EnregistrerSous(const TInfosFichierEnregistrerSous* AInfos, const TypeChoisirNomFichier& AChoisir,
-                       Intf<IErreur>& AErreur,
+  void EnregistrerSous(const TInfosFichierEnregistrerSous* AInfos, Intf<IErreur>& AErreur,
                        const TypeSelectionCompagnons& ASelection = TFichiersCompagnons::SelectionParDefaut());
   // A copy written elsewhere, the base unchanged; never raises.
   void EnregistrerUneCopieSous(const String& ANomFichier, Boolean ASupprimerAvant, Intf<IErreur>& AErreur,
@@ -403,8 +438,26 @@ class TNetBase : public TObjetInterfacable,
   TypeBaseEnregistrable BaseEnregistrable();
   // Deletes the base file and its per-user files; True when the file is gone.
   Boolean SupprimerFichiers();
+  // The companion files of the base's file, then its complementary files.
   std::vector<String>
   ListeFichiersAssocies(const TypeSelectionCompagnons& ASelection = TFichiersCompagnons::SelectionParDefaut()) const;
+  // Files outside the base's name that belong to it all the same (full
+  // names); copied with it by a save-as or a copy. None here.
+  virtual std::vector<String> ListeFichiersComplementaires() const { return {}; }
+  // Asks the user for the file of a save-as, starting in AInitialDir;
+  // False: refused. Here nobody is asked (the window layer shows its
+  // dialog).
+  virtual Boolean ChoisirNomFichier(const String& AInitialDir, String& ANomFichier);
+
+  // --- Current articles ---
+
+  // Saves the current article of every table of the base of tables; each
+  // save is undone by one level of RestaurerCourants.
+  virtual void SauverCourants();
+  // Restores ANiveaux saved levels of every table's current article (the
+  // table ends on the oldest of them); a table with fewer levels saved
+  // restores those it has.
+  virtual void RestaurerCourants(Integer ANiveaux = 1);
 
   // --- User parameters ---
 
@@ -469,6 +522,8 @@ protected:
   virtual TNetBase* NouvelleCopie(Cardinal AOptions);
 
   void Annoncer(TypeEvenementNetBase AEvenement);
+  // To the application's listeners, when there are application invokers.
+  void AnnoncerOuvertureFermeture(TypeOperationOuverture AOperation);
 
 private:
   TNetXi* AjouterNetTable(TNetXi* ANetXi);
@@ -478,6 +533,7 @@ private:
   void TitreLecture(IProgression* AProgression);
 
   void* FProprietaire;
+  TGestionnaireInvocateursMultiples* FInvocateursApplication;
   Possede<TGestionnaireInvocateursMultiples> FInvocateurs;
   Intf<ISessionDeTravail> FSession;
   Intf<IInfosNetBase> FRelais;

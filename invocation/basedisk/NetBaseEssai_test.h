@@ -46,8 +46,8 @@ class TNetBaseDisqueEssai : public TNetBase
   // AProprietaire set: a secondary base (never published).
   TNetBaseDisqueEssai(const Intf<IPersonnalisationNetBase>& APersonnalisation, TBaseXiDisqueEssai* ABaseXi,
                       const TypeVersion& AVersionProgramme = cVersionProgrammeEssai, void* AProprietaire = nullptr,
-                      Cardinal AOptions = 0)
-    : TNetBase(AProprietaire, APersonnalisation, AOptions, ABaseXi), BaseXi(ABaseXi)
+                      Cardinal AOptions = 0, TGestionnaireInvocateursMultiples* AInvocateursApplication = nullptr)
+    : TNetBase(AProprietaire, APersonnalisation, AOptions, ABaseXi, AInvocateursApplication), BaseXi(ABaseXi)
   {
     SetVersionApplication(AVersionProgramme);
   }

@@ -543,7 +543,7 @@ TEST_F(NetBase, SaveAsAnnouncesItsStartAndEndInOrderAndOnlyTheStartOfAFailure)
   TInfosFichierEnregistrerSous infos;
   infos.InitChoixImpose(nouveau);
   base->NetSalles()->IdentEnEchec = 2;
-  base->EnregistrerSous(&infos, nullptr, erreur);
+  base->EnregistrerSous(&infos, erreur);
   EXPECT_TRUE(erreur);
   EXPECT_EQ(saveAs(evenements), std::vector<E>{E::evt_DebutEnregistrerSous});
   EXPECT_EQ(base->NomFichier(), Fichier);
@@ -552,20 +552,19 @@ TEST_F(NetBase, SaveAsAnnouncesItsStartAndEndInOrderAndOnlyTheStartOfAFailure)
 
   base->NetSalles()->IdentEnEchec = 0;
   evenements.clear();
-  base->EnregistrerSous(&infos, nullptr, erreur);
+  base->EnregistrerSous(&infos, erreur);
   ASSERT_FALSE(erreur) << ChaineVersUtf8(Texte(erreur));
   EXPECT_EQ(saveAs(evenements), (std::vector<E>{E::evt_DebutEnregistrerSous, E::evt_FinEnregistrerSous}));
   EXPECT_EQ(base->NomFichier(), nouveau);
   EXPECT_EQ(base->EnregistrementsSous, std::vector<String>{Fichier});
   EXPECT_FALSE(base->AEtat(TypeEtatNetBase::enbEnregistrementSous));
 
-  // Chosen by the user: a refusal stops before anything is written.
+  // Chosen by the user, whom this base does not ask: refused before
+  // anything is written.
   evenements.clear();
   TInfosFichierEnregistrerSous choix;
   choix.InitChoixUtilisateur(Utf8VersChaine(Dossier.Chemin));
-  EXPECT_THROW(base->EnregistrerSous(
-                 &choix, [](const String&, String&) { return false; }, erreur),
-               EExceptionAbandonUtilisateur);
+  EXPECT_THROW(base->EnregistrerSous(&choix, erreur), EExceptionAbandonUtilisateur);
   EXPECT_TRUE(saveAs(evenements).empty());
 
   // A copy never moves the base, and its own name is refused.
@@ -777,7 +776,7 @@ TEST_F(NetBase, UserParametersFollowTheBaseAndABadFileFallsBackToTheInitialOnes)
   lue->ParametreUtilisateur = 5;
   TInfosFichierEnregistrerSous infos;
   infos.InitChoixImpose(Dossier.Nom("autre.fen"));
-  lue->EnregistrerSous(&infos, nullptr, erreur);
+  lue->EnregistrerSous(&infos, erreur);
   ASSERT_FALSE(erreur) << ChaineVersUtf8(Texte(erreur));
   EXPECT_TRUE(std::filesystem::exists(ChaineVersUtf8(lue->NomFichierParametresUtilisateur(lue->NumerosUtilisateur()))));
   lue->FermerBase();
