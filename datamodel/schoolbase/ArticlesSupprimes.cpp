@@ -47,3 +47,11 @@ void TArticlesSupprimes::Vider()
     Liberer(table);
   FListeTables.clear();
 }
+
+Boolean TArticlesSupprimes::AucuneCopie() const
+{
+  for (const auto& [nom, copies] : FListeTables)
+    if (copies && copies->NbArticles() > 0)
+      return false;
+  return true;
+}

@@ -28,6 +28,8 @@ class TArticlesSupprimes : public TObject
   // The copies kept for that table's kind; nil when none.
   TXiClientServeur_* GetArticles(const TXiClientServeur_* ATableConcernee) const;
   void Vider();
+  // True when no copy is kept (a kind's table made empty counts as none).
+  Boolean AucuneCopie() const;
 
   // The kind of a table's data: its class name.
   static String NomDonnee(const TXiClientServeur_* ATable);

@@ -67,6 +67,14 @@ TNetDonneeParametresBaseFen::~TNetDonneeParametresBaseFen()
 {
   for (auto& [tag, serialiseur] : FSerialiseurs)
     Liberer(serialiseur);
+  Liberer(FSerialiseurEditionEnseignant);
+}
+
+void TNetDonneeParametresBaseFen::SetSerialiseurEditionEnseignant(TNetParametresBase* ASerialiseur)
+{
+  if (ASerialiseur != FSerialiseurEditionEnseignant)
+    Liberer(FSerialiseurEditionEnseignant);
+  FSerialiseurEditionEnseignant = ASerialiseur;
 }
 
 void TNetDonneeParametresBaseFen::Ajouter(TNetParametresBase* ASerialiseur)
@@ -123,6 +131,9 @@ void TNetDonneeParametresBaseFen::AppliquerCommande(TCommandeModification* AComm
   if (!commande)
     return;
   TNetParametresBase* serialiseur = Serialiseur(commande->NomParametres());
+  if (!serialiseur && FSerialiseurEditionEnseignant &&
+      ComparerChaines(FSerialiseurEditionEnseignant->Tag(), commande->NomParametres(), ocIgnorerCasse) == 0)
+    serialiseur = FSerialiseurEditionEnseignant;
   if (!serialiseur)
   {
     AErreur = Intf<IErreur>(Creer<TErreur>(Format(RS_BlocParametresInconnu_S, {commande->NomParametres()})));

@@ -40,6 +40,12 @@ class TNetDonneeParametresBaseFen : public TCustomNetDonnee
   void Ajouter(TNetParametresBase* ASerialiseur);
   // Nil when no serialiser has the tag (any case).
   TNetParametresBase* Serialiseur(StringView ATag) const;
+  // The serialiser of the teacher edition's own block, which a base of
+  // that edition gives (owned; nil: the base is not of that edition, and
+  // a previous one is freed). Written after the others, outside their
+  // order; commands reach it under its tag.
+  void SetSerialiseurEditionEnseignant(TNetParametresBase* ASerialiseur);
+  TNetParametresBase* SerialiseurEditionEnseignant() const { return FSerialiseurEditionEnseignant; }
   template <class T>
   T* SerialiseurDe(StringView ATag) const
   {
@@ -58,4 +64,5 @@ private:
   TypeBlocsParametresFen FBlocs;
   // Keyed by the tag in upper case; owned.
   std::map<String, TNetParametresBase*> FSerialiseurs;
+  TNetParametresBase* FSerialiseurEditionEnseignant = nullptr;
 };

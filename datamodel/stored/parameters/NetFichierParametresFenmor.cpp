@@ -1,6 +1,7 @@
 #include "datamodel/stored/parameters/NetFichierParametresFenmor.h"
 
 #include "datamodel/parameters/ParametresPropriete.h"
+#include "datamodel/stored/parameters/LectureParametresBaseORVOAvantFenmor.h"
 #include "invocation/results/NetResultat.h"
 
 namespace {
@@ -35,7 +36,8 @@ const std::vector<String>& TNetFichierParametresFenmor::OrdreAvant20()
 void TNetFichierParametresFenmor::LireParametres(IFormatterTypesSimples& F, const TypeVersion& AVersionLue,
                                                  const TypeVersion& AVersionProgramme)
 {
-  if (TypeVersion::Comparer(TypeVersion(AVersionLue, 3), TypeVersion(AVersionProgramme, 3)) > 0)
+  const Integer nombres = FParametres->SerialiseurEditionEnseignant() ? 2 : 3;
+  if (TypeVersion::Comparer(TypeVersion(AVersionLue, nombres), TypeVersion(AVersionProgramme, nombres)) > 0)
   {
     auto exception = EExceptionAbandonLectureVersionUlterieure(AVersionLue, {}, false, false, {});
     exception.DeterminerMessageEtTitreSelonCause();
@@ -65,9 +67,16 @@ void TNetFichierParametresFenmor::LireBlocs(IFormatterTypesSimples& F, const std
       serialiseur->Lire(F);
 }
 
-void TNetFichierParametresFenmor::LireBlocsParametres(IFormatterTypesSimples& F)
+void TNetFichierParametresFenmor::LireBlocsCourants(IFormatterTypesSimples& F)
 {
   LireBlocs(F, OrdreCourant());
+  if (TNetParametresBase* edition = FParametres->SerialiseurEditionEnseignant())
+    edition->Lire(F);
+}
+
+void TNetFichierParametresFenmor::LireBlocsParametres(IFormatterTypesSimples& F)
+{
+  LireBlocsCourants(F);
 }
 
 void TNetFichierParametresFenmor::EcrireParametres(IFormatterTypesSimples& F)
@@ -75,15 +84,20 @@ void TNetFichierParametresFenmor::EcrireParametres(IFormatterTypesSimples& F)
   for (const String& tag : OrdreCourant())
     if (TNetParametresBase* serialiseur = FParametres->Serialiseur(tag))
       serialiseur->Ecrire(F);
+  if (TNetParametresBase* edition = FParametres->SerialiseurEditionEnseignant())
+    edition->Ecrire(F);
 }
 
 void TNetFichierParametresORVO::LireBlocsParametres(IFormatterTypesSimples& F)
 {
   const TypeVersion& version = Parametres()->Contexte().VersionBase;
   if (TypeVersion::Comparer(version, TypeVersion{16}) < 0)
-    LeverLectureSection(RS_ErreurLectureParametres);
-  if (TypeVersion::Comparer(version, TypeVersion{20}) < 0)
+  {
+    if (!TLectureParametresBaseORVOAvantFenmor::Lire(F, *Parametres()))
+      LeverLectureSection(RS_ErreurLectureParametres);
+  }
+  else if (TypeVersion::Comparer(version, TypeVersion{20}) < 0)
     LireBlocs(F, OrdreAvant20());
   else
-    LireBlocs(F, OrdreCourant());
+    LireBlocsCourants(F);
 }

@@ -1,8 +1,9 @@
 // The parameter section of a school base file: the blocks one after the
-// other, each by its serialiser, in a fixed order. Refuses parameters
-// written by a later version, and reads the 14-block order of files from 16
-// up to 20 (the timetabling product's files below 16 hold a flat layout
-// this reader does not take).
+// other, each by its serialiser, in a fixed order, then the teacher
+// edition's block when the base is of that edition. Refuses parameters
+// written by a later version; the timetabling product's files are read in
+// the order (from 16 up to 20) or the flat layout (below 16) of their
+// version.
 #pragma once
 
 #include "datamodel/stored/parameters/NetDonneeParametresBaseFen.h"
@@ -28,7 +29,8 @@ class TNetFichierParametresFenmor : public TObject
   static const std::vector<String>& OrdreAvant20();
 
   // AVersionLue: the file's version; AVersionProgramme: this program's.
-  // A later version (on three numbers) raises
+  // A later version (on three numbers; on two for a base of the teacher
+  // edition, whose updates never change its layout) raises
   // EExceptionAbandonLectureVersionUlterieure before any block is read.
   // The version read goes to the property block. A block that fails
   // raises EExceptionLectureFichier "Erreur lors de la lecture des
@@ -40,6 +42,8 @@ class TNetFichierParametresFenmor : public TObject
 protected:
   virtual void LireBlocsParametres(IFormatterTypesSimples& F);
   void LireBlocs(IFormatterTypesSimples& F, const std::vector<String>& AOrdre);
+  // The current order, then the teacher edition's block.
+  void LireBlocsCourants(IFormatterTypesSimples& F);
 
   TNetDonneeParametresBaseFen* Parametres() const { return FParametres; }
 
@@ -47,8 +51,9 @@ private:
   TNetDonneeParametresBaseFen* FParametres;
 };
 
-// The timetable client's file: from 16 up to 20 the older order; files
-// below 16 are refused ("Erreur de lecture des paramètres").
+// The timetable client's file: from 16 up to 20 the older order; below 16
+// the flat layout, a short one refused with "Erreur de lecture des
+// paramètres" (the blocks keep what was read).
 class TNetFichierParametresORVO : public TNetFichierParametresFenmor
 {
   XI_DECLARER_CLASSE(TNetFichierParametresORVO, TNetFichierParametresFenmor)

@@ -118,6 +118,53 @@ std::vector<Byte> LireOctetsBruts(IFormatterTypesSimples& F, Integer ANombre)
   return octets;
 }
 
+Boolean EssayerLireOctets(IFormatterTypesSimples& F, Integer ANombre, std::vector<Byte>& AOctets)
+{
+  if (ANombre < 0)
+    return false;
+  TStream* flux = F.GetFlux();
+  if (flux && flux->Restant() < ANombre)
+    return false;
+  std::vector<Byte> octets(static_cast<std::size_t>(ANombre));
+  try
+  {
+    if (ANombre > 0 && F.LireOctets(octets.data(), ANombre) < 0)
+      return false;
+  }
+  catch (const Exception&)
+  {
+    return false;
+  }
+  AOctets = std::move(octets);
+  return true;
+}
+
+Boolean EssayerLireChaine(IFormatterTypesSimples& F, String& AValeur)
+{
+  TStream* flux = F.GetFlux();
+  const Int64 position = flux ? flux->GetPosition() : 0;
+  String valeur;
+  Boolean lu = false;
+  try
+  {
+    lu = F.LireString(valeur) >= 0;
+  }
+  catch (const Exception&)
+  {
+    lu = false;
+  }
+  if (!lu)
+  {
+    // A length the rest cannot hold consumed its four bytes: the next
+    // reader starts where this one did.
+    if (flux)
+      flux->SetPosition(position);
+    return false;
+  }
+  AValeur = std::move(valeur);
+  return true;
+}
+
 void EcrireOctetsCompte(IFormatterTypesSimples& F, const std::vector<Byte>& AOctets)
 {
   EcrireStocke(F, static_cast<Cardinal>(AOctets.size()));

@@ -89,6 +89,11 @@ T LireStocke(IFormatterTypesSimples& F)
 Boolean LireBooleen(IFormatterTypesSimples& F);
 // N raw bytes (an older layout read as one block).
 std::vector<Byte> LireOctetsBruts(IFormatterTypesSimples& F, Integer ANombre);
+// The older layouts that stop quietly at their first short read: false,
+// and nothing consumed, when the stream holds fewer than N bytes or the
+// formatter fails.
+Boolean EssayerLireOctets(IFormatterTypesSimples& F, Integer ANombre, std::vector<Byte>& AOctets);
+Boolean EssayerLireChaine(IFormatterTypesSimples& F, String& AValeur);
 // A cardinal n then n bytes.
 void EcrireOctetsCompte(IFormatterTypesSimples& F, const std::vector<Byte>& AOctets);
 std::vector<Byte> LireOctetsCompte(IFormatterTypesSimples& F);

@@ -2,6 +2,9 @@
 
 #include "datamodel/parameters/ParametresContact.h"
 #include "datamodel/parameters/ParametresIdentite.h"
+#include "foundation/runtime/Flux.h"
+
+#include <cstring>
 
 TNetParametresIdentite::TNetParametresIdentite(const TypeContexteNetParametres& AContexte,
                                                const TypeBlocsParametresFen& ABlocs, TParametresIdentite* ABloc)
@@ -67,4 +70,54 @@ TypeEnteteStocke TNetParametresIdentite::LireEntete(IFormatterTypesSimples& F)
   entete.Logo = LireOctetsCompte(F);
   FEnteteLu = entete;
   return entete;
+}
+
+Boolean TNetParametresIdentite::LireAncienEntete(IFormatterTypesSimples& F)
+{
+  TypeEnteteStocke entete;
+  std::vector<Byte> tete;
+  if (!EssayerLireOctets(F, 1 + 4 + 4 + 3, tete))
+    return false;
+  entete.AfficherLeLogo = tete[0] != 0;
+  std::memcpy(&entete.TailleR, tete.data() + 1, sizeof(Cardinal));
+  std::memcpy(&entete.TailleB, tete.data() + 5, sizeof(Cardinal));
+  entete.AfficherLeTexte = tete[9] != 0;
+  entete.Proportions = tete[10] != 0;
+  entete.AffichageADroite = tete[11] != 0;
+  for (String& texte : entete.Texte)
+    if (!EssayerLireChaine(F, texte))
+      return false;
+  std::vector<Byte> autorisations;
+  if (!EssayerLireOctets(F, 5, autorisations))
+    return false;
+  for (std::size_t i = 0; i < entete.AutorisationTexte.size(); ++i)
+    entete.AutorisationTexte[i] = autorisations[i] != 0;
+  for (String& police : entete.Police)
+    if (!EssayerLireChaine(F, police))
+      return false;
+  std::vector<Byte> mise;
+  if (!EssayerLireOctets(F, 10 + 10 + 20 + 1, mise))
+    return false;
+  std::memcpy(entete.Height.data(), mise.data(), 10);
+  std::memcpy(entete.Style.data(), mise.data() + 10, 10);
+  std::memcpy(entete.Couleur.data(), mise.data() + 20, 20);
+  entete.AlignementTexte = mise[40];
+  FEnteteLu = entete;
+  return true;
+}
+
+Boolean TNetParametresIdentite::LireAncienLogo(IFormatterTypesSimples& F)
+{
+  std::vector<Byte> taille;
+  if (!EssayerLireOctets(F, 4, taille))
+    return false;
+  Cardinal nombre = 0;
+  std::memcpy(&nombre, taille.data(), sizeof(nombre));
+  std::vector<Byte> logo;
+  if (nombre > 0x7FFFFFFF || !EssayerLireOctets(F, static_cast<Integer>(nombre), logo))
+    return false;
+  if (!FEnteteLu)
+    FEnteteLu = TypeEnteteStocke{};
+  FEnteteLu->Logo = std::move(logo);
+  return true;
 }

@@ -35,12 +35,22 @@ class TNetParametresIdentite : public TNetParametresBaseFenmor
   TNetParametresIdentite(const TypeContexteNetParametres& AContexte, const TypeBlocsParametresFen& ABlocs,
                          TParametresIdentite* ABloc);
 
+  // The header of the last block read in a layout before 20, or from the
+  // flat layout.
+  const std::optional<TypeEnteteStocke>& EnteteLu() const { return FEnteteLu; }
+
+  // The two older parts of the timetabling product's flat layout (files
+  // below 16): the header (show logo, width, height, three flags, five
+  // texts, five bytes of line flags, two font names, heights, styles and
+  // colours as raw bytes, one byte of alignment), then the logo (a
+  // cardinal n and n bytes). Each answers false at its first short read;
+  // the header is kept only when read whole, the logo goes into it.
+  Boolean LireAncienEntete(IFormatterTypesSimples& F);
+  Boolean LireAncienLogo(IFormatterTypesSimples& F);
+
 protected:
   void LireValeurs(IFormatterTypesSimples& F) override;
   void EcrireValeurs(IFormatterTypesSimples& F) override;
-
-  // The header of the last block read in a layout before 20.
-  const std::optional<TypeEnteteStocke>& EnteteLu() const { return FEnteteLu; }
 
 private:
   TypeEnteteStocke LireEntete(IFormatterTypesSimples& F);

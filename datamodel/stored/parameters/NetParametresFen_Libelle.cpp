@@ -120,3 +120,23 @@ void TNetParametresLibelle::LireAncienDalmire(IFormatterTypesSimples& F)
       bloc.ModifierAfficherHeureLibelleHoraire(position, static_cast<Cardinal>(place), Imprimante, octets[25] != 0);
     }
 }
+
+Boolean TNetParametresLibelle::LireAncienNomsQuinzaines(IFormatterTypesSimples& F)
+{
+  String semaineA;
+  String semaineB;
+  if (!EssayerLireChaine(F, semaineA) || !EssayerLireChaine(F, semaineB))
+    return false;
+  FParametres->ModifierLibelleSemaineA(semaineA);
+  FParametres->ModifierLibelleSemaineB(semaineB);
+  return true;
+}
+
+Boolean TNetParametresLibelle::LireAncienTextes(IFormatterTypesSimples& F, Integer ANombre)
+{
+  String texte;
+  for (Integer i = 0; i < ANombre; ++i)
+    if (!EssayerLireChaine(F, texte))
+      return false;
+  return true;
+}

@@ -10,6 +10,13 @@ class TNetParametresLibelle : public TNetParametresBaseFenmor
   TNetParametresLibelle(const TypeContexteNetParametres& AContexte, const TypeBlocsParametresFen& ABlocs,
                         TParametresLibelle* ABloc);
 
+  // The two older parts of the timetabling product's flat layout (files
+  // below 16): the names of the fortnight weeks; then ANombre texts the
+  // program no longer uses, read and dropped. False when the stream ends
+  // first; the names are handed over only when both were read.
+  Boolean LireAncienNomsQuinzaines(IFormatterTypesSimples& F);
+  Boolean LireAncienTextes(IFormatterTypesSimples& F, Integer ANombre);
+
 protected:
   void LireValeurs(IFormatterTypesSimples& F) override;
   void EcrireValeurs(IFormatterTypesSimples& F) override;

@@ -11,6 +11,8 @@
 #include "foundation/runtime/DateHeure.h"
 #include "foundation/runtime/Flux.h"
 
+#include <cstring>
+
 TNetParametresPropriete::TNetParametresPropriete(const TypeContexteNetParametres& AContexte,
                                                  const TypeBlocsParametresFen& ABlocs, TParametresPropriete* ABloc)
   : TNetParametresBaseFenmor(AContexte, ABlocs, u"PROP", ABloc), FParametres(ABloc)
@@ -293,4 +295,17 @@ void TNetParametresPropriete::LireAncienORVO(IFormatterTypesSimples& F)
   }
   if (TParametresDEP* dep = Blocs().DEP)
     dep->ModifierSeuilDEP(seuilDEP);
+}
+
+Boolean TNetParametresPropriete::LireAncienPlat(IFormatterTypesSimples& F)
+{
+  std::vector<Byte> octets;
+  if (!EssayerLireOctets(F, 1 + 2 * 8, octets))
+    return false;
+  TDateTime dates[2];
+  std::memcpy(dates, octets.data() + 1, sizeof(dates));
+  FParametres->AffecterDatesReservees(dates[0], dates[1]);
+  if (TParametresMonoposte* mono = Blocs().Monoposte)
+    mono->AffecterMonoposte(octets[0] != 0);
+  return true;
 }

@@ -31,6 +31,12 @@ class TNetParametresPropriete : public TNetParametresBaseFenmor
   // The current date and time (the clock by default).
   void SetHorloge(std::function<TDateTime()> AHorloge) { FHorloge = std::move(AHorloge); }
 
+  // The part of the timetabling product's flat layout (files below 16)
+  // that this block reads: the single-user flag, given to the single-user
+  // block, and the two reserved dates. False, and nothing handed over,
+  // when the stream ends first.
+  Boolean LireAncienPlat(IFormatterTypesSimples& F);
+
 protected:
   void LireValeurs(IFormatterTypesSimples& F) override;
   void EcrireValeurs(IFormatterTypesSimples& F) override;

@@ -75,3 +75,40 @@ void TNetParametresRessources::LireValeurs(IFormatterTypesSimples& F)
   FParametres->ModifierNommageGroupes(groupes);
   LireDecrite<Double>(F, *FParametres, TParametresRessources::iQuotiteProfesseurParDefaut);
 }
+
+Boolean TNetParametresRessources::LireAncienNommageParties(IFormatterTypesSimples& F)
+{
+  TypeNommagePartie parties = FParametres->NommageParties();
+  std::vector<Byte> drapeaux;
+  String reserve;
+  if (!EssayerLireOctets(F, 2, drapeaux) || !EssayerLireChaine(F, parties.FPrefixeStd) ||
+      !EssayerLireChaine(F, reserve))
+    return false;
+  parties.FPrefixerAvecClasse = drapeaux[0] != 0;
+  parties.FPrefixerAvecMatiere = drapeaux[1] != 0;
+  for (String* texte : {&parties.FNomPartieFille, &parties.FNomPartieGarcon, &parties.FNomPartie1Tiers,
+                        &parties.FNomPartie2Tiers, &parties.FPartitionDedoublement, &parties.FPartitionUnTiersDeuxTiers,
+                        &parties.FPartitionGarconsFilles, &parties.FPartitionArbitraire})
+    if (!EssayerLireChaine(F, *texte))
+      return false;
+  std::vector<Byte> dedoublement;
+  if (!EssayerLireOctets(F, 1, dedoublement) || !EssayerLireChaine(F, parties.FSuffixePartiesDbl))
+    return false;
+  parties.FPrefixerPartiesDblAvecClasse = dedoublement[0] != 0;
+  parties.FPrefixeStd = NommageRessourcesConverti(parties.FPrefixeStd);
+  parties.FSuffixePartiesDbl = NommageRessourcesConverti(parties.FSuffixePartiesDbl);
+  FParametres->ModifierNommageParties(parties);
+  return true;
+}
+
+Boolean TNetParametresRessources::LireAncienNommageGroupes(IFormatterTypesSimples& F)
+{
+  TypeNommageGroupe groupes = FParametres->NommageGroupes();
+  std::vector<Byte> octets;
+  if (!EssayerLireOctets(F, 4, octets) || !EssayerLireChaine(F, groupes.SuffixeNom))
+    return false;
+  groupes.PatternNom = TypeNommageGroupe::CardinalEnPattern(Cardinal(octets[0]) | Cardinal(octets[1]) << 8 |
+                                                            Cardinal(octets[2]) << 16 | Cardinal(octets[3]) << 24);
+  FParametres->ModifierNommageGroupes(groupes);
+  return true;
+}

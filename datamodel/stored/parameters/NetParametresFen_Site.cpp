@@ -31,7 +31,8 @@ void TNetParametresSite::LireValeurs(IFormatterTypesSimples& F)
 {
   if (!TagStocke())
   {
-    LireAncien(F);
+    if (!LireAncien(F))
+      VerifierLecture(-1);
     return;
   }
   FParametres->ModifierGenreActivation(static_cast<TypeGenreActivation>(LireStocke<Cardinal>(F) & 0xFF));
@@ -44,9 +45,11 @@ void TNetParametresSite::LireValeurs(IFormatterTypesSimples& F)
   FParametres->ModifierMaxChangementsEleves(static_cast<Integer>(LireStocke<Cardinal>(F)));
 }
 
-void TNetParametresSite::LireAncien(IFormatterTypesSimples& F)
+Boolean TNetParametresSite::LireAncien(IFormatterTypesSimples& F)
 {
-  const std::vector<Byte> octets = LireOctetsBruts(F, 40);
+  std::vector<Byte> octets;
+  if (!EssayerLireOctets(F, 40, octets))
+    return false;
   auto mot = [&octets](std::size_t ADecalage) {
     Cardinal valeur;
     std::memcpy(&valeur, octets.data() + ADecalage, sizeof(valeur));
@@ -60,4 +63,5 @@ void TNetParametresSite::LireAncien(IFormatterTypesSimples& F)
   }
   FParametres->ModifierMaxChangementsProfs(static_cast<Integer>(mot(32)));
   FParametres->ModifierMaxChangementsEleves(static_cast<Integer>(mot(36)));
+  return true;
 }

@@ -11,8 +11,10 @@ class TNetParametresSite : public TNetParametresBaseFenmor
   TNetParametresSite(const TypeContexteNetParametres& AContexte, const TypeBlocsParametresFen& ABlocs,
                      TParametresSite* ABloc);
 
-  // The 40-byte layout of timetable bases before 16.
-  void LireAncien(IFormatterTypesSimples& F);
+  // The 40-byte layout of timetable bases before 16, also read in place by
+  // their flat layout. False, nothing read nor handed over, when the
+  // stream holds fewer bytes.
+  Boolean LireAncien(IFormatterTypesSimples& F);
 
 protected:
   Boolean TagStocke() const override;

@@ -79,6 +79,49 @@ TypeParametresSauvegarde LireSauvegarde(IFormatterTypesSimples& F)
   return valeur;
 }
 
+// A value of an older record, read only while the stream holds it.
+template <class T>
+Boolean LireValeurAncienne(IFormatterTypesSimples& F, T& AValeur)
+{
+  std::vector<Byte> octets;
+  if (!EssayerLireOctets(F, static_cast<Integer>(sizeof(T)), octets))
+    return false;
+  std::memcpy(&AValeur, octets.data(), sizeof(T));
+  return true;
+}
+
+Boolean LireBooleenAncien(IFormatterTypesSimples& F, Boolean& AValeur)
+{
+  Byte octet = 0;
+  if (!LireValeurAncienne(F, octet))
+    return false;
+  AValeur = octet != 0;
+  return true;
+}
+
+// Field by field; the first short read ends the record, whose other
+// fields keep their zeros.
+Boolean LireSauvegardeAncienne(IFormatterTypesSimples& F, TypeParametresSauvegarde& AValeur)
+{
+  AValeur = TypeParametresSauvegarde{};
+  return LireBooleenAncien(F, AValeur.SauvegardeActive) && LireValeurAncienne(F, AValeur.FrequenceSauvegarde) &&
+         EssayerLireChaine(F, AValeur.RepertoireSauvegarde) &&
+         LireValeurAncienne(F, AValeur.CompteurDerniereSauvegarde) &&
+         LireValeurAncienne(F, AValeur.DateDerniereSauvegarde);
+}
+
+// The options were one byte of set bits.
+Boolean LireArchivageAncien(IFormatterTypesSimples& F, TypeArchivageAutomatiqueORVO& AValeur)
+{
+  AValeur = TypeArchivageAutomatiqueORVO{};
+  Byte options = 0;
+  if (!LireBooleenAncien(F, AValeur.Activation) || !LireValeurAncienne(F, options))
+    return false;
+  AValeur.OptionsArchivage = EnsembleDepuisCardinal<TypeOptionsArchivage>(options);
+  return LireValeurAncienne(F, AValeur.HeureArchivage) && EssayerLireChaine(F, AValeur.Repertoire) &&
+         LireValeurAncienne(F, AValeur.NombreMax);
+}
+
 void EcrireArchivage(IFormatterTypesSimples& F, const TypeArchivageAutomatiqueORVO& AArchivage)
 {
   EcrireStocke(F, AArchivage.Activation);
@@ -223,36 +266,31 @@ void TNetParametresTachesAuto::LireValeurs(IFormatterTypesSimples& F)
   }
   for (Boolean serveur : {false, true})
   {
-    TypeParametresSauvegarde valeur = LireSauvegarde(F);
+    TypeParametresSauvegarde valeur;
+    // Before 16 a short record stops quietly: the rest keeps its zeros.
+    if (avant16)
+      LireSauvegardeAncienne(F, valeur);
+    else
+      valeur = LireSauvegarde(F);
     LireCanary(F);
-    if (Avant({22}))
-    {
-      const String ancien = RepertoireSauvegardeParDefautSelonVersion(VersionLue(), serveur, Registre());
-      if (!ancien.empty() && ComparerChaines(valeur.RepertoireSauvegarde, ancien, ocIgnorerCasse) == 0)
-        valeur.RepertoireSauvegarde = RepertoireSauvegardeParDefaut();
-      else if (avant16)
-        valeur.RepertoireSauvegarde.clear();
-    }
+    ConvertirDossier(valeur, serveur);
     bloc.ModifierSauvegardeORVO(serveur, valeur);
   }
   for (Boolean serveur : {false, true})
   {
     TypeArchivageAutomatiqueORVO valeur;
-    valeur.Activation = LireBooleen(F);
-    valeur.OptionsArchivage = EnsembleDepuisCardinal<TypeOptionsArchivage>(avant16 ? LireStocke<Byte>(F)
-                                                                                   : LireStocke<Cardinal>(F));
-    LireStocke(F, valeur.HeureArchivage);
-    LireStocke(F, valeur.Repertoire);
-    LireStocke(F, valeur.NombreMax);
-    LireCanary(F);
-    if (Avant({22}))
+    if (avant16)
+      LireArchivageAncien(F, valeur);
+    else
     {
-      const String ancien = RepertoireArchivageParDefautSelonVersion(VersionLue(), serveur, Registre());
-      if (!ancien.empty() && ComparerChaines(valeur.Repertoire, ancien, ocIgnorerCasse) == 0)
-        valeur.Repertoire = RepertoireArchivageParDefaut();
-      else if (avant16 && (serveur || !valeur.Activation))
-        valeur.Repertoire.clear();
+      valeur.Activation = LireBooleen(F);
+      valeur.OptionsArchivage = EnsembleDepuisCardinal<TypeOptionsArchivage>(LireStocke<Cardinal>(F));
+      LireStocke(F, valeur.HeureArchivage);
+      LireStocke(F, valeur.Repertoire);
+      LireStocke(F, valeur.NombreMax);
     }
+    LireCanary(F);
+    ConvertirDossier(valeur, serveur);
     bloc.ModifierArchivageORVO(serveur, valeur);
   }
   if (!Avant({20}))
@@ -317,4 +355,52 @@ void TNetParametresTachesAuto::LireValeurs(IFormatterTypesSimples& F)
   LireCanary(F);
   for (Integer genre = 0; genre < NombreExportsAutoICal; ++genre)
     bloc.SetParametresExportAutoICal(static_cast<TypeExportAutoICal>(genre), icals[static_cast<std::size_t>(genre)]);
+}
+
+void TNetParametresTachesAuto::ConvertirDossier(TypeParametresSauvegarde& ASauvegarde, Boolean AServeur)
+{
+  if (!Avant({22}))
+    return;
+  const String ancien = RepertoireSauvegardeParDefautSelonVersion(VersionLue(), AServeur, Registre());
+  if (!ancien.empty() && ComparerChaines(ASauvegarde.RepertoireSauvegarde, ancien, ocIgnorerCasse) == 0)
+    ASauvegarde.RepertoireSauvegarde = RepertoireSauvegardeParDefaut();
+  else if (Avant({16}))
+    ASauvegarde.RepertoireSauvegarde.clear();
+}
+
+void TNetParametresTachesAuto::ConvertirDossier(TypeArchivageAutomatiqueORVO& AArchivage, Boolean AServeur)
+{
+  if (!Avant({22}))
+    return;
+  const String ancien = RepertoireArchivageParDefautSelonVersion(VersionLue(), AServeur, Registre());
+  if (!ancien.empty() && ComparerChaines(AArchivage.Repertoire, ancien, ocIgnorerCasse) == 0)
+    AArchivage.Repertoire = RepertoireArchivageParDefaut();
+  else if (Avant({16}) && (AServeur || !AArchivage.Activation))
+    AArchivage.Repertoire.clear();
+}
+
+Boolean TNetParametresTachesAuto::LireAncienSauvegardes(IFormatterTypesSimples& F)
+{
+  for (Boolean serveur : {false, true})
+  {
+    TypeParametresSauvegarde valeur;
+    if (!LireSauvegardeAncienne(F, valeur))
+      return false;
+    ConvertirDossier(valeur, serveur);
+    FParametres->ModifierSauvegardeORVO(serveur, valeur);
+  }
+  return true;
+}
+
+Boolean TNetParametresTachesAuto::LireAncienArchivages(IFormatterTypesSimples& F)
+{
+  for (Boolean serveur : {false, true})
+  {
+    TypeArchivageAutomatiqueORVO valeur;
+    if (!LireArchivageAncien(F, valeur))
+      return false;
+    ConvertirDossier(valeur, serveur);
+    FParametres->ModifierArchivageORVO(serveur, valeur);
+  }
+  return true;
 }

@@ -26,12 +26,24 @@ class TNetParametresTachesAuto : public TNetParametresBaseFenmor
   // none is given). Not owned.
   void SetRegistre(TRegistre* ARegistre) { FRegistre = ARegistre; }
 
+  // The two older parts of the timetabling product's flat layout (files
+  // below 16), each for the client then the server copy: the backups, then
+  // the archives. They stop at the first short read and answer false; a
+  // record read whole is handed over, older default folders moved.
+  Boolean LireAncienSauvegardes(IFormatterTypesSimples& F);
+  Boolean LireAncienArchivages(IFormatterTypesSimples& F);
+
 protected:
   void LireValeurs(IFormatterTypesSimples& F) override;
   void EcrireValeurs(IFormatterTypesSimples& F) override;
 
 private:
   TRegistre& Registre();
+  // Before 22, a folder still at the old default becomes the new default;
+  // before 16 another folder is cleared (for archives: the server's, or
+  // one not activated).
+  void ConvertirDossier(TypeParametresSauvegarde& ASauvegarde, Boolean AServeur);
+  void ConvertirDossier(TypeArchivageAutomatiqueORVO& AArchivage, Boolean AServeur);
 
   TParametresTachesAuto* FParametres;
   TRegistre* FRegistre = nullptr;

@@ -1,7 +1,11 @@
 #include "datamodel/stored/schoolbase/NetBaseFen.h"
 
+#include "datamodel/stored/parameters/NetParametresFen_Propriete.h"
+#include "datamodel/stored/schoolbase/CarteIdentiteBaseFen.h"
 #include "datamodel/stored/schoolbase/NetDonneeNotification.h"
+#include "datamodel/stored/schoolbase/NetParametresFen_Quorvel.h"
 #include "datamodel/stored/tables/InstanciateursTablesStockees.h"
+#include "foundation/runtime/DateHeure.h"
 #include "foundation/runtime/Format.h"
 #include "invocation/basedisk/ListeNetBases.h"
 
@@ -138,6 +142,16 @@ void TNetBaseFen::CreerNetParametres()
   auto* parametres = ::Creer<TNetDonneeParametresBaseFen>(InfosBase(), contexte, blocs);
   AjouterNetDonnee(parametres);
   parametres->CreerSerialiseurs();
+  if (auto* propriete = parametres->SerialiseurDe<TNetParametresPropriete>(u"PROP"))
+  {
+    TBaseXiFen* base = FBaseFen;
+    propriete->SetSourceCarte([base](const String& ANomBase, Boolean ASansDateEcriture) {
+      return TCarteIdentiteBaseFen::TexteDeBase(*base, ANomBase, ASansDateEcriture, Now());
+    });
+  }
+  if (FEditionEnseignant && b.ParametresQuorvel)
+    parametres->SetSerialiseurEditionEnseignant(
+      ::Creer<TNetParametresQuorvel>(parametres->Contexte(), b.ParametresQuorvel));
 }
 
 TypeContexteInstanciation TNetBaseFen::ContexteInstanciation()
@@ -210,5 +224,7 @@ void TNetBaseFen::TraiterApresLecture(Intf<IErreur>& AErreur)
 
 TNetBase* TNetBaseFen::NouvelleCopie(Cardinal AOptions)
 {
-  return ::Creer<TNetBaseFen>(Proprietaire(), Personnalisation(), AOptions, FBaseFen);
+  auto* copie = ::Creer<TNetBaseFen>(Proprietaire(), Personnalisation(), AOptions, FBaseFen);
+  copie->SetEditionEnseignant(FEditionEnseignant);
+  return copie;
 }

@@ -54,6 +54,12 @@ class TNetBaseFen : public TNetBase
 
   TBaseXiFen* BaseFen() const { return FBaseFen; }
 
+  // A base of the teacher edition writes that edition's block after the
+  // others and accepts parameters of a later update of its version. Set
+  // before the base makes its sections; its copies keep it.
+  void SetEditionEnseignant(Boolean AValeur) { FEditionEnseignant = AValeur; }
+  Boolean EditionEnseignant() const { return FEditionEnseignant; }
+
   // The parameter section; nil while the base has no version.
   TNetDonneeParametresBaseFen* NetParametres() const;
   // The serialiser of that table class; nil when the stored base has none.
@@ -90,4 +96,5 @@ private:
   void EnregistrerConvertisseurs();
 
   TBaseXiFen* FBaseFen;
+  Boolean FEditionEnseignant = false;
 };
