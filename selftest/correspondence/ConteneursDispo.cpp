@@ -3,6 +3,8 @@
 #include "foundation/runtime/Format.h"
 #include "selftest/correspondence/AttributsXML.h"
 #include "selftest/correspondence/InfoBaseXMLORVO.h"
+#include "services/interfaces/AccesServices.h"
+#include "services/interfaces/ServicesDisponibilites.h"
 
 namespace {
 
@@ -222,7 +224,11 @@ void TConteneurDispoORVO::LectureBase(TAccesBaseCorrespondance* AIBase, Cardinal
   FPNum = ANumero;
   FPlacesJour = base.ParametresGrille->PlacesParSequence() * base.ParametresGrille->SequencesParJour();
   FJourSemaine = base.ParametresGrille->JoursParSemaine();
-  // The base keeps no availabilities yet: there is nothing to gather.
+  FBaseLue = &base;
+  // Wishes and the two unavailabilities; priorities are not described.
+  for (TypeGenreDisponibilite genre : {GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure})
+    AjouterDisposBase(AIBase,
+                      base.Disponibilite->DisponibilitesDeLArticleDuGenre(ANumero, FGenre, genre, AnneeDispo()));
 }
 
 Cardinal TConteneurDispoORVO::EcritureBase(TAccesBaseCorrespondance* AIBase, Cardinal AResult, StringView)
@@ -235,17 +241,41 @@ Cardinal TConteneurDispoORVO::EcritureBase(TAccesBaseCorrespondance* AIBase, Car
   return 0;
 }
 
-void TConteneurDispoORVO::SupprimerBase(TAccesBaseCorrespondance*)
+void TConteneurDispoORVO::SupprimerBase(TAccesBaseCorrespondance* AIBase)
 {
+  TBaseXi* base = &BaseFenDeAcces(AIBase);
+  const TCardinalDynArray crees = FRscCree.GetItems();
+  for (Cardinal numero : crees)
+    if (OperationParService<IServiceDisponibilite>(base, [&](IServiceDisponibilite& s) { s.Supprimer(numero); }))
+      FRscCree.Remove(numero);
 }
 
-TypeDispoLue TConteneurDispoORVO::LireDispoBase(Cardinal)
+TypeDispoLue TConteneurDispoORVO::LireDispoBase(Cardinal ANumero)
 {
-  throw EConteneurBase(Format(RS_DispoSansTable_S, {FPGenre}), FPGenre, FNum);
+  TypeDispoLue lue;
+  TypeDisponibilite dispo;
+  if (!FBaseLue || !FBaseLue->Disponibilite->ChercherArticle(ANumero, dispo))
+    return lue;
+  const Cardinal genre = static_cast<Cardinal>(dispo.GenreDisponibilite);
+  lue.Genre = genre <= 4 ? genre : 0;
+  lue.PlaceDebut = dispo.PlaceDebut;
+  lue.PlaceFin = dispo.PlaceFin;
+  lue.Domaine = dispo.DomaineDisponibilite;
+  return lue;
 }
 
-Cardinal TConteneurDispoORVO::CreerDispoBase(TAccesBaseCorrespondance*, Cardinal, Cardinal, Cardinal, Cardinal,
-                                             const TypeDomaine&)
+Cardinal TConteneurDispoORVO::CreerDispoBase(TAccesBaseCorrespondance* AIBase, Cardinal AArticle, Cardinal AGenre,
+                                             Cardinal APlaceDebut, Cardinal APlaceFin, const TypeDomaine& ADomaine)
 {
-  throw EConteneurBase(Format(RS_DispoSansTable_S, {FPGenre}), FPGenre, FNum);
+  const auto genre = static_cast<TypeGenreDisponibilite>(AGenre <= 4 ? AGenre : 0);
+  const TypeDomaineHebdomadaire semaines = ADomaine;
+  const Cardinal cree = CreationParService<IServiceDisponibilite>(
+    &BaseFenDeAcces(AIBase), [&](IServiceDisponibilite& s, Cardinal& n) {
+      s.Creer(FGenre, AArticle, genre, APlaceDebut, APlaceFin, semaines, n);
+    });
+  // A refused availability would leave the base short of what the document
+  // says: the whole document is refused instead.
+  if (cree == 0)
+    throw EConteneurBase(Format(RS_DispoRefusee_S_D_D, {FPGenre, APlaceDebut, APlaceFin}), FPGenre, FNum);
+  return cree;
 }

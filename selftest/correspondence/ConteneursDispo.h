@@ -10,8 +10,10 @@
 
 #include <vector>
 
+class TBaseXiFen;
+
 XI_DECLARER_RS(RS_DispoHorsGrille_S_S_D, u"Disponibilité \"%0:s\" : %1:s %2:d hors de la grille");
-XI_DECLARER_RS(RS_DispoSansTable_S, u"Les disponibilités (%0:s) ne peuvent pas encore être enregistrées dans une base");
+XI_DECLARER_RS(RS_DispoRefusee_S_D_D, u"Disponibilité de %0:s (places %1:d à %2:d) refusée par la base");
 
 struct TypeRessourceDispo
 {
@@ -78,11 +80,15 @@ class TConteneurDispoORVO : public TConteneurDispo
   void LectureBase(TAccesBaseCorrespondance* AIBase, Cardinal ANumero) override;
   Cardinal EcritureBase(TAccesBaseCorrespondance* AIBase, Cardinal AResult, StringView APrefix) override;
   void SupprimerBase(TAccesBaseCorrespondance* AIBase) override;
+  // Of the base LectureBase read.
   TypeDispoLue LireDispoBase(Cardinal ANumero) override;
-  // The base has no table of availabilities yet: refused with the
-  // container (EConteneurBase), so that nothing of the document is written.
+  // Through the base's service; a refusal raises EConteneurBase, so that
+  // nothing of the document is written.
   Cardinal CreerDispoBase(TAccesBaseCorrespondance* AIBase, Cardinal AArticle, Cardinal AGenre, Cardinal APlaceDebut,
                           Cardinal APlaceFin, const TypeDomaine& ADomaine) override;
 
   TypeGenreArticleDispo FGenre = GA_Professeur;
+
+private:
+  TBaseXiFen* FBaseLue = nullptr;
 };

@@ -161,15 +161,6 @@ String DifferencesEcoleEssai(const TDynErreurAbs& AErreurs)
   return texte;
 }
 
-Integer ArticlesEcoleEssai(TBaseXiFen& ABase)
-{
-  return ABase.Classe->NbArticles() + ABase.Partition->NbArticles() + ABase.PartieDeClasse->NbArticles() +
-         ABase.Groupe->NbArticles() + ABase.Matiere->NbArticles() + ABase.Discipline->NbArticles() +
-         ABase.Professeur->NbArticles() + ABase.Salle->NbArticles() + ABase.RelationSalles->NbArticles() +
-         ABase.RelationGroupeComposante->NbArticles() + ABase.RelationPartiesDeClasse->NbArticles() +
-         ABase.RelationClasseMatiere->NbArticles();
-}
-
 } // namespace
 
 TEST(ConteneursEcole, SchoolDocumentCreatesItsBaseAndComparesEqual)
@@ -310,24 +301,79 @@ TEST(ConteneursEcole, InconsistentDocumentsAreRefusedWithTheirContainer)
   }
 }
 
-TEST(ConteneursEcole, DocumentThatTheBaseCannotHoldWritesNothing)
+TEST(ConteneursEcole, AvailabilitiesLoadCompareAndExportEqual)
 {
-  // The base keeps no availabilities yet: a document holding one is
-  // refused whole, naming its container, and the base is left as it was.
+  // A teacher away on Wednesday morning in the autumn, a class wishing
+  // the middle of Monday and Tuesday.
   std::string texte = cEcoleEssaiXML;
-  const std::string avant = R"(<Professeur id="2" nom="Durand" prenom="Paul"/>)";
-  texte.replace(texte.find(avant), avant.size(),
-                R"(<Professeur id="2" nom="Durand" prenom="Paul"><Indispo jour="2" places="0..1"/></Professeur>)");
+  const std::string prof = R"(<Professeur id="2" nom="Durand" prenom="Paul"/>)";
+  texte.replace(texte.find(prof), prof.size(),
+                R"(<Professeur id="2" nom="Durand" prenom="Paul"><Indispo jour="2" places="0..3" )"
+                R"(domaine="[1..13]"/></Professeur>)");
+  const std::string classe = R"(<Classe id="2" nom="6B" effectif="27"/>)";
+  texte.replace(texte.find(classe), classe.size(),
+                R"(<Classe id="2" nom="6B" effectif="27"><Voeu jour="0..1" places="2..5"/></Classe>)");
   TDocumentEcoleEssai document(texte, true);
   TBaseEcoleXMLEssai cible;
   ASSERT_TRUE(document.Info->CreerBase(&cible.Acces, u"ecole"));
-  const Integer articlesAvant = ArticlesEcoleEssai(*cible.Base);
   document.Correspondance->EcrireBase(&cible.Acces, u"");
-  ASSERT_TRUE(document.Correspondance->HasException());
-  EXPECT_EQ(document.Correspondance->GetException().FType, u"Professeur");
-  EXPECT_EQ(document.Correspondance->GetException().FNum, 2u);
-  EXPECT_EQ(ArticlesEcoleEssai(*cible.Base), articlesAvant);
-  EXPECT_EQ(cible.Base->Classe->ClasseDeNom(u"6A"), 0u);
+  ASSERT_FALSE(document.Correspondance->HasException()) << ChaineVersUtf8(document.Correspondance->MessageException());
+
+  // In the base: runs of week places (8 places a day).
+  TBaseXiFen& b = *cible.Base;
+  ASSERT_EQ(b.Disponibilite->NbArticles(), 3);
+  TypeDomaine automne;
+  automne.AjouterIntervalle(1, 13);
+  const Cardinal durand = b.Professeur->GetNumerosArticles().back();
+  const TCardinalDynArray indispos = b.Disponibilite->DisponibilitesDeLArticleDuGenre(durand, GA_Professeur,
+                                                                                      GD_IndisponibiliteDure, automne);
+  ASSERT_EQ(indispos.size(), 1u);
+  TypeDisponibilite indispo;
+  b.Disponibilite->LireArticle(indispos[0], indispo);
+  EXPECT_EQ(indispo.PlaceDebut, 16u);
+  EXPECT_EQ(indispo.PlaceFin, 19u);
+  EXPECT_EQ(indispo.DomaineDisponibilite, automne);
+  TypeDomaine annee;
+  annee.AjouterIntervalle(1, 52);
+  const TCardinalDynArray voeux = b.Disponibilite->DisponibilitesDeLArticleDuGenre(b.Classe->ClasseDeNom(u"6B"),
+                                                                                   GA_Classe, GD_Voeu, annee);
+  ASSERT_EQ(voeux.size(), 2u);
+  EXPECT_EQ(b.Disponibilite->ValeurChamp(voeux[1], &TypeDisponibilite::PlaceDebut), 10u);
+  EXPECT_EQ(b.Disponibilite->ValeurChamp(voeux[1], &TypeDisponibilite::PlaceFin), 13u);
+
+  Possede<TCorrespondanceBaseXML> relue = CreerCorrespondanceEcoleEssai(document.Info.get(), true);
+  const TDynErreurAbs differences = relue->ComparerCorrespondance(document.Correspondance.get(), &cible.Acces);
+  EXPECT_TRUE(differences.empty()) << ChaineVersUtf8(DifferencesEcoleEssai(differences));
+  TInfoBaseXMLORVO infoRelue;
+  infoRelue.LireBase(&cible.Acces);
+  EXPECT_EQ(XMLEcoleEssai(*relue, infoRelue), XMLEcoleEssai(*document.Correspondance, *document.Info));
+}
+
+TEST(ConteneursEcole, AvailabilityTheBaseRefusesRefusesTheWholeDocument)
+{
+  TDocumentEcoleEssai document(cEcoleEssaiXML);
+  TBaseEcoleXMLEssai cible;
+  ASSERT_TRUE(document.Info->CreerBase(&cible.Acces, u"ecole"));
+  // An unavailability of a teacher the base does not hold.
+  TConteneurDispoORVO dispo(2, document.Correspondance.get());
+  dispo.SetGenre(u"Professeur");
+  TypeRessourceDispo indispo;
+  indispo.Jour.Add(1);
+  indispo.JourEntier = true;
+  indispo.GenreDisponibilite = u"Indispo";
+  indispo.DomaineDisponibilite.AjouterIntervalle(1, 52);
+  dispo.FDispo[2].push_back(indispo);
+  try
+  {
+    dispo.EcritureBase(&cible.Acces, 99, u"");
+    ADD_FAILURE() << "accepté";
+  }
+  catch (const EConteneurBase& e)
+  {
+    EXPECT_EQ(e.FType, u"Professeur");
+    EXPECT_EQ(e.FNum, 2u);
+  }
+  EXPECT_EQ(cible.Base->Disponibilite->NbArticles(), 0);
 }
 
 TEST(ConteneursEcole, ContainerDefaultsAndOptionalChildren)

@@ -135,6 +135,13 @@ Boolean CreerBaseDepuisXML(TStream& AFlux, const String& AFichier, TGenerateurCo
   if (!d->CreerBase(AGenerateur.IBase(), AFichier))
     return false;
   c->EcrireBase(AGenerateur.IBase(), u"");
+  // The writing was rolled back: the failure is the caller's to report,
+  // never a base taken for complete.
+  if (c->HasException())
+  {
+    const TExceptionInfoBase e = c->GetException();
+    throw EConteneurBase(c->MessageException(), e.FType, e.FNum, e.FEns);
+  }
   return true;
 }
 

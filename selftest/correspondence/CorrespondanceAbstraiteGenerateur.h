@@ -71,7 +71,9 @@ void DupliquerSelection(StringView AType, const TypeEnsembleCardinal& AListe, TG
 // interrupts it (the failure then propagates).
 void ExporterXML(StringView AType, const TypeEnsembleCardinal& AListe, TStream& AFlux,
                  TGenerateurCorrespondance& AGenerateur, Boolean AParGui);
-// False when the description cannot create the base.
+// False when the description cannot create the base; a document whose
+// containers the base refuses raises EConteneurBase (nothing of them is
+// written).
 Boolean CreerBaseDepuisXML(TStream& AFlux, const String& AFichier, TGenerateurCorrespondance& AGenerateur);
 // Writes the document into a new base; when that fails, the reduced
 // document (the failing container and what it depends on) goes to
