@@ -14,5 +14,21 @@ const TDescriptionRecord& DecrireRecord(const TypeDisponibilite*)
 TXiDisponibilite::TXiDisponibilite()
 {
   DeclarerTableDeMemeType<TXiDisponibilite>();
-  IndexArticle = DeclarerIndex(false, {u"GenreArticle", u"NumeroArticle"});
+  IndexArticle = DeclarerIndex(false, {u"GenreArticle", u"NumeroArticle", u"GenreDisponibilite"});
+}
+
+TCardinalDynArray TXiDisponibilite::DisponibilitesDeLArticleDuGenre(Cardinal ANumeroArticle,
+                                                                    TypeGenreArticleDispo AGenreArticle,
+                                                                    TypeGenreDisponibilite AGenreDisponibilite,
+                                                                    const TypeDomaine& ADomaine)
+{
+  TypeDisponibilite cle;
+  cle.GenreArticle = AGenreArticle;
+  cle.NumeroArticle = ANumeroArticle;
+  cle.GenreDisponibilite = AGenreDisponibilite;
+  TCardinalDynArray resultat;
+  for (Cardinal numero : ChercherNumeros(IndexArticle, cle, 3))
+    if (!(ValeurChamp(numero, &TypeDisponibilite::DomaineDisponibilite) * ADomaine).EstVide())
+      resultat.push_back(numero);
+  return resultat;
 }

@@ -31,6 +31,12 @@ class TXiDisponibilite : public TXiFen<TypeDisponibilite>
 
   TXiDisponibilite();
 
-  // Not unique.
+  // The availabilities of one owner and one kind whose weeks meet ADomaine
+  // (within weeks 1 to 52), in index order.
+  TCardinalDynArray DisponibilitesDeLArticleDuGenre(Cardinal ANumeroArticle, TypeGenreArticleDispo AGenreArticle,
+                                                    TypeGenreDisponibilite AGenreDisponibilite,
+                                                    const TypeDomaine& ADomaine);
+
+  // Owner kind, owner, availability kind; not unique.
   TIndexComparaison<TypeDisponibilite>* IndexArticle;
 };
