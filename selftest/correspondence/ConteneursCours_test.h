@@ -3,9 +3,7 @@
 // description.
 #pragma once
 
-#include "datamodel/resources/ArticlesInitiauxClasses.h"
-#include "datamodel/resources/ArticlesInitiauxProfesseurs.h"
-#include "datamodel/timetable/ArticlesInitiauxTables.h"
+#include "datamodel/schoolbase/ArticlesInitiauxBaseXiFen.h"
 #include "selftest/correspondence/CorrespondanceORVO.h"
 #include "selftest/correspondence/InfoBaseXMLORVO.h"
 #include "services/fixture/ServicesFixtureFen.h"
@@ -23,27 +21,8 @@ struct TBaseCoursXMLEssai
 
   TBaseCoursXMLEssai()
   {
-    TBaseXiFen& b = *Base;
-    auto declarer = [&b](TXi* ATable, IGestionnaireArticlesInitiaux* AGestionnaire) {
-      b.DeclarerGestionnaireArticlesInitiaux(ATable->ClassType(), Intf<IGestionnaireArticlesInitiaux>(AGestionnaire));
-    };
-    declarer(b.Site, Creer<TGestionnaireArticlesInitiauxSite>(b.Site));
-    declarer(b.Alternance, Creer<TGestionnaireArticlesInitiauxAlternance>(b.Alternance, 52));
-    declarer(b.Ponderation, Creer<TGestionnaireArticlesInitiauxPonderation>(b.Ponderation, TRatiosPonderations{}));
-    declarer(b.Modalite, Creer<TGestionnaireArticlesInitiauxModalite>(b.Modalite));
-    declarer(b.Matiere, Creer<TGestionnaireArticlesInitiauxMatiere>(b.Matiere));
-    declarer(b.Salle, Creer<TGestionnaireArticlesInitiauxSalle>(b.Salle));
-    declarer(b.Statut, Creer<TGestionnaireArticlesInitiauxStatut>(b.Statut));
-    declarer(b.ModaliteAffectation, Creer<TGestionnaireArticlesInitiauxModaliteAffectation>(b.ModaliteAffectation));
-    declarer(b.ModaliteService, Creer<TGestionnaireArticlesInitiauxModaliteService>(b.ModaliteService));
-    declarer(b.NatureSupport, Creer<TGestionnaireArticlesInitiauxNatureSupport>(b.NatureSupport));
-    declarer(b.AutorisationProfesseur,
-             Creer<TGestionnaireArticlesInitiauxAutorisationProfesseur>(b.AutorisationProfesseur));
-    declarer(b.MaquetteReleve, Creer<TGestionnaireArticlesInitiauxMaquetteReleve>(b.MaquetteReleve));
-    declarer(b.Contrat, Creer<TGestionnaireArticlesInitiauxContrat>(b.Contrat));
-    declarer(b.EtablissementBase, Creer<TGestionnaireArticlesInitiauxEtablissementBase>(b.EtablissementBase));
-    declarer(b.Groupe, Creer<TGestionnaireArticlesInitiauxGroupe>(b.Groupe));
-    b.CreerArticlesInitiaux(nullptr, false);
+    DeclarerArticlesInitiauxBaseXiFen(*Base);
+    Base->CreerArticlesInitiaux(nullptr, false);
   }
 
   // The articles the containers and links write.

@@ -1,9 +1,7 @@
 // The containers of the school's resources through a school base: a
 // document read, its base created and written through the services' stand-in,
 // read back and compared; documents refused; the availabilities' grid.
-#include "datamodel/resources/ArticlesInitiauxClasses.h"
-#include "datamodel/resources/ArticlesInitiauxProfesseurs.h"
-#include "datamodel/timetable/ArticlesInitiauxTables.h"
+#include "datamodel/schoolbase/ArticlesInitiauxBaseXiFen.h"
 #include "selftest/correspondence/ConteneursClasses.h"
 #include "selftest/correspondence/ConteneursDispo.h"
 #include "selftest/correspondence/ConteneursRessources.h"
@@ -58,27 +56,8 @@ struct TBaseEcoleXMLEssai
   // unnamed room ...).
   TBaseEcoleXMLEssai()
   {
-    TBaseXiFen& b = *Base;
-    auto declarer = [&b](TXi* ATable, IGestionnaireArticlesInitiaux* AGestionnaire) {
-      b.DeclarerGestionnaireArticlesInitiaux(ATable->ClassType(), Intf<IGestionnaireArticlesInitiaux>(AGestionnaire));
-    };
-    declarer(b.Site, Creer<TGestionnaireArticlesInitiauxSite>(b.Site));
-    declarer(b.Alternance, Creer<TGestionnaireArticlesInitiauxAlternance>(b.Alternance, 52));
-    declarer(b.Ponderation, Creer<TGestionnaireArticlesInitiauxPonderation>(b.Ponderation, TRatiosPonderations{}));
-    declarer(b.Modalite, Creer<TGestionnaireArticlesInitiauxModalite>(b.Modalite));
-    declarer(b.Matiere, Creer<TGestionnaireArticlesInitiauxMatiere>(b.Matiere));
-    declarer(b.Salle, Creer<TGestionnaireArticlesInitiauxSalle>(b.Salle));
-    declarer(b.Statut, Creer<TGestionnaireArticlesInitiauxStatut>(b.Statut));
-    declarer(b.ModaliteAffectation, Creer<TGestionnaireArticlesInitiauxModaliteAffectation>(b.ModaliteAffectation));
-    declarer(b.ModaliteService, Creer<TGestionnaireArticlesInitiauxModaliteService>(b.ModaliteService));
-    declarer(b.NatureSupport, Creer<TGestionnaireArticlesInitiauxNatureSupport>(b.NatureSupport));
-    declarer(b.AutorisationProfesseur,
-             Creer<TGestionnaireArticlesInitiauxAutorisationProfesseur>(b.AutorisationProfesseur));
-    declarer(b.MaquetteReleve, Creer<TGestionnaireArticlesInitiauxMaquetteReleve>(b.MaquetteReleve));
-    declarer(b.Contrat, Creer<TGestionnaireArticlesInitiauxContrat>(b.Contrat));
-    declarer(b.EtablissementBase, Creer<TGestionnaireArticlesInitiauxEtablissementBase>(b.EtablissementBase));
-    declarer(b.Groupe, Creer<TGestionnaireArticlesInitiauxGroupe>(b.Groupe));
-    b.CreerArticlesInitiaux(nullptr, false);
+    DeclarerArticlesInitiauxBaseXiFen(*Base);
+    Base->CreerArticlesInitiaux(nullptr, false);
   }
 };
 
