@@ -3,22 +3,26 @@
 #include "datamodel/resources/ArticlesInitiauxProfesseurs.h"
 #include "datamodel/resources/ModaliteAffectation.h"
 #include "datamodel/stored/layouts/OrigineSelonLibelle.h"
+#include "datamodel/stored/tables/NomenclatureStockee.h"
 #include "foundation/runtime/TexteLocal.h"
 
 namespace {
-using enum TypeGenreStocke;
-
-const TDescriptionRecord* RecordModaliteAffectationStocke()
+struct TNomenclatureModaliteAffectation
 {
-  return &DecrireRecord(static_cast<const TypeModaliteAffectation*>(nullptr));
-}
-
-void ApresLectureModaliteAffectationORVO(TNetTableStockee&, void* ARecord, Intf<IErreur>&, Integer)
-{
-  auto& r = *static_cast<TypeModaliteAffectation*>(ARecord);
-  r.OrigineCreation = static_cast<TypeOrigineCreationModaliteAffectation>(
-    OrigineModaliteAffectationDepuisLibelle(r.Libelle, PaysDistribution()));
-}
+  using Table = TXiModaliteAffectation;
+  using Record = TypeModaliteAffectation;
+  static constexpr const char* NomCourante = "TNetModaliteAffectation";
+  static constexpr const char* NomFenAvant2000 = "TNetModaliteAffectationFenAvant2000";
+  static constexpr const char* NomORVOAvant1600 = "TNetModaliteAffectationORVOAvant1600";
+  static constexpr const char* NomInstanciateur = "TInstanciateurModaliteAffectation";
+  static constexpr const char16_t* Tag = u"MODALITEAFFECTATION";
+  static Int64 OrigineDepuisLibelle(const String& ALibelle, TypePaysDistribution APays)
+  {
+    return OrigineModaliteAffectationDepuisLibelle(ALibelle, APays);
+  }
+  static const TypeArticlesInitiauxStockes& ArticlesInitiaux() { return ArticlesInitiauxModaliteAffectation(); }
+};
+using TModaliteAffectationStocke = TNomenclatureStockee<TNomenclatureModaliteAffectation>;
 } // namespace
 
 std::vector<std::pair<String, Int64>> LibellesOrigineModaliteAffectation(TypePaysDistribution APays)
@@ -35,38 +39,17 @@ Int64 OrigineModaliteAffectationDepuisLibelle(const String& ALibelle, TypePaysDi
 
 const TypeDispositionStockee& DispositionModaliteAffectation()
 {
-  static const TypeDispositionStockee d{
-    "TNetModaliteAffectation",
-    &TXiModaliteAffectation::InfoClasse,
-    RecordModaliteAffectationStocke(),
-    {ChampCopie(u"Ident", gsCardinal), ChampCopie(u"OrigineCreation", gsEnumeration), ChampCopie(u"Libelle", gsString)},
-    true,
-    nullptr};
-  return d;
+  return TModaliteAffectationStocke::Courante();
 }
 
 const TypeDispositionStockee& DispositionModaliteAffectationFenAvant2000()
 {
-  static const TypeDispositionStockee d{"TNetModaliteAffectationFenAvant2000",
-                                        &TXiModaliteAffectation::InfoClasse,
-                                        RecordModaliteAffectationStocke(),
-                                        {ChampCopie(u"Ident", gsCardinal),
-                                         ChampCopie(u"OrigineCreation", gsEnumeration),
-                                         ChampChaineCourte(u"Libelle", 25)},
-                                        false,
-                                        nullptr};
-  return d;
+  return TModaliteAffectationStocke::FenAvant2000();
 }
 
 const TypeDispositionStockee& DispositionModaliteAffectationORVOAvant1600()
 {
-  static const TypeDispositionStockee d{"TNetModaliteAffectationORVOAvant1600",
-                                        &TXiModaliteAffectation::InfoClasse,
-                                        RecordModaliteAffectationStocke(),
-                                        {ChampCopie(u"Ident", gsCardinal), ChampChaineCourte(u"Libelle", 25)},
-                                        false,
-                                        &ApresLectureModaliteAffectationORVO};
-  return d;
+  return TModaliteAffectationStocke::ORVOAvant1600();
 }
 
 const TypeArticlesInitiauxStockes& ArticlesInitiauxModaliteAffectation()
@@ -81,18 +64,5 @@ const TypeArticlesInitiauxStockes& ArticlesInitiauxModaliteAffectation()
 
 const TypeInstanciateurStocke& InstanciateurModaliteAffectation()
 {
-  static const TypeInstanciateurStocke i{
-    "TInstanciateurModaliteAffectation",
-    u"MODALITEAFFECTATION",
-    &TXiModaliteAffectation::InfoClasse,
-    {{cProduitFenmor, {20, 0, 0, 0}}, {cProduitDalmire, {12, 0, 0, 0}}},
-    {{cProduitORVO, TypeVersion{16}, &DispositionModaliteAffectationORVOAvant1600()},
-     {cProduitNonAssigne, TypeVersion{20}, &DispositionModaliteAffectationFenAvant2000()},
-     {cProduitNonAssigne, TypeVersion(), &DispositionModaliteAffectation()}},
-    [](TBaseXi*, TXiClientServeur_* ATable) {
-      return Intf<IGestionnaireArticlesInitiaux>(
-        Creer<TGestionnaireArticlesInitiauxStockes>(ATable, ArticlesInitiauxModaliteAffectation()));
-    },
-    nullptr};
-  return i;
+  return TModaliteAffectationStocke::Instanciateur();
 }

@@ -3,22 +3,26 @@
 #include "datamodel/resources/ArticlesInitiauxProfesseurs.h"
 #include "datamodel/resources/ModaliteService.h"
 #include "datamodel/stored/layouts/OrigineSelonLibelle.h"
+#include "datamodel/stored/tables/NomenclatureStockee.h"
 #include "foundation/runtime/TexteLocal.h"
 
 namespace {
-using enum TypeGenreStocke;
-
-const TDescriptionRecord* RecordModaliteServiceStocke()
+struct TNomenclatureModaliteService
 {
-  return &DecrireRecord(static_cast<const TypeModaliteService*>(nullptr));
-}
-
-void ApresLectureModaliteServiceORVO(TNetTableStockee&, void* ARecord, Intf<IErreur>&, Integer)
-{
-  auto& r = *static_cast<TypeModaliteService*>(ARecord);
-  r.OrigineCreation = static_cast<TypeOrigineCreationModaliteService>(
-    OrigineModaliteServiceDepuisLibelle(r.Libelle, PaysDistribution()));
-}
+  using Table = TXiModaliteService;
+  using Record = TypeModaliteService;
+  static constexpr const char* NomCourante = "TNetModaliteService";
+  static constexpr const char* NomFenAvant2000 = "TNetModaliteServiceFenAvant2000";
+  static constexpr const char* NomORVOAvant1600 = "TNetModaliteServiceORVOAvant1600";
+  static constexpr const char* NomInstanciateur = "TInstanciateurModaliteService";
+  static constexpr const char16_t* Tag = u"MODALITESERVICE";
+  static Int64 OrigineDepuisLibelle(const String& ALibelle, TypePaysDistribution APays)
+  {
+    return OrigineModaliteServiceDepuisLibelle(ALibelle, APays);
+  }
+  static const TypeArticlesInitiauxStockes& ArticlesInitiaux() { return ArticlesInitiauxModaliteService(); }
+};
+using TModaliteServiceStocke = TNomenclatureStockee<TNomenclatureModaliteService>;
 } // namespace
 
 std::vector<std::pair<String, Int64>> LibellesOrigineModaliteService(TypePaysDistribution APays)
@@ -36,38 +40,17 @@ Int64 OrigineModaliteServiceDepuisLibelle(const String& ALibelle, TypePaysDistri
 
 const TypeDispositionStockee& DispositionModaliteService()
 {
-  static const TypeDispositionStockee d{
-    "TNetModaliteService",
-    &TXiModaliteService::InfoClasse,
-    RecordModaliteServiceStocke(),
-    {ChampCopie(u"Ident", gsCardinal), ChampCopie(u"OrigineCreation", gsEnumeration), ChampCopie(u"Libelle", gsString)},
-    true,
-    nullptr};
-  return d;
+  return TModaliteServiceStocke::Courante();
 }
 
 const TypeDispositionStockee& DispositionModaliteServiceFenAvant2000()
 {
-  static const TypeDispositionStockee d{"TNetModaliteServiceFenAvant2000",
-                                        &TXiModaliteService::InfoClasse,
-                                        RecordModaliteServiceStocke(),
-                                        {ChampCopie(u"Ident", gsCardinal),
-                                         ChampCopie(u"OrigineCreation", gsEnumeration),
-                                         ChampChaineCourte(u"Libelle", 25)},
-                                        false,
-                                        nullptr};
-  return d;
+  return TModaliteServiceStocke::FenAvant2000();
 }
 
 const TypeDispositionStockee& DispositionModaliteServiceORVOAvant1600()
 {
-  static const TypeDispositionStockee d{"TNetModaliteServiceORVOAvant1600",
-                                        &TXiModaliteService::InfoClasse,
-                                        RecordModaliteServiceStocke(),
-                                        {ChampCopie(u"Ident", gsCardinal), ChampChaineCourte(u"Libelle", 25)},
-                                        false,
-                                        &ApresLectureModaliteServiceORVO};
-  return d;
+  return TModaliteServiceStocke::ORVOAvant1600();
 }
 
 const TypeArticlesInitiauxStockes& ArticlesInitiauxModaliteService()
@@ -83,18 +66,5 @@ const TypeArticlesInitiauxStockes& ArticlesInitiauxModaliteService()
 
 const TypeInstanciateurStocke& InstanciateurModaliteService()
 {
-  static const TypeInstanciateurStocke i{
-    "TInstanciateurModaliteService",
-    u"MODALITESERVICE",
-    &TXiModaliteService::InfoClasse,
-    {{cProduitFenmor, {20, 0, 0, 0}}, {cProduitDalmire, {12, 0, 0, 0}}},
-    {{cProduitORVO, TypeVersion{16}, &DispositionModaliteServiceORVOAvant1600()},
-     {cProduitNonAssigne, TypeVersion{20}, &DispositionModaliteServiceFenAvant2000()},
-     {cProduitNonAssigne, TypeVersion(), &DispositionModaliteService()}},
-    [](TBaseXi*, TXiClientServeur_* ATable) {
-      return Intf<IGestionnaireArticlesInitiaux>(
-        Creer<TGestionnaireArticlesInitiauxStockes>(ATable, ArticlesInitiauxModaliteService()));
-    },
-    nullptr};
-  return i;
+  return TModaliteServiceStocke::Instanciateur();
 }

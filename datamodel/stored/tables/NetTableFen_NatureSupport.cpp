@@ -2,22 +2,26 @@
 
 #include "datamodel/resources/NatureSupport.h"
 #include "datamodel/stored/layouts/OrigineSelonLibelle.h"
+#include "datamodel/stored/tables/NomenclatureStockee.h"
 #include "foundation/runtime/TexteLocal.h"
 
 namespace {
-using enum TypeGenreStocke;
-
-const TDescriptionRecord* RecordNatureSupportStocke()
+struct TNomenclatureNatureSupport
 {
-  return &DecrireRecord(static_cast<const TypeNatureSupport*>(nullptr));
-}
-
-void ApresLectureNatureSupportORVO(TNetTableStockee&, void* ARecord, Intf<IErreur>&, Integer)
-{
-  auto& r = *static_cast<TypeNatureSupport*>(ARecord);
-  r.OrigineCreation = static_cast<TypeOrigineCreationNatureSupport>(
-    OrigineNatureSupportDepuisLibelle(r.Libelle, PaysDistribution()));
-}
+  using Table = TXiNatureSupport;
+  using Record = TypeNatureSupport;
+  static constexpr const char* NomCourante = "TNetNatureSupport";
+  static constexpr const char* NomFenAvant2000 = "TNetNatureSupportFenAvant2000";
+  static constexpr const char* NomORVOAvant1600 = "TNetNatureSupportORVOAvant1600";
+  static constexpr const char* NomInstanciateur = "TInstanciateurNatureSupport";
+  static constexpr const char16_t* Tag = u"NATURESUPPORT";
+  static Int64 OrigineDepuisLibelle(const String& ALibelle, TypePaysDistribution APays)
+  {
+    return OrigineNatureSupportDepuisLibelle(ALibelle, APays);
+  }
+  static const TypeArticlesInitiauxStockes& ArticlesInitiaux() { return ArticlesInitiauxNatureSupport(); }
+};
+using TNatureSupportStocke = TNomenclatureStockee<TNomenclatureNatureSupport>;
 } // namespace
 
 std::vector<std::pair<String, Int64>> LibellesOrigineNatureSupport(TypePaysDistribution)
@@ -32,38 +36,17 @@ Int64 OrigineNatureSupportDepuisLibelle(const String& ALibelle, TypePaysDistribu
 
 const TypeDispositionStockee& DispositionNatureSupport()
 {
-  static const TypeDispositionStockee d{
-    "TNetNatureSupport",
-    &TXiNatureSupport::InfoClasse,
-    RecordNatureSupportStocke(),
-    {ChampCopie(u"Ident", gsCardinal), ChampCopie(u"OrigineCreation", gsEnumeration), ChampCopie(u"Libelle", gsString)},
-    true,
-    nullptr};
-  return d;
+  return TNatureSupportStocke::Courante();
 }
 
 const TypeDispositionStockee& DispositionNatureSupportFenAvant2000()
 {
-  static const TypeDispositionStockee d{"TNetNatureSupportFenAvant2000",
-                                        &TXiNatureSupport::InfoClasse,
-                                        RecordNatureSupportStocke(),
-                                        {ChampCopie(u"Ident", gsCardinal),
-                                         ChampCopie(u"OrigineCreation", gsEnumeration),
-                                         ChampChaineCourte(u"Libelle", 25)},
-                                        false,
-                                        nullptr};
-  return d;
+  return TNatureSupportStocke::FenAvant2000();
 }
 
 const TypeDispositionStockee& DispositionNatureSupportORVOAvant1600()
 {
-  static const TypeDispositionStockee d{"TNetNatureSupportORVOAvant1600",
-                                        &TXiNatureSupport::InfoClasse,
-                                        RecordNatureSupportStocke(),
-                                        {ChampCopie(u"Ident", gsCardinal), ChampChaineCourte(u"Libelle", 25)},
-                                        false,
-                                        &ApresLectureNatureSupportORVO};
-  return d;
+  return TNatureSupportStocke::ORVOAvant1600();
 }
 
 const TypeArticlesInitiauxStockes& ArticlesInitiauxNatureSupport()
@@ -78,18 +61,5 @@ const TypeArticlesInitiauxStockes& ArticlesInitiauxNatureSupport()
 
 const TypeInstanciateurStocke& InstanciateurNatureSupport()
 {
-  static const TypeInstanciateurStocke i{
-    "TInstanciateurNatureSupport",
-    u"NATURESUPPORT",
-    &TXiNatureSupport::InfoClasse,
-    {{cProduitFenmor, {20, 0, 0, 0}}, {cProduitDalmire, {12, 0, 0, 0}}},
-    {{cProduitORVO, TypeVersion{16}, &DispositionNatureSupportORVOAvant1600()},
-     {cProduitNonAssigne, TypeVersion{20}, &DispositionNatureSupportFenAvant2000()},
-     {cProduitNonAssigne, TypeVersion(), &DispositionNatureSupport()}},
-    [](TBaseXi*, TXiClientServeur_* ATable) {
-      return Intf<IGestionnaireArticlesInitiaux>(
-        Creer<TGestionnaireArticlesInitiauxStockes>(ATable, ArticlesInitiauxNatureSupport()));
-    },
-    nullptr};
-  return i;
+  return TNatureSupportStocke::Instanciateur();
 }
