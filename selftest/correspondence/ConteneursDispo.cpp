@@ -78,6 +78,11 @@ Cardinal TConteneurDispo::LectureEcritureXML(Boolean AMode, TNoeudXML ANode)
     dispo.JourEntier = !e.LireAttribut(u"places", texte);
     if (!dispo.JourEntier)
       dispo.Places = TexteVersEnsemble(texte);
+    else
+      // A whole day read back from a base lists its places: so must this one
+      // for the two to compare equal.
+      for (Cardinal place = 0; place < places; ++place)
+        dispo.Places.Add(place);
     AttrDomaine(false, u"domaine", e, dispo.DomaineDisponibilite, annee, false);
     if (jours != 0 && dispo.Jour.Count() > 0 && DernierDispo(dispo.Jour) >= jours)
       throw EConvertError(

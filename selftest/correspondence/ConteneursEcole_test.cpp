@@ -282,13 +282,13 @@ TEST(ConteneursEcole, InconsistentDocumentsAreRefusedWithTheirContainer)
 
 TEST(ConteneursEcole, AvailabilitiesLoadCompareAndExportEqual)
 {
-  // A teacher away on Wednesday morning in the autumn, a class wishing
-  // the middle of Monday and Tuesday.
+  // A teacher away on Wednesday morning in the autumn and all Friday, a
+  // class wishing the middle of Monday and Tuesday.
   std::string texte = cEcoleEssaiXML;
   const std::string prof = R"(<Professeur id="2" nom="Durand" prenom="Paul"/>)";
   texte.replace(texte.find(prof), prof.size(),
                 R"(<Professeur id="2" nom="Durand" prenom="Paul"><Indispo jour="2" places="0..3" )"
-                R"(domaine="[1..13]"/></Professeur>)");
+                R"(domaine="[1..13]"/><Indispo jour="4"/></Professeur>)");
   const std::string classe = R"(<Classe id="2" nom="6B" effectif="27"/>)";
   texte.replace(texte.find(classe), classe.size(),
                 R"(<Classe id="2" nom="6B" effectif="27"><Voeu jour="0..1" places="2..5"/></Classe>)");
@@ -300,18 +300,22 @@ TEST(ConteneursEcole, AvailabilitiesLoadCompareAndExportEqual)
 
   // In the base: runs of week places (8 places a day).
   TBaseXiFen& b = *cible.Base;
-  ASSERT_EQ(b.Disponibilite->NbArticles(), 3);
+  ASSERT_EQ(b.Disponibilite->NbArticles(), 4);
   TypeDomaine automne;
   automne.AjouterIntervalle(1, 13);
   const Cardinal durand = b.Professeur->GetNumerosArticles().back();
   const TCardinalDynArray indispos = b.Disponibilite->DisponibilitesDeLArticleDuGenre(durand, GA_Professeur,
                                                                                       GD_IndisponibiliteDure, automne);
-  ASSERT_EQ(indispos.size(), 1u);
+  // The whole Friday covers the autumn too.
+  ASSERT_EQ(indispos.size(), 2u);
   TypeDisponibilite indispo;
   b.Disponibilite->LireArticle(indispos[0], indispo);
   EXPECT_EQ(indispo.PlaceDebut, 16u);
   EXPECT_EQ(indispo.PlaceFin, 19u);
   EXPECT_EQ(indispo.DomaineDisponibilite, automne);
+  b.Disponibilite->LireArticle(indispos[1], indispo);
+  EXPECT_EQ(indispo.PlaceDebut, 32u);
+  EXPECT_EQ(indispo.PlaceFin, 39u);
   TypeDomaine annee;
   annee.AjouterIntervalle(1, 52);
   const TCardinalDynArray voeux = b.Disponibilite->DisponibilitesDeLArticleDuGenre(b.Classe->ClasseDeNom(u"6B"),
