@@ -33,14 +33,15 @@ void TGestionSkin::AfterConstruction()
   TObjetInterfacable::AfterConstruction();
   InitialiserSkins();
   if (FInvocateurs)
-    FJetonEvenement = FInvocateurs->Invocateur<TJeuCouleursFenetreChangeEvent>().Ajouter(
-      [this](const TJeuxCouleurs& AJeu) { SurChangementJeuCouleursFenetre(AJeu); });
+    FInvocateurs->InvocateurMethode<const TJeuxCouleurs&>()->Ajouter(
+      MethodeDe<&TGestionSkin::SurChangementJeuCouleursFenetre>(this));
 }
 
 TGestionSkin::~TGestionSkin()
 {
   if (FInvocateurs)
-    FInvocateurs->Invocateur<TJeuCouleursFenetreChangeEvent>().Retirer(FJetonEvenement);
+    FInvocateurs->InvocateurMethode<const TJeuxCouleurs&>()->Retirer(
+      MethodeDe<&TGestionSkin::SurChangementJeuCouleursFenetre>(this));
 }
 
 Boolean TGestionSkin::TrouverInterface(const TGUID& AIid, void** AObjet)

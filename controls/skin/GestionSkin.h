@@ -2,18 +2,18 @@
 // a skin to what is created, serves named pictures in a skin's colours.
 #pragma once
 
-#include "controls/skin/InvocateursMultiples.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SkinData.h"
 #include "controls/skin/Skinnable.h"
 #include "foundation/runtime/ObjetInterfacable.h"
+#include "invocation/services/InvocateursMultiples.h"
 
 #include <functional>
 #include <map>
 #include <vector>
 
 // The event of a change of the windows' colour set.
-using TJeuCouleursFenetreChangeEvent = std::function<void(const TJeuxCouleurs& AJeuxCouleurs)>;
+using TJeuCouleursFenetreChangeEvent = TMethode<const TJeuxCouleurs&>;
 
 // The colours of a popup menu that the manager sets.
 struct TCouleursMenu
@@ -111,7 +111,6 @@ private:
   std::vector<TJeuxCouleurs> FCatalogue;
   std::map<Integer, TJeuxCouleurs> FJeuxNumerotes;
   TGestionnaireInvocateursMultiples* FInvocateurs;
-  Integer FJetonEvenement = 0;
 };
 
 // The manager of the administration tool: skins 0 and 1 from the common

@@ -163,20 +163,20 @@ TEST_F(GestionDesSkins, CatalogueParNomEtParIndice)
 
 TEST_F(GestionDesSkins, LEvenementRecoloreLeSkin1SansChangerLeJeuNumerote)
 {
-  TGestionnaireInvocateursMultiples invocateurs;
-  Intf<IGestionSkin> g(Creer<TGestionSkinOutils>(&invocateurs));
+  Possede<TGestionnaireInvocateursMultiples> invocateurs = CreerPossede<TGestionnaireInvocateursMultiples>();
+  Intf<IGestionSkin> g(Creer<TGestionSkinOutils>(invocateurs.get()));
   TJeuxCouleurs fraise, iris;
   ASSERT_TRUE(g->ChercherJeuxCouleurs(u"Fraise", fraise));
   ASSERT_TRUE(g->ChercherJeuxCouleurs(u"Iris", iris));
   g->SetJeuxCouleurs(1, fraise);
   EXPECT_EQ(g->GetJeuxCouleurs(1), fraise);
   EXPECT_EQ(g->GetSkinData(1)->SkinJeuxCouleurs(), fraise);
-  invocateurs.Invocateur<TJeuCouleursFenetreChangeEvent>().Invoquer(iris);
+  invocateurs->InvocateurMethode<const TJeuxCouleurs&>()->GetDeclencheur()(iris);
   EXPECT_EQ(g->GetSkinData(1)->SkinJeuxCouleurs(), iris);
   EXPECT_EQ(g->GetJeuxCouleurs(1), fraise);
   g = nullptr;
   // The manager left the invoker when it died.
-  EXPECT_EQ(invocateurs.Invocateur<TJeuCouleursFenetreChangeEvent>().Nombre(), 0);
+  EXPECT_EQ(invocateurs->InvocateurMethode<const TJeuxCouleurs&>()->Nombre(), 0);
 }
 
 TEST_F(GestionDesSkins, CreerUneFicheOuUnComposantLuiDonneLeSkin)
