@@ -166,6 +166,13 @@ Integer TEnsemble_Transactionnel::Find(Cardinal AVal) const
 
 Boolean TEnsemble_Transactionnel::Add(Cardinal AVal)
 {
+  // New article numbers come in ascending order: past the last value, no
+  // search.
+  if (FCount == 0 || FItems[FCount - 1] < AVal)
+  {
+    Insert(FCount, AVal);
+    return true;
+  }
   Integer pos;
   if (Chercher(AVal, pos))
     return false;

@@ -136,6 +136,13 @@ class TCollection_Transactionnelle : public TObject
   }
 
   Integer Count() const { return FCount; }
+  // Room for ANombre elements in all, so that growing up to that count
+  // reallocates nothing; the elements and the journal are untouched.
+  void Reserver(Integer ANombre)
+  {
+    if (FCapacity < ANombre)
+      Reallouer(ANombre);
+  }
 
   // Opens a level; the journal is created with the first one.
   void InitTrans()

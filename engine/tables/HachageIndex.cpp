@@ -89,7 +89,22 @@ THachageIndex::TypeCase THachageIndex::Oter(Cardinal AHachage, Cardinal ANumero)
 
 void THachageIndex::Agrandir()
 {
-  std::vector<TypeCase> anciennes(std::max(cCapaciteMinimale, FCases.size() * 2));
+  Redimensionner(std::max(cCapaciteMinimale, FCases.size() * 2));
+}
+
+void THachageIndex::Reserver(Integer ANombre)
+{
+  // The slots that keep ANombre couples at most three quarters full.
+  std::size_t capacite = std::max(cCapaciteMinimale, FCases.size());
+  while (static_cast<std::size_t>(std::max(ANombre, 0)) * 4 > capacite * 3)
+    capacite *= 2;
+  if (capacite > FCases.size())
+    Redimensionner(capacite);
+}
+
+void THachageIndex::Redimensionner(std::size_t ACapacite)
+{
+  std::vector<TypeCase> anciennes(ACapacite);
   anciennes.swap(FCases);
   FMasque = FCases.size() - 1;
   for (const TypeCase& c : anciennes)

@@ -55,7 +55,12 @@ public:
   }
   // Every couple out (journalled when a transaction is open).
   void Vider();
+  // Room for ANombre couples in all: adding up to that count rehashes
+  // nothing. Changes no couple, so nothing is journalled.
+  void Reserver(Integer ANombre);
   Integer Nombre() const { return FNombre; }
+  // The slots held (a power of two, or 0).
+  std::size_t Capacite() const { return FCases.size(); }
   Boolean Contient(Cardinal AHachage, Cardinal ANumero) const;
 
   void InitTrans();
@@ -82,6 +87,8 @@ private:
   // The slot taken out; Numero 0 when the couple was not there.
   TypeCase Oter(Cardinal AHachage, Cardinal ANumero);
   void Agrandir();
+  // Rehashes into ACapacite slots (a power of two above the count).
+  void Redimensionner(std::size_t ACapacite);
   void Noter(Boolean AAjout, const TypeCase& ACase);
 
   std::vector<TypeCase> FCases;

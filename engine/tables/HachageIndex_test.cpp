@@ -118,3 +118,38 @@ TEST(HachageIndex, LookupMatchesHashAndTestAndKeepsTheArticleAndEndsWithoutTrans
   EXPECT_THROW(hachage.Commit(), EInvalidOperation);
   EXPECT_THROW(hachage.Rollback(), EInvalidOperation);
 }
+
+// A reservation made inside a transaction rehashes once, then the couples
+// added up to the reserved count find room without another; a rollback
+// still takes them all out, and a reservation below the count changes
+// nothing.
+TEST(HachageIndex, ReservationMakesRoomOnceAndKeepsCouplesAndTransactions)
+{
+  THachageIndex hachage;
+  TCouples modele;
+  for (Cardinal n = 1; n <= 10; ++n)
+  {
+    hachage.Ajouter(n % 3, n, nullptr);
+    modele.insert({n % 3, n});
+  }
+  const TCouples avant = modele;
+  hachage.InitTrans();
+  hachage.Ajouter(7, 11, nullptr);
+  hachage.Reserver(1000);
+  const std::size_t capacite = hachage.Capacite();
+  EXPECT_GE(capacite * 3, std::size_t{1000} * 4);
+  EXPECT_EQ(capacite & (capacite - 1), 0u);
+  modele.insert({7, 11});
+  VerifierContenu(hachage, modele);
+  for (Cardinal n = 12; n <= 1000; ++n)
+  {
+    hachage.Ajouter(n * 2654435761u, n, nullptr);
+    modele.insert({n * 2654435761u, n});
+  }
+  EXPECT_EQ(hachage.Capacite(), capacite);
+  VerifierContenu(hachage, modele);
+  hachage.Reserver(10);
+  EXPECT_EQ(hachage.Capacite(), capacite);
+  hachage.Rollback();
+  VerifierContenu(hachage, avant);
+}

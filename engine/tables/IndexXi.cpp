@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <span>
 
 // --- TIndexXi ---
@@ -1067,6 +1068,22 @@ void TIndexComparaison_::Vider()
     FHachage->Vider();
   FRangCache = 0;
   FEtatModif = emInchange;
+}
+
+void TIndexComparaison_::PreparerAjouts(Integer ANombre)
+{
+  if (ANombre <= 0)
+    return;
+  const auto enPlus = [ANombre](Integer ADeja) {
+    return static_cast<Integer>(
+      std::min<Int64>(static_cast<Int64>(ADeja) + ANombre, std::numeric_limits<Integer>::max()));
+  };
+  // Only an index without a field filter is sure to take every article;
+  // a filtered one grows as it must.
+  if (FHachage && SansFiltreChamp())
+    FHachage->Reserver(enPlus(FHachage->Nombre()));
+  // New entries wait there until the next read places them in one pass.
+  FNumerosEnAttente->Reserver(enPlus(FNumerosEnAttente->Count()));
 }
 
 TObject* TIndexComparaison_::DebutTransaction()

@@ -224,6 +224,9 @@ class TIndexComparaison_ : public TIndexXi
   Boolean PeutSupprimer(Cardinal ANumero, const void* AContenu) override;
   void ApresSuppression(Cardinal ANumero) override;
   void Vider() override;
+  // The hash table and the pending numbers sized for that many more
+  // entries.
+  void PreparerAjouts(Integer ANombre) override;
   TObject* DebutTransaction() override;
   void AnnulerTransaction(TObject* ASauvegarde) override;
   void ValiderTransaction(TObject* ASauvegarde) override;

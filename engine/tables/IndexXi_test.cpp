@@ -796,6 +796,10 @@ TEST(IndexXi, RandomisedChangesKeepEveryIndexExact)
       const TCardinalDynArray tous = table->GetNumerosArticles();
       if (choix < 40 || tous.empty())
       {
+        // Now and then the table is told of creations to come, inside a
+        // transaction or not: only room is made.
+        if (tirer(8) == 0)
+          table->PreparerAjouts(tirer(64));
         const TypeEleveEssai e = auHasard();
         const Boolean refuse = !e.Supprime && codePris(e.Code, 0);
         const Cardinal n = table->AjouterArticle(&e);

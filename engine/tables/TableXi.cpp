@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 // --- Hooks ---
 
@@ -38,6 +39,10 @@ void THookXi::ApresSuppression(Cardinal)
 }
 
 void THookXi::Vider()
+{
+}
+
+void THookXi::PreparerAjouts(Integer)
 {
 }
 
@@ -348,6 +353,18 @@ Boolean TXi::ModificationAutorisee(Cardinal)
 Boolean TXi::SuppressionAutorisee(Cardinal)
 {
   return true;
+}
+
+void TXi::PreparerAjouts(Integer ANombre)
+{
+  if (ANombre <= 0)
+    return;
+  // New numbers go after the highest one.
+  const Int64 slots = static_cast<Int64>(FSlots->Count()) + ANombre;
+  FSlots->Reserver(static_cast<Integer>(std::min<Int64>(slots, std::numeric_limits<Integer>::max())));
+  const std::size_t nbHooks = FHooks.size();
+  for (std::size_t i = 0; i < nbHooks && i < FHooks.size(); ++i)
+    FHooks[i]->PreparerAjouts(ANombre);
 }
 
 void TXi::Vider()

@@ -190,6 +190,10 @@ class THookXi : public TObjIntf
   virtual void ApresSuppression(Cardinal ANumero);
   // The table is emptied.
   virtual void Vider();
+  // About ANombre articles are to be created in a row (a section being
+  // read): the hook sizes what it keeps so that it does not grow meanwhile.
+  // A hint only; nothing is told of the articles.
+  virtual void PreparerAjouts(Integer ANombre);
   // The table makes a transaction level real (just before its first change
   // inside it): the hook opens its own level and may return an object the
   // table keeps with that level (nil allowed) and hands back, once, to
@@ -320,6 +324,10 @@ class TXi : public TObjIntf
   virtual Boolean SuppressionAutorisee(Cardinal ANumero);
   // Deletes every article; numbers start again at 1.
   virtual void Vider();
+  // About ANombre articles are to be created in a row (a section being
+  // read): the table and its hooks make room for them at once rather than
+  // grow step by step. Changes nothing else.
+  void PreparerAjouts(Integer ANombre);
 
   // --- Transactions (engine/TransactionsXi.cpp) ---
 

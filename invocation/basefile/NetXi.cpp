@@ -5,6 +5,7 @@
 #include "invocation/services/SerialisateursStructures.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 Intf<IErreur> NouvelleErreur(const String& AMessage)
@@ -336,10 +337,21 @@ void TNetXi::EcrireDonneesNet(const Intf<IFormatter>& AFormatter, Intf<IErreur>&
   }
   else
     numeros = FTable->NumerosOrdreIdent();
-  for (Cardinal n : numeros)
+  // In ident order the articles lie anywhere in memory: their addresses are
+  // gathered first (independent reads the processor overlaps), then each
+  // article is fetched a few ahead, so that converting it does not wait.
+  std::vector<const TArticleXi_*> articles(numeros.size());
+  for (std::size_t k = 0; k < numeros.size(); ++k)
+    articles[k] = FTable->TrouverArticle(numeros[k]);
+  constexpr std::size_t cAvance = 8;
+  const Integer fin = FTable->InfosArticle().OffsetContenu + FTable->InfosArticle().TailleContenu;
+  for (std::size_t k = 0; k < numeros.size(); ++k)
   {
+    if (k + cAvance < articles.size() && articles[k + cAvance])
+      for (Integer o = 0; o < fin && o < 256; o += 64)
+        __builtin_prefetch(reinterpret_cast<const Byte*>(articles[k + cAvance]) + o);
     Intf<IErreur> erreur;
-    EcrireArticle(AFormatter, n, erreur);
+    EcrireArticle(AFormatter, numeros[k], erreur);
     if (erreur)
       Rassembler(erreur, AErreur, message);
   }
@@ -373,7 +385,12 @@ void TNetXi::LireEntete(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErre
     throw EExceptionLectureStream(
       Intf<IResultat>(NouvelleErreur(Format(RS_NetXiErreurLectureEntete_S, {NomDonnee()}))));
   if (FTable)
+  {
     FTable->DefinirDernierIdent(LireLE(entete));
+    // The table and its indexes made ready for the section's articles at
+    // once, not grown while they come.
+    FTable->PreparerAjouts(nombre);
+  }
   FNombre = nombre;
 }
 

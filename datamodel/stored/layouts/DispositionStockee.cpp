@@ -6,9 +6,11 @@
 #include "invocation/basefile/SerialisateurEnregistrementStocke.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <typeinfo>
 
 namespace {
 // Raw bytes of a stored field: no serialiser of their own, written byte
@@ -182,15 +184,35 @@ Integer OffsetChaine(Integer AIndice)
   return offset + AIndice * static_cast<Integer>(sizeof(String));
 }
 
+// A binary formatter that puts nothing around its values: the stored record
+// goes to it as the blocks of its image.
+Boolean FormateurBrutDisposition(IFormatter& AFormateur)
+{
+  auto* f = dynamic_cast<TCustomFormatter*>(&AFormateur);
+  return f && dynamic_cast<IBinaryFormatter*>(&AFormateur) && f->GetTailleAvantValeur() == 0 &&
+         f->GetTailleApresValeur() == 0;
+}
+
+Boolean EstAsciiDisposition(const String& ATexte)
+{
+  for (Char c : ATexte)
+    if (c >= 0x80)
+      return false;
+  return true;
+}
+
 // Reads the whole record straight into the serialiser's buffer: a failed
-// read stops the section, so a half-read buffer is never used.
+// read stops the section, so a half-read buffer is never used. To a plain
+// binary formatter the record goes as its image, a few blocks per article;
+// to any other, field by field.
 class TSerialisateurDisposition : public TSerialisateurParametre
 {
   XI_DECLARER_CLASSE(TSerialisateurDisposition, TSerialisateurParametre)
 
 public:
-  explicit TSerialisateurDisposition(Intf<ISerialisateurParametre> AChamps)
-    : TSerialisateurParametre(true), FChamps(std::move(AChamps))
+  TSerialisateurDisposition(const TPlanDisposition& APlan, Intf<ISerialisateurParametre> AChamps)
+    : TSerialisateurParametre(true), FPlan(APlan), FChamps(std::move(AChamps)),
+      FLecture(static_cast<std::size_t>(std::max(APlan.TailleRunMax(), 1)))
   {
     FOperations = OperationsEnregistrementStocke();
   }
@@ -199,22 +221,126 @@ public:
   void EcrireValeur(const void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,
                     TConteneurParametre* AConteneur) override
   {
-    FChamps->EcrireValeur(AValeur, AFormateur, ASurPlace, AConteneur);
+    if (FPlan.ImageDirecte() && Brut(AFormateur))
+      EcrireImage(*static_cast<const TypeEnregistrementStocke*>(AValeur), AFormateur);
+    else
+      FChamps->EcrireValeur(AValeur, AFormateur, ASurPlace, AConteneur);
   }
   void LireValeur(void* AValeur, IFormatter& AFormateur, Boolean ASurPlace, TConteneurParametre* AConteneur) override
   {
-    FChamps->LireDansValeurNeuve(AValeur, AFormateur, ASurPlace, AConteneur);
+    LireNouvelleValeur(AValeur, AFormateur, ASurPlace, AConteneur);
   }
 
 protected:
   void LireNouvelleValeur(void* AValeur, IFormatter& AFormateur, Boolean ASurPlace,
                           TConteneurParametre* AConteneur) override
   {
-    FChamps->LireDansValeurNeuve(AValeur, AFormateur, ASurPlace, AConteneur);
+    if (FPlan.ImageDirecte() && Brut(AFormateur))
+      LireImage(EnregistrementDe(AValeur), AFormateur);
+    else
+      FChamps->LireDansValeurNeuve(AValeur, AFormateur, ASurPlace, AConteneur);
   }
 
 private:
+  // Asked once per kind of formatter, not per article.
+  Boolean Brut(IFormatter& AFormateur)
+  {
+    const std::type_info& type = typeid(AFormateur);
+    if (FTypeFormateur != &type)
+    {
+      FBrut = FormateurBrutDisposition(AFormateur);
+      FTypeFormateur = &type;
+    }
+    return FBrut;
+  }
+
+  void Vider(IFormatter& AFormateur)
+  {
+    if (FImage.empty())
+      return;
+    const auto n = static_cast<Integer>(FImage.size());
+    if (AFormateur.EcrireOctets(FImage.data(), n) != n)
+      throw EWriteError(RS_ErreurEcritureFlux);
+    FImage.clear();
+  }
+
+  void EcrireImage(const TypeEnregistrementStocke& AStocke, IFormatter& AFormateur)
+  {
+    FImage.clear();
+    const auto& segments = FPlan.SegmentsImage();
+    Boolean utf8 = false;
+    Boolean encodageConnu = false;
+    for (const TPlanDisposition::TypePasImage& pas : FPlan.PasImage())
+    {
+      if (pas.Chaine < 0)
+      {
+        const std::size_t debut = FImage.size();
+        FImage.resize(debut + static_cast<std::size_t>(pas.Taille));
+        Byte* image = FImage.data() + debut;
+        for (Integer i = pas.Premier; i < pas.Premier + pas.Nombre; ++i)
+        {
+          const TPlanDisposition::TypeSegmentImage& s = segments[static_cast<std::size_t>(i)];
+          std::memcpy(image + s.OffsetImage, AStocke.Octets + s.OffsetStocke, static_cast<std::size_t>(s.Taille));
+        }
+        continue;
+      }
+      const String& texte = AStocke.Chaines[pas.Chaine];
+      if (!encodageConnu)
+      {
+        utf8 = AFormateur.GetEncodage() == TEncoding::UTF8();
+        encodageConnu = true;
+      }
+      // Plain ASCII is its own UTF-8, as the formatter would write it;
+      // anything else goes through the formatter's encoding.
+      if (utf8 && texte.size() <= 0x7FFFFFF0u && EstAsciiDisposition(texte))
+      {
+        const std::size_t debut = FImage.size();
+        FImage.resize(debut + 4 + texte.size());
+        Byte* image = FImage.data() + debut;
+        const auto n = static_cast<Cardinal>(texte.size());
+        for (int i = 0; i < 4; ++i)
+          image[i] = static_cast<Byte>(n >> (8 * i));
+        for (std::size_t i = 0; i < texte.size(); ++i)
+          image[4 + i] = static_cast<Byte>(texte[i]);
+        continue;
+      }
+      Vider(AFormateur);
+      if (AFormateur.EcrireString(texte) < 0)
+        throw EWriteError(RS_ErreurEcritureFlux);
+    }
+    Vider(AFormateur);
+  }
+
+  void LireImage(TypeEnregistrementStocke& AStocke, IFormatter& AFormateur)
+  {
+    const auto& segments = FPlan.SegmentsImage();
+    Byte* image = FLecture.data();
+    for (const TPlanDisposition::TypePasImage& pas : FPlan.PasImage())
+    {
+      if (pas.Chaine < 0)
+      {
+        if (AFormateur.LireOctets(image, pas.Taille) != pas.Taille)
+          throw EReadError(RS_ErreurLectureFlux);
+        for (Integer i = pas.Premier; i < pas.Premier + pas.Nombre; ++i)
+        {
+          const TPlanDisposition::TypeSegmentImage& s = segments[static_cast<std::size_t>(i)];
+          std::memcpy(AStocke.Octets + s.OffsetStocke, image + s.OffsetImage, static_cast<std::size_t>(s.Taille));
+        }
+        continue;
+      }
+      String& texte = AStocke.Chaines[pas.Chaine];
+      texte.clear();
+      if (AFormateur.LireString(texte) < 0)
+        throw EReadError(RS_ErreurLectureFlux);
+    }
+  }
+
+  const TPlanDisposition& FPlan;
   Intf<ISerialisateurParametre> FChamps;
+  const std::type_info* FTypeFormateur = nullptr;
+  Boolean FBrut = false;
+  std::vector<Byte> FImage;
+  std::vector<Byte> FLecture;
 };
 
 [[noreturn]] void RefuserDisposition(const String& AMessage)
@@ -403,10 +529,10 @@ Int64 LireEntierStocke(const TypeEnregistrementStocke& AEnregistrement, const Ty
 void EcrireEntierStocke(TypeEnregistrementStocke& AEnregistrement, const TypeOperationStockee& AOperation,
                         Int64 AValeur)
 {
-  const Integer largeur = LargeurStockee(AOperation.Genre);
   // Little-endian: the low bytes of the value.
-  for (Integer i = 0; i < largeur; ++i)
-    AEnregistrement.Octets[AOperation.OffsetStocke + i] = static_cast<Byte>(static_cast<UInt64>(AValeur) >> (8 * i));
+  static_assert(std::endian::native == std::endian::little);
+  std::memcpy(AEnregistrement.Octets + AOperation.OffsetStocke, &AValeur,
+              static_cast<std::size_t>(LargeurStockee(AOperation.Genre)));
 }
 
 // --- Compilation ---
@@ -432,6 +558,7 @@ TPlanDisposition::TPlanDisposition(const TypeDispositionStockee& ADisposition)
     o.Regle = c.Regle;
     o.Genre = c.Genre;
     o.Capacite = c.Capacite;
+    o.TailleStockee = LargeurStockee(c.Genre);
 
     // The stored side.
     const Boolean sansOctets = c.Regle == TypeRegleStockee::rsConstante || c.Regle == TypeRegleStockee::rsSurCreation;
@@ -648,13 +775,74 @@ TPlanDisposition::TPlanDisposition(const TypeDispositionStockee& ADisposition)
   FTailleOctets = offset;
   FNombreChaines = chaines;
   FNombreTableaux = tableaux;
+  PreparerImage();
+}
+
+void TPlanDisposition::PreparerImage()
+{
+  Integer run = -1;
+  auto fermer = [&] {
+    if (run >= 0)
+      FTailleRunMax = std::max(FTailleRunMax, FPasImage[static_cast<std::size_t>(run)].Taille);
+    run = -1;
+  };
+  for (const TypeOperationStockee& o : FOperations)
+  {
+    Integer taille = 0;
+    switch (o.Genre)
+    {
+    case TypeGenreStocke::gsAucun:
+      continue;
+    case TypeGenreStocke::gsString:
+      fermer();
+      FPasImage.push_back({o.OffsetStocke, 0, 0, 0});
+      continue;
+    case TypeGenreStocke::gsTableauOctets:
+    case TypeGenreStocke::gsValeurChiffree:
+      FImageDirecte = false;
+      FPasImage.clear();
+      FSegmentsImage.clear();
+      FTailleRunMax = 0;
+      return;
+    case TypeGenreStocke::gsChaineCourte:
+      taille = 2 + 2 * o.Capacite;
+      break;
+    case TypeGenreStocke::gsOctets:
+      taille = o.Capacite;
+      break;
+    default:
+      taille = LargeurStockee(o.Genre);
+    }
+    if (run < 0)
+    {
+      FPasImage.push_back({-1, 0, static_cast<Integer>(FSegmentsImage.size()), 0});
+      run = static_cast<Integer>(FPasImage.size()) - 1;
+    }
+    TypePasImage& pas = FPasImage[static_cast<std::size_t>(run)];
+    // A field that follows the previous one in the buffer too extends its
+    // segment.
+    if (pas.Nombre > 0)
+    {
+      TypeSegmentImage& dernier = FSegmentsImage.back();
+      if (dernier.OffsetStocke + dernier.Taille == o.OffsetStocke)
+      {
+        dernier.Taille += taille;
+        pas.Taille += taille;
+        continue;
+      }
+    }
+    FSegmentsImage.push_back({pas.Taille, o.OffsetStocke, taille});
+    ++pas.Nombre;
+    pas.Taille += taille;
+  }
+  fermer();
 }
 
 Intf<ISerialisateurParametre> TPlanDisposition::CreerSerialisateur() const
 {
   Intf<ISerialisateurParametre> champs = TSerialisateurEnregistrementStocke::CreerAvec(
     &FDescription, OperationsEnregistrementStocke());
-  return Intf<ISerialisateurParametre>(Creer<TSerialisateurDisposition>(std::move(champs)));
+  return Intf<ISerialisateurParametre>(Creer<TSerialisateurDisposition>(*this, std::move(champs)));
 }
 
 const TPlanDisposition& PlanDe(const TypeDispositionStockee& ADisposition)

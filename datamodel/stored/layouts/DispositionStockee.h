@@ -300,6 +300,8 @@ struct TypeOperationStockee
   // In TypeEnregistrementStocke::Octets; the slot of a gsString.
   Integer OffsetStocke = 0;
   Integer Capacite = 0;
+  // The stored width of a scalar kind (LargeurGenreStocke); 0 otherwise.
+  Integer TailleStockee = 0;
 
   TypeFormeMemoire Forme = TypeFormeMemoire::fmAucune;
   Integer OffsetMemoire = 0;
@@ -345,13 +347,45 @@ public:
     return FDisposition->Champs[static_cast<std::size_t>(AOperation.IndiceChamp)];
   }
 
+  // The stored record as a binary file holds it, so that the serialiser
+  // moves it in a few block transfers instead of one call per field (or per
+  // byte): runs of fixed fields, each a packed image whose segments go to
+  // the buffer's aligned offsets, with the strings between them.
+  struct TypeSegmentImage
+  {
+    Integer OffsetImage = 0;
+    Integer OffsetStocke = 0;
+    Integer Taille = 0;
+  };
+  struct TypePasImage
+  {
+    // A string slot; -1 for a run of Taille bytes made of the segments
+    // [Premier, Premier + Nombre).
+    Integer Chaine = -1;
+    Integer Taille = 0;
+    Integer Premier = 0;
+    Integer Nombre = 0;
+  };
+  // False when the record holds a byte array: it then goes field by field.
+  Boolean ImageDirecte() const { return FImageDirecte; }
+  const std::vector<TypePasImage>& PasImage() const { return FPasImage; }
+  const std::vector<TypeSegmentImage>& SegmentsImage() const { return FSegmentsImage; }
+  // The longest run.
+  Integer TailleRunMax() const { return FTailleRunMax; }
+
 private:
+  void PreparerImage();
+
   const TypeDispositionStockee* FDisposition;
   std::vector<TypeOperationStockee> FOperations;
   TDescriptionRecord FDescription;
   Integer FTailleOctets = 0;
   Integer FNombreChaines = 0;
   Integer FNombreTableaux = 0;
+  Boolean FImageDirecte = true;
+  std::vector<TypePasImage> FPasImage;
+  std::vector<TypeSegmentImage> FSegmentsImage;
+  Integer FTailleRunMax = 0;
 };
 
 // The compiled plan of a layout, made on first use and kept.

@@ -8,6 +8,7 @@
 #include "invocation/results/NetResultat.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <exception>
 
@@ -44,20 +45,26 @@ Boolean EstTexteStockeDisposition(TypeGenreStocke AGenre)
   return AGenre == TypeGenreStocke::gsString || AGenre == TypeGenreStocke::gsChaineCourte;
 }
 
+// The low ATaille bytes of the value (the record is little-endian).
 void EcrireEntierMemoireStocke(Byte* AAdresse, Integer ATaille, Int64 AValeur)
 {
-  for (Integer i = 0; i < ATaille; ++i)
-    AAdresse[i] = static_cast<Byte>(static_cast<UInt64>(AValeur) >> (8 * i));
+  static_assert(std::endian::native == std::endian::little);
+  std::memcpy(AAdresse, &AValeur, static_cast<std::size_t>(ATaille));
 }
 
-// The text of a record field (a String or a short string).
-String LireTexteMemoireStocke(const Byte* AAdresse, const TypeOperationStockee& AOperation)
+// The text of a record field (a String or a short string), as a view of
+// the record: nothing is copied.
+StringView VueTexteMemoireStocke(const Byte* AAdresse, const TypeOperationStockee& AOperation)
 {
   if (AOperation.Forme == TypeFormeMemoire::fmChaine)
     return *reinterpret_cast<const String*>(AAdresse);
   Word longueur;
   std::memcpy(&longueur, AAdresse, 2);
-  return TexteChaineCourte(longueur, reinterpret_cast<const Char*>(AAdresse + 2), AOperation.CapaciteMemoire);
+  const auto* caracteres = reinterpret_cast<const Char*>(AAdresse + 2);
+  // A length past the capacity: the short string's own refusal.
+  if (longueur > AOperation.CapaciteMemoire)
+    (void)TexteChaineCourte(longueur, caracteres, AOperation.CapaciteMemoire);
+  return StringView(caracteres, longueur);
 }
 
 // What a conversion's functions see of the stored field.
@@ -90,7 +97,7 @@ void EcrireTexteMemoireStocke(Byte* AAdresse, const TypeOperationStockee& AOpera
 {
   if (AOperation.Forme == TypeFormeMemoire::fmChaine)
   {
-    *reinterpret_cast<String*>(AAdresse) = String(ATexte);
+    reinterpret_cast<String*>(AAdresse)->assign(ATexte);
     return;
   }
   const Word longueur = AffecterChaineCourte(ATexte, reinterpret_cast<Char*>(AAdresse + 2), AOperation.CapaciteMemoire);
@@ -342,9 +349,9 @@ void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke,
       else
         EcrireEntierMemoireStocke(m, o.TailleMemoire, AValeur);
     };
-    // A stored text; a short string longer than its capacity is cut once,
-    // with an error.
-    auto lireTexte = [&]() -> String {
+    // A stored text, as a view of the stored record; a short string longer
+    // than its capacity is cut once, with an error.
+    auto lireTexte = [&]() -> StringView {
       if (o.Genre == TypeGenreStocke::gsString)
         return AStocke.Chaines[o.OffsetStocke];
       Word longueur;
@@ -355,9 +362,8 @@ void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke,
                                 Format(RS_ChaineStockeeTropLongue_S_D_D, {c.Nom, Integer(longueur), o.Capacite}));
         longueur = static_cast<Word>(o.Capacite);
       }
-      String t(longueur, u'\0');
-      std::memcpy(t.data(), AStocke.Octets + o.OffsetStocke + 2, 2u * longueur);
-      return t;
+      // The buffer keeps each short string at an even offset.
+      return StringView(reinterpret_cast<const Char*>(AStocke.Octets + o.OffsetStocke + 2), longueur);
     };
     switch (o.Regle)
     {
@@ -453,7 +459,7 @@ void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke,
       Int64 valeur = c.Defaut;
       if (EstTexteStockeDisposition(o.Genre))
       {
-        const String texte = lireTexte();
+        const StringView texte = lireTexte();
         for (const auto& [libelle, v] : c.Libelles)
           if (ComparerChaines(libelle, texte, ocIgnorerCasse) == 0)
           {
@@ -508,7 +514,11 @@ void TNetTableStockee::ConvertirEcriture(const Byte* ARecord, TypeEnregistrement
       // Only older layouts map values; a current layout copies.
       break;
     case TypeRegleStockee::rsCopie:
-      if (o.Forme == TypeFormeMemoire::fmEntier)
+      // A field at least as wide as its stored form gives its low bytes as
+      // they are (both little-endian); a narrower one is widened.
+      if (o.Forme == TypeFormeMemoire::fmEntier && o.TailleMemoire >= o.TailleStockee)
+        std::memcpy(AStocke.Octets + o.OffsetStocke, m, static_cast<std::size_t>(o.TailleStockee));
+      else if (o.Forme == TypeFormeMemoire::fmEntier)
         EcrireEntierStocke(AStocke, o, LireEntierMemoireStocke(m, o.TailleMemoire, o.SigneMemoire));
       else if (o.Forme == TypeFormeMemoire::fmReel)
         std::memcpy(AStocke.Octets + o.OffsetStocke, m, 8);
@@ -517,12 +527,12 @@ void TNetTableStockee::ConvertirEcriture(const Byte* ARecord, TypeEnregistrement
       else if (o.Forme == TypeFormeMemoire::fmTableauOctets)
         AStocke.Tableaux[o.IndiceTableau] = *reinterpret_cast<const TBytes*>(m);
       else if (o.Genre == TypeGenreStocke::gsString)
-        AStocke.Chaines[o.OffsetStocke] = LireTexteMemoireStocke(m, o);
+        AStocke.Chaines[o.OffsetStocke].assign(VueTexteMemoireStocke(m, o));
       else
       {
         // The stored bytes need not be aligned for a Char: copied, not
         // assigned.
-        const String texte = LireTexteMemoireStocke(m, o);
+        const StringView texte = VueTexteMemoireStocke(m, o);
         const auto n = static_cast<Word>(std::min<std::size_t>(texte.size(), static_cast<std::size_t>(o.Capacite)));
         Byte* p = AStocke.Octets + o.OffsetStocke;
         std::memcpy(p, &n, 2);

@@ -2,6 +2,7 @@
 
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
 #include "datamodel/stored/layouts/DispositionEssai_test.h"
+#include "invocation/formats/BinaryFormatter.h"
 #include "invocation/results/NetResultat.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,58 @@ TEST_F(TableStockee, EveryKindIsWrittenAsItsImageAndReadBackIntoOtherNumbers)
   // Written again from the target base: the same bytes.
   Possede<TNetTableStockee> reecriture = CreerNetTableStockee(DispositionToutGenreEssai(), *Cible, u"ARTICLES");
   EXPECT_EQ(EcrireSectionStockee(*reecriture), octets);
+}
+
+// A formatter that sizes each value takes the record field by field, a plain
+// one its image in blocks: each reads back what it wrote, texts in and out
+// of ASCII alike. A plain section cut inside an article keeps the articles
+// before the cut and reports the stream's error.
+TEST_F(TableStockee, SizedFormatterGoesFieldByFieldAndASectionCutShortKeepsTheArticlesBefore)
+{
+  RemplirCibles();
+  TypeToutGenreEssai a = ArticleComplet();
+  Source->Articles->Creer(a);
+  a.Nom = u"plain ascii text, longer than a short string's buffer";
+  a.Code = u"Zé";
+  Source->Articles->Creer(a);
+  Possede<TNetTableStockee> ecriture = CreerNetTableStockee(DispositionToutGenreEssai(), *Source, u"ARTICLES");
+  const std::vector<Byte> simples = EcrireSectionStockee(*ecriture);
+
+  TMemoryStream dimensionne;
+  {
+    Possede<TBinaryFormatterWithSize> f = CreerPossede<TBinaryFormatterWithSize>(&dimensionne, false);
+    ecriture->Serialiser(Intf<IFormatter>(static_cast<IFormatter*>(f.get())), &TFSComplet::InfoFormat);
+  }
+  // Every value carries its size there: not the plain image.
+  EXPECT_GT(dimensionne.GetSize(), static_cast<Int64>(simples.size()));
+  dimensionne.SetPosition(0);
+  Possede<TNetTableStockee> lecture = CreerNetTableStockee(DispositionToutGenreEssai(), *Cible, u"ARTICLES");
+  {
+    Possede<TBinaryFormatterWithSize> f = CreerPossede<TBinaryFormatterWithSize>(&dimensionne, false);
+    lecture->Deserialiser(Intf<IFormatter>(static_cast<IFormatter*>(f.get())), &TFSComplet::InfoFormat);
+  }
+  ASSERT_EQ(Cible->Articles->NbArticles(), 2);
+  for (Cardinal ident : {1u, 2u})
+  {
+    TypeToutGenreEssai r;
+    Cible->Articles->LireArticle(Cible->Articles->NumeroDepuisIdent(ident), r);
+    EXPECT_EQ(r.Nom, ident == 1 ? String(u"Élève") : a.Nom);
+    EXPECT_TRUE(r.Code == TypeChaineCourte<5>(ident == 1 ? u"AB" : u"Zé"));
+    EXPECT_EQ(r.Grand, -1234567890123LL);
+    EXPECT_EQ(r.NumeroReserve, Cible->Cibles->Reserve);
+  }
+  // The same articles written plain by the target base: the same bytes.
+  Possede<TNetTableStockee> reecriture = CreerNetTableStockee(DispositionToutGenreEssai(), *Cible, u"ARTICLES");
+  EXPECT_EQ(EcrireSectionStockee(*reecriture), simples);
+
+  // Cut inside the second article's long text.
+  const std::vector<Byte> coupe(simples.begin(), simples.end() - 60);
+  Possede<TBaseDispositionEssai> autre = CreerPossede<TBaseDispositionEssai>();
+  AjouterCibleIdent(autre->Cibles, 1, u"c1");
+  autre->Cibles->Reserve = AjouterCibleIdent(autre->Cibles, 2, u"c2");
+  Possede<TNetTableStockee> courte = CreerNetTableStockee(DispositionToutGenreEssai(), *autre, u"ARTICLES");
+  EXPECT_NE(LireSectionStockee(*courte, coupe).find(RS_ErreurLectureFlux), String::npos);
+  EXPECT_EQ(autre->Articles->NbArticles(), 1);
 }
 
 TEST_F(TableStockee, BadValuesAndMissingReferencesAreArticleErrorsUnderOneHead)
