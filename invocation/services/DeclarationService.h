@@ -551,7 +551,7 @@ Intf<TInfoServiceInvocable> CreerInfoServiceInvocable()
   };                                                                                                                   \
   inline const TDeclarationService& I::DeclarationService()                                                            \
   {                                                                                                                    \
-    using InterfaceService = I;                                                                                        \
+    using InterfaceService [[maybe_unused]] = I; /* unused by an interface with no operation */                        \
     static const TDeclarationService declaration{                                                                      \
       I::IID,                                                                                                          \
       u"" #I,                                                                                                          \

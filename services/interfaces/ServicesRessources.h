@@ -13,6 +13,7 @@
 #include "invocation/results/Resultat.h"
 #include "invocation/results/ResultatOperationTableau.h"
 #include "invocation/services/DeclarationService.h"
+#include "services/interfaces/AccesServices.h"
 
 // The records the "on a model" creations receive.
 std::vector<TSerialisateurParametreRecord::TypeChamp> DecrireChampsService(const TypeRelationClasseMatiere*);
@@ -121,7 +122,8 @@ XI_DECLARER_INTERFACE_SERVICE(IServiceProfesseur, "{B95E3071-6C2D-4F8A-8E4B-13D7
   M(void, ModifierNombreDOccurences, (Valeur, Cardinal, ANumeroSalle), (Valeur, Cardinal, ANombreDOccurences))         \
   M(void, ModifierSite, (Valeur, Cardinal, ANumeroSalle), (Valeur, Cardinal, ANumeroSite))                             \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroSalle))
-XI_DECLARER_INTERFACE_SERVICE(IServiceSalle, "{71F0C5A2-8D49-4B16-9E3C-C5A82F1D6B08}", XI_METHODES_IServiceSalle)
+XI_DECLARER_INTERFACE_SERVICE(IServiceSalle, "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}", XI_METHODES_IServiceSalle)
+XI_DECLARER_ACCES_SERVICE(Salle)
 
 #define XI_METHODES_IServiceRelationSalles(M)                                                                          \
   M(void, Creer, (Valeur, Cardinal, ANumeroGroupe), (Valeur, Cardinal, ANumeroSalle), (Valeur, Cardinal, APriorite),   \
