@@ -1,5 +1,6 @@
 #include "datamodel/stored/tables/InstanciateursTablesStockees.h"
 
+#include "datamodel/stored/tables/NetTableFen_AbsenceRessource.h"
 #include "datamodel/stored/tables/NetTableFen_Alternance.h"
 #include "datamodel/stored/tables/NetTableFen_AnnulationCours.h"
 #include "datamodel/stored/tables/NetTableFen_Authentifiant.h"
@@ -34,6 +35,8 @@
 #include "datamodel/stored/tables/NetTableFen_PartieDeClasse.h"
 #include "datamodel/stored/tables/NetTableFen_Partition.h"
 #include "datamodel/stored/tables/NetTableFen_PeriodeCalendrier.h"
+#include "datamodel/stored/tables/NetTableFen_Personnel.h"
+#include "datamodel/stored/tables/NetTableFen_PoleDisciplinaire.h"
 #include "datamodel/stored/tables/NetTableFen_Ponderation.h"
 #include "datamodel/stored/tables/NetTableFen_PrefsOptim.h"
 #include "datamodel/stored/tables/NetTableFen_PreselectionSemaine.h"
@@ -48,10 +51,21 @@
 #include "datamodel/stored/tables/NetTableFen_RelationCoursRessource.h"
 #include "datamodel/stored/tables/NetTableFen_RelationCoursSubstitut.h"
 #include "datamodel/stored/tables/NetTableFen_RelationGroupeComposante.h"
+#include "datamodel/stored/tables/NetTableFen_RelationInspecteurDiscipline.h"
 #include "datamodel/stored/tables/NetTableFen_RelationPartiesDeClasse.h"
 #include "datamodel/stored/tables/NetTableFen_RelationPersonnelRessource.h"
+#include "datamodel/stored/tables/NetTableFen_RelationProfMatiere.h"
+#include "datamodel/stored/tables/NetTableFen_RelationProfNiveau.h"
+#include "datamodel/stored/tables/NetTableFen_RelationProfPoleDisciplinaire.h"
+#include "datamodel/stored/tables/NetTableFen_RelationProfsIncompatibles.h"
+#include "datamodel/stored/tables/NetTableFen_RelationRemplacantMatiere.h"
 #include "datamodel/stored/tables/NetTableFen_RelationSalles.h"
+#include "datamodel/stored/tables/NetTableFen_RelationViolationCours.h"
 #include "datamodel/stored/tables/NetTableFen_Salle.h"
+#include "datamodel/stored/tables/NetTableFen_Sequence.h"
+#include "datamodel/stored/tables/NetTableFen_SequenceAbsence.h"
+#include "datamodel/stored/tables/NetTableFen_SequenceGrille.h"
+#include "datamodel/stored/tables/NetTableFen_Service.h"
 #include "datamodel/stored/tables/NetTableFen_Site.h"
 #include "datamodel/stored/tables/NetTableFen_Statut.h"
 #include "datamodel/stored/tables/NetTableFen_TrajetSite.h"
@@ -85,6 +99,9 @@ std::span<const TypeInstanciateurStocke* const> InstanciateursTablesStockees()
     &InstanciateurPonderation(),
     &InstanciateurPreselectionSemaine(),
     &InstanciateurRelationAlternancePeriodeCalendrierCalendrier(),
+    &InstanciateurSequence(),
+    &InstanciateurSequenceAbsence(),
+    &InstanciateurSequenceGrille(),
     &InstanciateurSite(),
     &InstanciateurCours(),
     &InstanciateurRelationCours(),
@@ -93,12 +110,21 @@ std::span<const TypeInstanciateurStocke* const> InstanciateursTablesStockees()
     &InstanciateurStatut(),
     &InstanciateurTrajetSite(),
     &InstanciateurInspecteurPedagogique(),
+    &InstanciateurPersonnel(),
     &InstanciateurProfesseur(),
     &InstanciateurBasesProfesseurs(),
+    &InstanciateurPoleDisciplinaire(),
+    &InstanciateurRelationInspecteurDiscipline(),
+    &InstanciateurRelationProfMatiere(),
+    &InstanciateurRelationProfNiveau(),
+    &InstanciateurRelationProfPoleDisciplinaire(),
+    &InstanciateurRelationProfsIncompatibles(),
+    &InstanciateurRelationRemplacantMatiere(),
     &InstanciateurClasse(),
     &InstanciateurContrainteMatiereClasse(),
     &InstanciateurPartition(),
     &InstanciateurPartieDeClasse(),
+    &InstanciateurAbsenceRessource(),
     &InstanciateurGroupe(),
     &InstanciateurModificationRessource(),
     &InstanciateurPrefsOptim(),
@@ -115,6 +141,8 @@ std::span<const TypeInstanciateurStocke* const> InstanciateursTablesStockees()
     &InstanciateurRelationCoursSubstitut(),
     &InstanciateurRelationPartiesDeClasse(),
     &InstanciateurRelationPersonnelRessource(),
-    &InstanciateurViolation()};
+    &InstanciateurService(),
+    &InstanciateurViolation(),
+    &InstanciateurRelationViolationCours()};
   return instanciateurs;
 }
