@@ -518,6 +518,12 @@ void TNetBase::Reinitialiser()
   if (FBaseXi)
   {
     FBaseXi->Vider();
+    // An emptied base numbers its idents from the start again, as a base
+    // made by a new program does: the protected rows of the tables no
+    // section reads take back the idents the sections read refer to.
+    for (Integer i = 0; i < FBaseXi->NombreTables(); ++i)
+      if (TXiClientServeur_* table = FBaseXi->GetTableFromIndex(i))
+        table->DefinirDernierIdent(0);
     TGardeEvenementsBase garde(FBaseXi);
     // The base of tables gives its blocks by index only, raising past the last.
     for (Integer i = 0;; ++i)
@@ -586,6 +592,17 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
   AjouterEtat(TypeEtatNetBase::enbLecture);
   try
   {
+    // The tables the base has no section for are never read: their
+    // protected rows are made before the sections that refer to them
+    // (after them, those references would find nothing).
+    if (FBaseXi)
+      for (Integer i = 0; i < FBaseXi->NombreTables(); ++i)
+      {
+        TXiClientServeur_* table = FBaseXi->GetTableFromIndex(i);
+        if (table && std::none_of(FNetTables.begin(), FNetTables.end(),
+                                  [table](const TNetXi* ANetXi) { return ANetXi->Table() == table; }))
+          FBaseXi->CreerArticlesInitiaux(table->ClassType(), EstChargementServeur());
+      }
     std::vector<String> noms;
     AFournisseur.Preparer(FFichier.get());
     try

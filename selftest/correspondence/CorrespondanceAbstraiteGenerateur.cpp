@@ -120,7 +120,8 @@ void ExporterXML(StringView AType, const TypeEnsembleCardinal& AListe, TStream& 
   document.EnregistrerFlux(AFlux);
 }
 
-Boolean CreerBaseDepuisXML(TStream& AFlux, const String& AFichier, TGenerateurCorrespondance& AGenerateur)
+Boolean CreerBaseDepuisXML(TStream& AFlux, const String& AFichier, TGenerateurCorrespondance& AGenerateur,
+                           TypeEcritureBaseXML* AEcriture)
 {
   Possede<TInfoBaseXML> d = AGenerateur.GenererInfoBase();
   TDocumentXML document;
@@ -141,6 +142,11 @@ Boolean CreerBaseDepuisXML(TStream& AFlux, const String& AFichier, TGenerateurCo
   {
     const TExceptionInfoBase e = c->GetException();
     throw EConteneurBase(c->MessageException(), e.FType, e.FNum, e.FEns);
+  }
+  if (AEcriture)
+  {
+    AEcriture->Correspondance = std::move(c);
+    AEcriture->Info = std::move(d);
   }
   return true;
 }

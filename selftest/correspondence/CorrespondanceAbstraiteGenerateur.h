@@ -71,10 +71,20 @@ void DupliquerSelection(StringView AType, const TypeEnsembleCardinal& AListe, TG
 // interrupts it (the failure then propagates).
 void ExporterXML(StringView AType, const TypeEnsembleCardinal& AListe, TStream& AFlux,
                  TGenerateurCorrespondance& AGenerateur, Boolean AParGui);
+// What wrote a base from a document, kept by a caller that compares the
+// base with it afterwards (the correspondence refers to the description:
+// it goes first).
+struct TypeEcritureBaseXML
+{
+  Possede<TInfoBaseXML> Info;
+  Possede<TCorrespondanceBaseXML> Correspondance;
+};
+
 // False when the description cannot create the base; a document whose
 // containers the base refuses raises EConteneurBase (nothing of them is
-// written).
-Boolean CreerBaseDepuisXML(TStream& AFlux, const String& AFichier, TGenerateurCorrespondance& AGenerateur);
+// written). AEcriture, when given, receives what wrote the base.
+Boolean CreerBaseDepuisXML(TStream& AFlux, const String& AFichier, TGenerateurCorrespondance& AGenerateur,
+                           TypeEcritureBaseXML* AEcriture = nullptr);
 // Writes the document into a new base; when that fails, the reduced
 // document (the failing container and what it depends on) goes to
 // AFluxSortie and the answer is true.

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -154,15 +156,22 @@ constexpr std::array<TypeMatiereDemo, mNombre> cMatieresDemo{{{"FRA", "Français
                                                               {"SOUT", "Soutien", dMaths, 10526880},
                                                               {"ORAL", "Préparation de l'oral", dLettres, 6316128}}};
 
-constexpr std::array<const char*, 24> cNomsDemo{"Arnaud",  "Bertin",  "Carlier", "Delorme", "Estève",  "Fabre",
-                                                "Garnier", "Hamon",   "Imbert",  "Joubert", "Kerval",  "Lemaire",
-                                                "Marchal", "Nicolas", "Olivier", "Perrin",  "Quentin", "Roussel",
-                                                "Sauvage", "Tessier", "Urbain",  "Vidal",   "Wagner",  "Zimmer"};
+// The main subjects: at most two hours a day in a class.
+constexpr std::array<TypeMatiereEcole, 4> cMatieresMaxJourDemo{mFrancais, mMaths, mHistoire, mAnglais};
+constexpr Cardinal cMaxHeuresJourDemo = 2;
+// Never in the same half-day of a class.
+constexpr std::array<TypeMatiereEcole, 2> cMatieresDemiJourneeDemo{mArts, mMusique};
+
+constexpr std::array<const char*, 40> cNomsDemo{
+  "Arnaud", "Bertin",  "Carlier", "Delorme", "Estève",  "Fabre",  "Garnier", "Hamon",   "Imbert",  "Joubert",
+  "Kerval", "Lemaire", "Marchal", "Nicolas", "Olivier", "Perrin", "Quentin", "Roussel", "Sauvage", "Tessier",
+  "Urbain", "Vidal",   "Wagner",  "Zimmer",  "Aubry",   "Blanc",  "Chevin",  "Dupré",   "Ferrand", "Gautier",
+  "Hervé",  "Jacquet", "Lacroix", "Mallet",  "Noël",    "Pagès",  "Rivière", "Simon",   "Thibaut", "Vasseur"};
 constexpr std::array<const char*, 16> cPrenomsDemo{"Alice",  "Bruno",  "Camille", "David",  "Élise",  "François",
                                                    "Gaëlle", "Hugo",   "Inès",    "Julien", "Karine", "Louis",
                                                    "Marion", "Nathan", "Odile",   "Pierre"};
 
-// Rooms whose course takes any free one: the kinds of pool.
+// The kinds of room a course takes: the class's own, or any free one of a pool.
 enum TypeSallesEcole : Cardinal
 {
   sClasse,
@@ -170,43 +179,62 @@ enum TypeSallesEcole : Cardinal
   sTechno,
   sArts,
   sMusique,
-  sLangues,
   sSport,
   sNombre
 };
 
-enum TypeSemainesEcole : Cardinal
-{
-  // Every week.
-  qAB,
-  // Weeks A, then B: a fortnightly course, placed on one of them.
-  qA,
-  qB
-};
+// A class's pupils by half group and language: bit (half) + 2 x (language,
+// Spanish 0, German 1). A class without languages keeps four atoms.
+constexpr Cardinal cAtomesClasseDemo = 4;
+constexpr Cardinal cTousDemo = 0xF, cDemi1Demo = 0x5, cDemi2Demo = 0xA, cEspagnolDemo = 0x3, cAllemandDemo = 0xC;
+// Weeks as bits: A 1, B 2.
+constexpr Cardinal cSemainesABDemo = 3;
 
 struct TypeCoursDemo
 {
   TypeMatiereEcole Matiere = mFrancais;
-  Cardinal Duree = 1; // in sequences
-  TypeSemainesEcole Semaines = qAB;
+  // In sequences.
+  Cardinal Duree = 1;
+  // One week in two: placed on week A or week B.
+  Boolean Quinzaine = false;
   // 0 for the whole year, else the term 1 to 3.
   Cardinal Trimestre = 0;
-  Cardinal Classe = 0;
-  // Which of the class's pupils: a bit per (half, language) pair.
-  Cardinal Atomes = 0xF;
-  // The resource the course is for: "Classe", "PartieDivision" or "Groupe", by id.
+  // "Classe", "PartieDivision" or "Groupe", by index.
   String GenreRessource = u"Classe";
   Cardinal Ressource = 0;
-  // Further classes (groups across two classes), with their pupils.
-  std::vector<std::pair<Cardinal, Cardinal>> AutresClasses;
+  // Its pupils: (class index, atoms).
+  std::vector<std::pair<Cardinal, Cardinal>> Eleves;
   TypeDisciplineEcole Discipline = dLettres;
+  // Who keeps one teacher per discipline: the class, or the group.
+  Cardinal Cle = 0;
   Cardinal Professeur = 0;
   TypeSallesEcole Salles = sClasse;
-  Cardinal Salle = 0;
-  Boolean SurGroupeSalles = false;
+  // The class's own room, for sClasse.
+  Cardinal SalleAttitree = 0;
+  // Where it was placed.
   Cardinal Jour = 0;
   Cardinal Sequence = 0;
-  Boolean Pose = false;
+  Cardinal Semaines = cSemainesABDemo;
+  Cardinal Salle = 0;
+};
+
+// Courses placed together at one time: a course alone, two halves of a
+// class on weeks A and B, or the two language groups of two classes.
+struct TypeUniteDemo
+{
+  std::vector<Cardinal> Cours;
+  // Per course: 0 every week, 1 or 2 the first or second week of the pair.
+  std::vector<Cardinal> Alternance;
+  Cardinal Duree = 1;
+  // Placed first when lower.
+  Cardinal Rang = 0;
+  Boolean AvecQuinzaine = false;
+  Cardinal Site = 1;
+  // The starts (day x sequences + sequence) its teachers can all take.
+  std::vector<Cardinal> Debuts;
+  Integer Debut = -1;
+  Cardinal Bascule = 0;
+  Cardinal Ejections = 0;
 };
 
 struct TypeClasseDemo
@@ -215,7 +243,8 @@ struct TypeClasseDemo
   Cardinal Niveau = 0;
   Cardinal SalleAttitree = 0;
   Cardinal Effectif = 0;
-  // Part ids: halves 1 and 2, then Spanish and German (0 without).
+  // Part indexes: halves, then Spanish and German (languages from the
+  // second level only).
   std::array<Cardinal, 4> Parties{};
   std::array<Cardinal, 2> Partitions{};
 };
@@ -224,8 +253,9 @@ struct TypeSalleDemo
 {
   std::string Nom;
   TypeSallesEcole Genre = sClasse;
+  // Room group index + 1, 0 for none.
   Cardinal Groupe = 0;
-  Boolean Annexe = false;
+  Cardinal Site = 1;
 };
 
 struct TypeProfDemo
@@ -233,179 +263,261 @@ struct TypeProfDemo
   std::string Nom;
   std::string Prenom;
   TypeDisciplineEcole Discipline = dLettres;
-  Cardinal Charge = 0; // half-hours a fortnight
-  // Unavailable sequences (a whole half-day or day).
+  // Half-hours a week.
+  Cardinal Charge = 0;
   std::array<Boolean, cCreneauxEcole> Indispo{};
+  Boolean AvecIndispo = false;
   Cardinal IndispoJour = 0;
   Cardinal IndispoDebut = 0;
   Cardinal IndispoFin = 0;
-  Boolean AvecIndispo = false;
 };
 
-// Who is busy when: per resource, week A and week B, a flag per sequence of
-// the week.
-class TOccupationEcole
+struct TypePartieDemo
 {
-public:
-  explicit TOccupationEcole(size_t ANombre) : FOccupe(ANombre) {}
-  Boolean Libre(size_t ARessource, TypeSemainesEcole ASemaines, Cardinal ACreneau) const
-  {
-    const auto& o = FOccupe[ARessource];
-    return (ASemaines == qB || !o[0][ACreneau]) && (ASemaines == qA || !o[1][ACreneau]);
-  }
-  void Occuper(size_t ARessource, TypeSemainesEcole ASemaines, Cardinal ACreneau)
-  {
-    auto& o = FOccupe[ARessource];
-    if (ASemaines != qB)
-      o[0][ACreneau] = true;
-    if (ASemaines != qA)
-      o[1][ACreneau] = true;
-  }
-
-private:
-  std::vector<std::array<std::array<Boolean, cCreneauxEcole>, 2>> FOccupe;
+  std::string Nom;
+  Cardinal Classe = 0;
+  Cardinal Partition = 0;
+  Cardinal Effectif = 0;
 };
+
+// Days since 1 March of year 0, for the calendar's weeks.
+Integer JourCivilEcole(Integer AAn, Integer AMois, Integer AJour)
+{
+  AAn -= AMois <= 2 ? 1 : 0;
+  const Integer ere = AAn / 400;
+  const Integer annee = AAn - ere * 400;
+  const Integer jourAnnee = (153 * (AMois + (AMois > 2 ? -3 : 9)) + 2) / 5 + AJour - 1;
+  return ere * 146097 + annee * 365 + annee / 4 - annee / 100 + jourAnnee;
+}
+
+struct TypeVacancesDemo
+{
+  std::array<Integer, 3> Debut;
+  std::array<Integer, 3> Fin;
+};
+// All Saints', Christmas, winter and spring holidays, and the bank holidays.
+constexpr std::array<TypeVacancesDemo, 10> cVacancesDemo{{{{18, 10, 2025}, {2, 11, 2025}},
+                                                          {{11, 11, 2025}, {11, 11, 2025}},
+                                                          {{20, 12, 2025}, {4, 1, 2026}},
+                                                          {{14, 2, 2026}, {1, 3, 2026}},
+                                                          {{6, 4, 2026}, {6, 4, 2026}},
+                                                          {{11, 4, 2026}, {26, 4, 2026}},
+                                                          {{1, 5, 2026}, {1, 5, 2026}},
+                                                          {{8, 5, 2026}, {8, 5, 2026}},
+                                                          {{14, 5, 2026}, {15, 5, 2026}},
+                                                          {{25, 5, 2026}, {25, 5, 2026}}}};
+// The year runs from Monday 1 September 2025 to 3 July 2026.
+constexpr std::array<Integer, 3> cRentreeDemo{1, 9, 2025};
+constexpr std::array<Integer, 3> cFinAnneeDemo{3, 7, 2026};
+constexpr std::array<const char*, 3> cTrimestresDemo{"[1..16]", "[17..28]", "[29..52]"};
+
+std::string DateEcole(const std::array<Integer, 3>& ADate)
+{
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", ADate[0], ADate[1], ADate[2]);
+  return texte;
+}
+
+Integer JourDemo(const std::array<Integer, 3>& ADate)
+{
+  return JourCivilEcole(ADate[2], ADate[1], ADate[0]);
+}
+
+// Weeks as a domain's text: "[1..3,5]".
+std::string DomaineEcole(const std::vector<Cardinal>& ASemaines)
+{
+  std::string texte;
+  for (size_t i = 0; i < ASemaines.size();)
+  {
+    size_t j = i;
+    while (j + 1 < ASemaines.size() && ASemaines[j + 1] == ASemaines[j] + 1)
+      ++j;
+    texte += (texte.empty() ? "" : ",") + IntervalleEcole(ASemaines[i], ASemaines[j]);
+    i = j + 1;
+  }
+  return "[" + texte + "]";
+}
+
+// Weeks A and B alternate over the weeks of school, holidays left out.
+std::pair<std::string, std::string> SemainesABDemo()
+{
+  const Integer rentree = JourDemo(cRentreeDemo);
+  const Integer fin = JourDemo(cFinAnneeDemo);
+  std::vector<Cardinal> a, b;
+  Cardinal ecole = 0;
+  for (Cardinal semaine = 1; rentree + 7 * static_cast<Integer>(semaine - 1) <= fin; ++semaine)
+  {
+    Boolean vacances = true;
+    for (Integer jour = 0; jour < 5 && vacances; ++jour)
+    {
+      const Integer date = rentree + 7 * static_cast<Integer>(semaine - 1) + jour;
+      vacances = std::any_of(cVacancesDemo.begin(), cVacancesDemo.end(), [&](const TypeVacancesDemo& v) {
+        return JourDemo(v.Debut) <= date && date <= JourDemo(v.Fin);
+      });
+    }
+    if (!vacances)
+      (ecole++ % 2 == 0 ? a : b).push_back(semaine);
+  }
+  return {DomaineEcole(a), DomaineEcole(b)};
+}
 
 class TEcoleDemo
 {
 public:
-  explicit TEcoleDemo(const TypeOptionsEcoleDemo& AOptions) : FOptions(AOptions), FTirage(AOptions.Graine) {}
+  explicit TEcoleDemo(const TypeOptionsEcoleDemo& AOptions)
+    : FOptions(AOptions), FFacteur(std::max<Cardinal>(AOptions.Facteur, 1)), FTirage(AOptions.Graine)
+  {
+  }
 
   std::string Generer(TypeBilanEcoleDemo* ABilan);
 
 private:
   void CreerStructure();
   void CreerCours();
+  void CreerUnites();
   void CreerProfesseurs();
-  Boolean Placer();
-  Boolean PlacerCours(TypeCoursDemo& ACours, TOccupationEcole& AProfs, TOccupationEcole& ASalles,
-                      TOccupationEcole& APupitres, TOccupationEcole& ASport,
-                      std::map<std::tuple<Cardinal, Cardinal, Cardinal>, Boolean>& AMatiereJour);
+  void CalculerDebuts();
+  Boolean Placer(Cardinal AIterationsMax);
   std::string Ecrire();
 
-  void AjouterCours(TypeCoursDemo ACours) { FCours.push_back(std::move(ACours)); }
+  // Resources of the occupation grid: pupils' atoms, teachers, rooms.
+  size_t RessourceAtome(Cardinal AClasse, Cardinal AAtome) const { return AClasse * cAtomesClasseDemo + AAtome; }
+  size_t RessourceProf(Cardinal AProf) const { return FClasses.size() * cAtomesClasseDemo + AProf; }
+  size_t RessourceSalle(Cardinal ASalle) const { return RessourceProf(0) + FProfs.size() + ASalle; }
+  Integer& Occupant(size_t ARessource, Cardinal ASemaine, Cardinal ACreneau)
+  {
+    return FOccupants[(ARessource * 2 + ASemaine) * cCreneauxEcole + ACreneau];
+  }
+  Cardinal SemainesCours(const TypeUniteDemo& AUnite, size_t AIndice, Cardinal ABascule) const
+  {
+    const Cardinal alternance = AUnite.Alternance[AIndice];
+    return alternance == 0 ? cSemainesABDemo : 1u << ((alternance - 1 + ABascule) % 2);
+  }
+  // The units in the way of AUnite at ADebut (with ABascule), added to
+  // AConflits; with AArret, stops at the first. The rooms chosen go to
+  // ASalles, one per course.
+  void Conflits(Cardinal AUnite, Cardinal ADebut, Cardinal ABascule, Boolean AArret, std::vector<Cardinal>& AConflits,
+                std::vector<Cardinal>& ASalles);
+  void Poser(Cardinal AUnite, Cardinal ADebut, Cardinal ABascule, const std::vector<Cardinal>& ASalles);
+  void Retirer(Cardinal AUnite);
+  // The unit's course taking class AClasse's atoms AAtomes in week ASemaine, or nullptr.
+  const TypeCoursDemo* CoursDeClasse(Cardinal AUnite, Cardinal AClasse, Cardinal ASemaine) const;
 
   TypeOptionsEcoleDemo FOptions;
+  Cardinal FFacteur;
   TTirageEcole FTirage;
   std::vector<TypeClasseDemo> FClasses;
-  std::vector<TypeSalleDemo> FSalles;
-  std::vector<TypeProfDemo> FProfs;
-  std::vector<TypeCoursDemo> FCours;
-  // Groups across two classes: name, parts.
-  std::vector<std::pair<std::string, std::vector<Cardinal>>> FGroupes;
-  // Part names by id, with their class and partition.
-  struct TypePartieDemo
-  {
-    std::string Nom;
-    Cardinal Classe;
-    Cardinal Partition;
-    Cardinal Effectif;
-  };
   std::vector<TypePartieDemo> FParties;
   std::vector<std::pair<std::string, Cardinal>> FPartitions;
+  // Language groups across two classes: name, parts.
+  std::vector<std::pair<std::string, std::array<Cardinal, 2>>> FGroupes;
+  std::vector<TypeSalleDemo> FSalles;
+  std::array<std::vector<Cardinal>, sNombre> FPools;
+  std::vector<TypeProfDemo> FProfs;
+  std::vector<TypeCoursDemo> FCours;
+  std::vector<TypeUniteDemo> FUnites;
+  std::vector<Integer> FOccupants;
   Cardinal FTentatives = 0;
 };
 
 void TEcoleDemo::CreerStructure()
 {
-  const Cardinal f = std::max<Cardinal>(FOptions.Facteur, 1);
-  // Rooms: a home room per class, then the shared ones; the labs form a
-  // group; the sports rooms are on the second site.
+  const Cardinal f = FFacteur;
+  // Rooms: one of its own per class, then the shared ones; the labs form
+  // groups of five; the sports rooms are on the second site.
   const std::array<Cardinal, 4> parNiveau{8 * f, 8 * f, 8 * f, 6 * f};
   Cardinal nombreClasses = 0;
   for (Cardinal n : parNiveau)
     nombreClasses += n;
+  auto salle = [&](std::string ANom, TypeSallesEcole AGenre, Cardinal AGroupe, Cardinal ASite) {
+    FPools[AGenre].push_back(static_cast<Cardinal>(FSalles.size()));
+    FSalles.push_back({std::move(ANom), AGenre, AGroupe, ASite});
+  };
   for (Cardinal i = 0; i < nombreClasses; ++i)
-    FSalles.push_back({"S" + std::to_string(101 + (i / 10) * 100 + i % 10), sClasse, 0, false});
+    salle("S" + std::to_string(101 + (i / 10) * 100 + i % 10), sClasse, 0, 1);
   for (Cardinal i = 0; i < 5 * f; ++i)
-    FSalles.push_back({"Labo " + std::to_string(i + 1), sLabos, 1 + i / 5, false});
+    salle("Labo " + std::to_string(i + 1), sLabos, 1 + i / 5, 1);
   for (Cardinal i = 0; i < 3 * f; ++i)
-    FSalles.push_back({"Techno " + std::to_string(i + 1), sTechno, 0, false});
+    salle("Techno " + std::to_string(i + 1), sTechno, 0, 1);
   for (Cardinal i = 0; i < 2 * f; ++i)
-    FSalles.push_back({"Arts " + std::to_string(i + 1), sArts, 0, false});
+    salle("Arts " + std::to_string(i + 1), sArts, 0, 1);
   for (Cardinal i = 0; i < 2 * f; ++i)
-    FSalles.push_back({"Musique " + std::to_string(i + 1), sMusique, 0, false});
-  for (Cardinal i = 0; i < 2 * f; ++i)
-    FSalles.push_back({"Langues " + std::to_string(i + 1), sLangues, 0, false});
-  for (Cardinal i = 0; i < 4 * f; ++i)
-    FSalles.push_back({(i % 4 == 3 ? "Stade " : "Gymnase ") + std::to_string(i + 1), sSport, 0, true});
+    salle("Musique " + std::to_string(i + 1), sMusique, 0, 1);
+  for (Cardinal i = 0; i < 5 * f; ++i)
+    salle((i % 5 == 4 ? "Stade " : "Gymnase ") + std::to_string(i + 1), sSport, 0, 2);
 
   const char* niveaux[] = {"6", "5", "4", "3"};
-  Cardinal salle = 0;
   for (Cardinal niveau = 0; niveau < 4; ++niveau)
     for (Cardinal i = 0; i < parNiveau[niveau]; ++i)
     {
       TypeClasseDemo c;
       c.Nom = std::string(niveaux[niveau]) + static_cast<char>('A' + i % 26) + (i >= 26 ? std::to_string(i / 26) : "");
       c.Niveau = niveau;
-      c.SalleAttitree = ++salle;
+      c.SalleAttitree = static_cast<Cardinal>(FClasses.size());
       c.Effectif = 24 + FTirage.Tirer(7);
-      const Cardinal classe = static_cast<Cardinal>(FClasses.size()) + 1;
-      FPartitions.push_back({"Demi-groupes " + c.Nom, classe});
+      const Cardinal classe = static_cast<Cardinal>(FClasses.size());
+      auto partie = [&](std::string ANom, Cardinal APartition, Cardinal AEffectif) {
+        FParties.push_back({std::move(ANom), classe, APartition, AEffectif});
+        return static_cast<Cardinal>(FParties.size() - 1);
+      };
       c.Partitions[0] = static_cast<Cardinal>(FPartitions.size());
-      FParties.push_back({c.Nom + " G1", classe, c.Partitions[0], (c.Effectif + 1) / 2});
-      c.Parties[0] = static_cast<Cardinal>(FParties.size());
-      FParties.push_back({c.Nom + " G2", classe, c.Partitions[0], c.Effectif / 2});
-      c.Parties[1] = static_cast<Cardinal>(FParties.size());
+      FPartitions.push_back({"Demi-groupes " + c.Nom, classe});
+      c.Parties[0] = partie(c.Nom + " G1", c.Partitions[0], (c.Effectif + 1) / 2);
+      c.Parties[1] = partie(c.Nom + " G2", c.Partitions[0], c.Effectif / 2);
       if (niveau > 0)
       {
-        FPartitions.push_back({"Langues " + c.Nom, classe});
         c.Partitions[1] = static_cast<Cardinal>(FPartitions.size());
+        FPartitions.push_back({"Langues " + c.Nom, classe});
         const Cardinal espagnol = c.Effectif / 2 + FTirage.Tirer(4);
-        FParties.push_back({c.Nom + " ESP", classe, c.Partitions[1], espagnol});
-        c.Parties[2] = static_cast<Cardinal>(FParties.size());
-        FParties.push_back({c.Nom + " ALL", classe, c.Partitions[1], c.Effectif - espagnol});
-        c.Parties[3] = static_cast<Cardinal>(FParties.size());
+        c.Parties[2] = partie(c.Nom + " ESP", c.Partitions[1], espagnol);
+        c.Parties[3] = partie(c.Nom + " ALL", c.Partitions[1], c.Effectif - espagnol);
       }
       FClasses.push_back(std::move(c));
     }
-  // Language groups across two classes of a level.
+  // Second languages by groups across two classes of a level.
   for (Cardinal i = 0; i + 1 < FClasses.size(); i += 2)
   {
     const TypeClasseDemo& a = FClasses[i];
     const TypeClasseDemo& b = FClasses[i + 1];
     if (a.Niveau == 0 || a.Niveau != b.Niveau)
       continue;
-    FGroupes.push_back({a.Nom + b.Nom.substr(1) + " ESP", {a.Parties[2], b.Parties[2]}});
-    FGroupes.push_back({a.Nom + b.Nom.substr(1) + " ALL", {a.Parties[3], b.Parties[3]}});
+    const std::string nom = a.Nom + b.Nom.substr(1);
+    FGroupes.push_back({nom + " ESP", {a.Parties[2], b.Parties[2]}});
+    FGroupes.push_back({nom + " ALL", {a.Parties[3], b.Parties[3]}});
   }
 }
 
 void TEcoleDemo::CreerCours()
 {
-  // Pupils as atoms: bit (half - 1) + 2 x language, languages ESP 0, ALL 1.
-  constexpr Cardinal tous = 0xF, demi1 = 0x5, demi2 = 0xA, espagnol = 0x3, allemand = 0xC;
   for (Cardinal ci = 0; ci < FClasses.size(); ++ci)
   {
     const TypeClasseDemo& c = FClasses[ci];
-    const Cardinal classe = ci + 1;
+    auto cours = [&](TypeMatiereEcole AMatiere, TypeSallesEcole ASalles, Cardinal ADuree) {
+      TypeCoursDemo k;
+      k.Matiere = AMatiere;
+      k.Duree = ADuree;
+      k.Ressource = ci;
+      k.Eleves = {{ci, cTousDemo}};
+      k.Discipline = cMatieresDemo[AMatiere].Discipline;
+      k.Cle = ci;
+      k.Salles = ASalles;
+      k.SalleAttitree = c.SalleAttitree;
+      return k;
+    };
     auto entiere = [&](TypeMatiereEcole AMatiere, Cardinal ANombre, TypeSallesEcole ASalles, Cardinal ADuree = 1) {
       for (Cardinal i = 0; i < ANombre; ++i)
-      {
-        TypeCoursDemo cours;
-        cours.Matiere = AMatiere;
-        cours.Duree = ADuree;
-        cours.Classe = classe;
-        cours.Atomes = tous;
-        cours.Ressource = classe;
-        cours.Discipline = cMatieresDemo[AMatiere].Discipline;
-        cours.Salles = ASalles;
-        AjouterCours(std::move(cours));
-      }
+        FCours.push_back(cours(AMatiere, ASalles, ADuree));
     };
-    auto demis = [&](TypeMatiereEcole AMatiere, Boolean AQuinzaine, TypeSallesEcole ASalles) {
+    // Each half of the class one week in two.
+    auto demis = [&](TypeMatiereEcole AMatiere, TypeSallesEcole ASalles) {
       for (Cardinal demi = 0; demi < 2; ++demi)
       {
-        TypeCoursDemo cours;
-        cours.Matiere = AMatiere;
-        cours.Classe = classe;
-        cours.Atomes = demi == 0 ? demi1 : demi2;
-        cours.GenreRessource = u"PartieDivision";
-        cours.Ressource = c.Parties[demi];
-        cours.Semaines = AQuinzaine ? (demi == 0 ? qA : qB) : qAB;
-        cours.Discipline = cMatieresDemo[AMatiere].Discipline;
-        cours.Salles = ASalles;
-        AjouterCours(std::move(cours));
+        TypeCoursDemo k = cours(AMatiere, ASalles, 1);
+        k.GenreRessource = u"PartieDivision";
+        k.Ressource = c.Parties[demi];
+        k.Eleves = {{ci, demi == 0 ? cDemi1Demo : cDemi2Demo}};
+        k.Quinzaine = true;
+        FCours.push_back(std::move(k));
       }
     };
     entiere(mFrancais, 4, sClasse);
@@ -413,26 +525,26 @@ void TEcoleDemo::CreerCours()
     entiere(mHistoire, 3, sClasse);
     entiere(mAnglais, c.Niveau == 0 ? 4 : 3, sClasse);
     entiere(mSVT, 1, sLabos);
-    demis(mSVT, true, sLabos);
+    demis(mSVT, sLabos);
     if (c.Niveau > 0)
     {
       entiere(mPhysique, 1, sLabos);
-      demis(mPhysique, true, sLabos);
+      demis(mPhysique, sLabos);
     }
     entiere(mTechno, 1, sTechno);
-    demis(mTechno, true, sTechno);
+    demis(mTechno, sTechno);
     entiere(mArts, 1, sArts);
     entiere(mMusique, 1, sMusique);
     entiere(mEPS, c.Niveau == 0 ? 2 : 1, sSport, 2);
     if (c.Niveau > 0)
       entiere(mEPS, 1, sSport);
-    demis(mMaths, true, sClasse);
+    demis(mMaths, sClasse);
     if (c.Niveau < 2)
-      demis(mFrancais, true, sClasse);
-    // Class hour, one week in two.
+      demis(mFrancais, sClasse);
+    // The class hour, one week in two.
     entiere(mVieDeClasse, 1, sClasse);
-    FCours.back().Semaines = qA;
-    // One term only.
+    FCours.back().Quinzaine = true;
+    // For one term only.
     if (c.Niveau == 0)
     {
       entiere(mSoutien, 1, sClasse);
@@ -444,243 +556,450 @@ void TEcoleDemo::CreerCours()
       FCours.back().Trimestre = 3;
     }
   }
-  // Second languages, by group across two classes: two hours a week and
-  // one a fortnight.
+  // Second languages: two hours a week and one a fortnight, each group in
+  // the own room of one of its classes.
   for (Cardinal g = 0; g < FGroupes.size(); ++g)
   {
-    const Boolean esp = g % 2 == 0;
-    const Cardinal partie = FGroupes[g].second[0];
-    const Cardinal classeA = FParties[partie - 1].Classe;
-    const Cardinal classeB = FParties[FGroupes[g].second[1] - 1].Classe;
+    const Boolean espagnol = g % 2 == 0;
+    const Cardinal classeA = FParties[FGroupes[g].second[0]].Classe;
+    const Cardinal classeB = FParties[FGroupes[g].second[1]].Classe;
+    const Cardinal atomes = espagnol ? cEspagnolDemo : cAllemandDemo;
     for (Cardinal i = 0; i < 3; ++i)
     {
-      TypeCoursDemo cours;
-      cours.Matiere = esp ? mEspagnol : mAllemand;
-      cours.Classe = classeA;
-      cours.Atomes = esp ? espagnol : allemand;
-      cours.AutresClasses.push_back({classeB, cours.Atomes});
-      cours.GenreRessource = u"Groupe";
-      cours.Ressource = g + 1;
-      cours.Semaines = i == 2 ? qB : qAB;
-      cours.Discipline = esp ? dEspagnol : dAllemand;
-      cours.Salles = sLangues;
-      AjouterCours(std::move(cours));
+      TypeCoursDemo k;
+      k.Matiere = espagnol ? mEspagnol : mAllemand;
+      k.GenreRessource = u"Groupe";
+      k.Ressource = g;
+      k.Eleves = {{classeA, atomes}, {classeB, atomes}};
+      k.Quinzaine = i == 2;
+      k.Discipline = espagnol ? dEspagnol : dAllemand;
+      k.Cle = static_cast<Cardinal>(FClasses.size()) + g;
+      k.SalleAttitree = FClasses[espagnol ? classeA : classeB].SalleAttitree;
+      FCours.push_back(std::move(k));
+    }
+  }
+}
+
+void TEcoleDemo::CreerUnites()
+{
+  auto unite = [&](std::vector<Cardinal> ACours, std::vector<Cardinal> AAlternance, Cardinal ARang) {
+    TypeUniteDemo u;
+    u.Duree = FCours[ACours[0]].Duree;
+    u.Site = FCours[ACours[0]].Salles == sSport ? 2 : 1;
+    u.Rang = ARang;
+    u.AvecQuinzaine = std::any_of(AAlternance.begin(), AAlternance.end(), [](Cardinal a) { return a != 0; });
+    u.Cours = std::move(ACours);
+    u.Alternance = std::move(AAlternance);
+    FUnites.push_back(std::move(u));
+  };
+  // The hardest first: the language groups (two classes, two teachers),
+  // sport (two hours on the other site), the half-class pairs, the shared
+  // rooms, then the rest.
+  const Cardinal nombre = static_cast<Cardinal>(FCours.size());
+  std::vector<Boolean> pris(nombre, false);
+  for (Cardinal i = 0; i < nombre; ++i)
+  {
+    if (pris[i])
+      continue;
+    const TypeCoursDemo& k = FCours[i];
+    if (k.GenreRessource == u"Groupe")
+    {
+      // The Spanish group's courses are followed, three further on, by the German one's.
+      unite({i, i + 3}, {k.Quinzaine ? 1u : 0u, k.Quinzaine ? 1u : 0u}, 0);
+      pris[i] = pris[i + 3] = true;
+    }
+    else if (k.GenreRessource == u"PartieDivision")
+    {
+      unite({i, i + 1}, {1, 2}, 2);
+      pris[i] = pris[i + 1] = true;
+    }
+    else
+    {
+      const Cardinal rang = k.Salles == sSport ? 1 : k.Salles != sClasse ? 3 : 4;
+      unite({i}, {k.Quinzaine ? 1u : 0u}, rang);
+      pris[i] = true;
     }
   }
 }
 
 void TEcoleDemo::CreerProfesseurs()
 {
-  // Each class keeps one teacher per discipline (a group, the teacher of
-  // its language); the load of a discipline sets its number of teachers.
-  std::array<Cardinal, dNombre> charge{};
-  for (const TypeCoursDemo& c : FCours)
-    charge[c.Discipline] += c.Duree * (c.Semaines == qAB ? 2 : 1);
-  const Cardinal f = std::max<Cardinal>(FOptions.Facteur, 1);
-  const Cardinal total = 60 * f;
+  // Each class keeps one teacher per discipline (a language group, one of
+  // its own); a discipline's load sets its number of teachers.
+  auto charge = [](const TypeCoursDemo& AC) { return AC.Duree * (AC.Quinzaine ? 1 : 2); };
+  std::array<Cardinal, dNombre> parDiscipline{};
   Cardinal somme = 0;
-  for (Cardinal d = 0; d < dNombre; ++d)
-    somme += charge[d];
+  for (const TypeCoursDemo& k : FCours)
+  {
+    parDiscipline[k.Discipline] += charge(k);
+    somme += charge(k);
+  }
+  const Cardinal total = 60 * FFacteur;
   std::array<Cardinal, dNombre> nombre{};
   Cardinal places = 0;
   for (Cardinal d = 0; d < dNombre; ++d)
   {
-    nombre[d] = std::max<Cardinal>(2 * f, charge[d] * total / somme);
+    nombre[d] = std::max<Cardinal>(2 * FFacteur, parDiscipline[d] * total / somme);
     places += nombre[d];
   }
-  // The rest to the most loaded per teacher.
   while (places < total)
   {
     Cardinal pire = 0;
     for (Cardinal d = 1; d < dNombre; ++d)
-      if (charge[d] * nombre[pire] > charge[pire] * nombre[d])
+      if (parDiscipline[d] * nombre[pire] > parDiscipline[pire] * nombre[d])
         pire = d;
     ++nombre[pire];
     ++places;
   }
-  std::array<std::vector<Cardinal>, dNombre> parDiscipline;
+  std::array<std::vector<Cardinal>, dNombre> equipes;
   for (Cardinal d = 0; d < dNombre; ++d)
     for (Cardinal i = 0; i < nombre[d]; ++i)
     {
       TypeProfDemo p;
       const Cardinal n = static_cast<Cardinal>(FProfs.size());
-      p.Nom = cNomsDemo[n % cNomsDemo.size()];
-      if (n >= cNomsDemo.size())
-        p.Nom += "-" + std::string(cNomsDemo[(n / cNomsDemo.size() + n) % cNomsDemo.size()]);
+      const Cardinal s = static_cast<Cardinal>(cNomsDemo.size());
+      p.Nom = cNomsDemo[n % s];
+      // Past the list, double names: the pair (n mod s, n mod s + 1 + n / s) is new.
+      if (n >= s)
+        p.Nom += "-" + std::string(cNomsDemo[(n % s + n / s) % s]);
       p.Prenom = cPrenomsDemo[(n * 7 + 3) % cPrenomsDemo.size()];
       p.Discipline = static_cast<TypeDisciplineEcole>(d);
+      equipes[d].push_back(n);
       FProfs.push_back(std::move(p));
-      parDiscipline[d].push_back(n + 1);
     }
-  // A third of the teachers are away one half-day or one whole day.
-  for (Cardinal i = 0; i < FProfs.size(); ++i)
+  // A third of the teachers are away a morning, an afternoon or a day.
+  for (Cardinal i = 1; i < FProfs.size(); i += 3)
   {
-    if (i % 3 != 1)
-      continue;
     TypeProfDemo& p = FProfs[i];
     p.AvecIndispo = true;
     p.IndispoJour = FTirage.Tirer(cJoursEcole);
-    const Cardinal forme = FTirage.Tirer(3);
+    Cardinal forme = FTirage.Tirer(3);
+    // Wednesday afternoon is free already.
+    if (p.IndispoJour == cMercrediEcole && forme == 1)
+      forme = 0;
     p.IndispoDebut = forme == 1 ? cSequenceDejeunerEcole + 1 : 0;
     p.IndispoFin = forme == 0 ? cSequenceDejeunerEcole - 1 : cSequencesEcole - 1;
     for (Cardinal s = p.IndispoDebut; s <= p.IndispoFin; ++s)
       p.Indispo[p.IndispoJour * cSequencesEcole + s] = true;
   }
-  // Teachers by class and discipline, the least loaded first.
+  // What each (class or group, discipline) asks, the largest first, to the
+  // teacher of the discipline then least loaded for the time they have.
+  std::map<std::pair<Cardinal, Cardinal>, Cardinal> demandes;
+  for (const TypeCoursDemo& k : FCours)
+    demandes[{k.Cle, k.Discipline}] += charge(k);
+  std::vector<std::pair<std::pair<Cardinal, Cardinal>, Cardinal>> ordre(demandes.begin(), demandes.end());
+  std::stable_sort(ordre.begin(), ordre.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  auto disponible = [&](Cardinal AProf) {
+    Cardinal n = 0;
+    for (Cardinal jour = 0; jour < cJoursEcole; ++jour)
+      for (Cardinal s = 0; s < cSequencesEcole; ++s)
+        if (s != cSequenceDejeunerEcole && !(jour == cMercrediEcole && s > cSequenceDejeunerEcole) &&
+            !FProfs[AProf].Indispo[jour * cSequencesEcole + s])
+          ++n;
+    return 2 * n;
+  };
   std::map<std::pair<Cardinal, Cardinal>, Cardinal> choisi;
-  for (TypeCoursDemo& c : FCours)
+  for (const auto& [cle, demande] : ordre)
   {
-    const Cardinal cle = c.GenreRessource == u"Groupe" ? 100000 + c.Ressource : c.Classe;
-    auto deja = choisi.find({cle, c.Discipline});
-    if (deja == choisi.end())
-    {
-      Cardinal charge = 0;
-      for (const TypeCoursDemo& autre : FCours)
-        if ((autre.GenreRessource == u"Groupe" ? 100000 + autre.Ressource : autre.Classe) == cle &&
-            autre.Discipline == c.Discipline)
-          charge += autre.Duree * (autre.Semaines == qAB ? 2 : 1);
-      const std::vector<Cardinal>& candidats = parDiscipline[c.Discipline];
-      Cardinal meilleur = candidats[0];
-      for (Cardinal p : candidats)
-        if (FProfs[p - 1].Charge < FProfs[meilleur - 1].Charge)
-          meilleur = p;
-      FProfs[meilleur - 1].Charge += charge;
-      deja = choisi.emplace(std::make_pair(cle, static_cast<Cardinal>(c.Discipline)), meilleur).first;
-    }
-    c.Professeur = deja->second;
+    const std::vector<Cardinal>& equipe = equipes[cle.second];
+    Cardinal meilleur = equipe[0];
+    for (Cardinal p : equipe)
+      if (static_cast<UInt64>(FProfs[p].Charge + demande) * disponible(meilleur) <
+          static_cast<UInt64>(FProfs[meilleur].Charge + demande) * disponible(p))
+        meilleur = p;
+    FProfs[meilleur].Charge += demande;
+    choisi[cle] = meilleur;
+  }
+  for (TypeCoursDemo& k : FCours)
+    k.Professeur = choisi[{k.Cle, k.Discipline}];
+}
+
+void TEcoleDemo::CalculerDebuts()
+{
+  for (TypeUniteDemo& u : FUnites)
+  {
+    u.Debuts.clear();
+    for (Cardinal jour = 0; jour < cJoursEcole; ++jour)
+      for (Cardinal s = 0; s + u.Duree <= cSequencesEcole; ++s)
+      {
+        // Neither across lunch nor on Wednesday afternoon.
+        if (s <= cSequenceDejeunerEcole && s + u.Duree > cSequenceDejeunerEcole)
+          continue;
+        if (jour == cMercrediEcole && s > cSequenceDejeunerEcole)
+          continue;
+        const Cardinal debut = jour * cSequencesEcole + s;
+        Boolean libre = true;
+        for (Cardinal k : u.Cours)
+          for (Cardinal t = debut; t < debut + u.Duree; ++t)
+            libre = libre && !FProfs[FCours[k].Professeur].Indispo[t];
+        if (libre)
+          u.Debuts.push_back(debut);
+      }
   }
 }
 
-Boolean TEcoleDemo::PlacerCours(TypeCoursDemo& ACours, TOccupationEcole& AProfs, TOccupationEcole& ASalles,
-                                TOccupationEcole& APupitres, TOccupationEcole& ASport,
-                                std::map<std::tuple<Cardinal, Cardinal, Cardinal>, Boolean>& AMatiereJour)
+const TypeCoursDemo* TEcoleDemo::CoursDeClasse(Cardinal AUnite, Cardinal AClasse, Cardinal ASemaine) const
 {
-  std::vector<Cardinal> creneaux;
-  for (Cardinal jour = 0; jour < cJoursEcole; ++jour)
-    for (Cardinal s = 0; s + ACours.Duree <= cSequencesEcole; ++s)
-    {
-      // No course across lunch, none on Wednesday afternoon.
-      if (s <= cSequenceDejeunerEcole && s + ACours.Duree > cSequenceDejeunerEcole)
-        continue;
-      if (jour == cMercrediEcole && s + ACours.Duree > cSequenceDejeunerEcole)
-        continue;
-      creneaux.push_back(jour * cSequencesEcole + s);
-    }
-  FTirage.Melanger(creneaux);
-  std::vector<std::pair<Cardinal, Cardinal>> classes{{ACours.Classe, ACours.Atomes}};
-  classes.insert(classes.end(), ACours.AutresClasses.begin(), ACours.AutresClasses.end());
-  const Boolean sport = ACours.Salles == sSport;
-  for (Cardinal debut : creneaux)
+  const TypeUniteDemo& u = FUnites[AUnite];
+  for (size_t i = 0; i < u.Cours.size(); ++i)
   {
-    const Cardinal jour = debut / cSequencesEcole;
-    const Cardinal premiere = debut % cSequencesEcole;
-    Boolean libre = true;
-    // One course of a subject a day for a class, in each week of the
-    // fortnight.
-    for (const auto& [classe, atomes] : classes)
+    const TypeCoursDemo& k = FCours[u.Cours[i]];
+    if (!(SemainesCours(u, i, u.Bascule) >> ASemaine & 1))
+      continue;
+    for (const auto& [classe, atomes] : k.Eleves)
+      if (classe == AClasse)
+        return &k;
+  }
+  return nullptr;
+}
+
+void TEcoleDemo::Conflits(Cardinal AUnite, Cardinal ADebut, Cardinal ABascule, Boolean AArret,
+                          std::vector<Cardinal>& AConflits, std::vector<Cardinal>& ASalles)
+{
+  const TypeUniteDemo& u = FUnites[AUnite];
+  const Cardinal jour = ADebut / cSequencesEcole;
+  const Cardinal premiere = ADebut % cSequencesEcole;
+  const size_t avant = AConflits.size();
+  auto ajouter = [&](Integer AOccupant) {
+    if (AOccupant >= 0 && static_cast<Cardinal>(AOccupant) != AUnite &&
+        std::find(AConflits.begin() + static_cast<std::ptrdiff_t>(avant), AConflits.end(),
+                  static_cast<Cardinal>(AOccupant)) == AConflits.end())
+      AConflits.push_back(static_cast<Cardinal>(AOccupant));
+  };
+  auto arret = [&] { return AArret && AConflits.size() > avant; };
+  ASalles.assign(u.Cours.size(), 0);
+  for (size_t i = 0; i < u.Cours.size() && !arret(); ++i)
+  {
+    const TypeCoursDemo& k = FCours[u.Cours[i]];
+    const Cardinal semaines = SemainesCours(u, i, ABascule);
+    auto chaqueCreneau = [&](size_t ARessource, auto AFaire) {
       for (Cardinal semaine = 0; semaine < 2; ++semaine)
-        if (ACours.Semaines != (semaine == 0 ? qB : qA) &&
-            AMatiereJour.count({classe, ACours.Matiere, jour * 2 + semaine}))
-          libre = false;
-    for (Cardinal s = debut; libre && s < debut + ACours.Duree; ++s)
+        if (semaines >> semaine & 1)
+          for (Cardinal t = ADebut; t < ADebut + u.Duree; ++t)
+            AFaire(Occupant(ARessource, semaine, t));
+    };
+    // Pupils, teacher.
+    for (const auto& [classe, atomes] : k.Eleves)
+      for (Cardinal a = 0; a < cAtomesClasseDemo; ++a)
+        if (atomes >> a & 1)
+          chaqueCreneau(RessourceAtome(classe, a), ajouter);
+    chaqueCreneau(RessourceProf(k.Professeur), ajouter);
+    // The room: the class's own, or the first of the pool free (or, when
+    // none is, the one in the way of the fewest units).
+    if (k.Salles == sClasse)
     {
-      if (FProfs[ACours.Professeur - 1].Indispo[s] || !AProfs.Libre(ACours.Professeur - 1, ACours.Semaines, s))
-        libre = false;
-      for (const auto& [classe, atomes] : classes)
-        for (Cardinal a = 0; a < 4; ++a)
-          if ((atomes >> a & 1) && !APupitres.Libre((classe - 1) * 4 + a, ACours.Semaines, s))
-            libre = false;
+      ASalles[i] = k.SalleAttitree;
+      chaqueCreneau(RessourceSalle(k.SalleAttitree), ajouter);
     }
-    // The second site is a quarter of an hour away: a class goes there or
-    // comes back with a free sequence between.
-    for (const auto& [classe, atomes] : classes)
-      for (Integer s : {static_cast<Integer>(premiere) - 1, static_cast<Integer>(premiere + ACours.Duree)})
+    else
+    {
+      const std::vector<Cardinal>& pool = FPools[k.Salles];
+      size_t meilleurs = SIZE_MAX;
+      for (size_t n = 0; n < pool.size() && meilleurs != 0; ++n)
       {
-        if (!libre || s < 0 || s >= static_cast<Integer>(cSequencesEcole))
+        const Cardinal r = pool[(n + AUnite) % pool.size()];
+        // Not the room another course of the unit takes in the same week.
+        Boolean prise = false;
+        for (size_t j = 0; j < i; ++j)
+          prise = prise || (ASalles[j] == r && (SemainesCours(u, j, ABascule) & semaines) != 0);
+        if (prise)
           continue;
-        const Cardinal creneau = jour * cSequencesEcole + static_cast<Cardinal>(s);
-        for (Cardinal a = 0; a < 4; ++a)
+        std::vector<Cardinal> occupants;
+        chaqueCreneau(RessourceSalle(r), [&](Integer AOccupant) {
+          if (AOccupant >= 0 && std::find(occupants.begin(), occupants.end(), AOccupant) == occupants.end())
+            occupants.push_back(static_cast<Cardinal>(AOccupant));
+        });
+        if (occupants.size() < meilleurs)
+        {
+          meilleurs = occupants.size();
+          ASalles[i] = r;
+        }
+      }
+      chaqueCreneau(RessourceSalle(ASalles[i]), ajouter);
+    }
+    for (const auto& [classe, atomes] : k.Eleves)
+      for (Cardinal semaine = 0; semaine < 2 && !arret(); ++semaine)
+      {
+        if (!(semaines >> semaine & 1))
+          continue;
+        // The class's other courses that day, for the subject constraints.
+        std::vector<Cardinal> jourClasse;
+        for (Cardinal a = 0; a < cAtomesClasseDemo; ++a)
+          for (Cardinal s = 0; s < cSequencesEcole; ++s)
+          {
+            const Integer o = Occupant(RessourceAtome(classe, a), semaine, jour * cSequencesEcole + s);
+            if (o >= 0 && static_cast<Cardinal>(o) != AUnite &&
+                std::find(jourClasse.begin(), jourClasse.end(), static_cast<Cardinal>(o)) == jourClasse.end())
+              jourClasse.push_back(static_cast<Cardinal>(o));
+          }
+        const Boolean principale = std::find(cMatieresMaxJourDemo.begin(), cMatieresMaxJourDemo.end(), k.Matiere) !=
+                                   cMatieresMaxJourDemo.end();
+        const Boolean demiJournee = std::find(cMatieresDemiJourneeDemo.begin(), cMatieresDemiJourneeDemo.end(),
+                                              k.Matiere) != cMatieresDemiJourneeDemo.end();
+        Cardinal heures = k.Duree;
+        std::vector<Cardinal> memeMatiere;
+        for (Cardinal o : jourClasse)
+        {
+          const TypeCoursDemo* autre = CoursDeClasse(o, classe, semaine);
+          if (!autre)
+            continue;
+          if (principale && autre->Matiere == k.Matiere)
+          {
+            heures += autre->Duree;
+            memeMatiere.push_back(o);
+          }
+          const Boolean matin = premiere < cSequenceDejeunerEcole;
+          if (demiJournee && autre->Matiere != k.Matiere &&
+              std::find(cMatieresDemiJourneeDemo.begin(), cMatieresDemiJourneeDemo.end(), autre->Matiere) !=
+                cMatieresDemiJourneeDemo.end() &&
+              (FUnites[o].Debut % static_cast<Integer>(cSequencesEcole) <
+               static_cast<Integer>(cSequenceDejeunerEcole)) == matin)
+            ajouter(static_cast<Integer>(o));
+        }
+        if (heures > cMaxHeuresJourDemo)
+          for (Cardinal o : memeMatiere)
+            ajouter(static_cast<Integer>(o));
+        // The other site is a quarter of an hour away: a sequence free
+        // between courses on different sites.
+        for (Cardinal a = 0; a < cAtomesClasseDemo; ++a)
         {
           if (!(atomes >> a & 1))
             continue;
-          const size_t pupitre = (classe - 1) * 4 + a;
-          // Busy then on the other site.
-          const Boolean ailleurs = sport ? !APupitres.Libre(pupitre, ACours.Semaines, creneau) &&
-                                             ASport.Libre(pupitre, ACours.Semaines, creneau)
-                                         : !ASport.Libre(pupitre, ACours.Semaines, creneau);
-          if (ailleurs)
-            libre = false;
+          for (Integer s : {static_cast<Integer>(premiere) - 1, static_cast<Integer>(premiere + u.Duree)})
+          {
+            if (s < 0 || s >= static_cast<Integer>(cSequencesEcole))
+              continue;
+            const Integer o = Occupant(RessourceAtome(classe, a), semaine,
+                                       jour * cSequencesEcole + static_cast<Cardinal>(s));
+            if (o >= 0 && FUnites[static_cast<size_t>(o)].Site != u.Site)
+              ajouter(o);
+          }
         }
       }
-    if (!libre)
-      continue;
-    // A room: the class's own, or a free one of the pool.
-    Cardinal salle = 0;
-    for (Cardinal r = 0; r < FSalles.size() && salle == 0; ++r)
-    {
-      const Boolean candidate = ACours.Salles == sClasse ? r + 1 == FClasses[ACours.Classe - 1].SalleAttitree
-                                                         : FSalles[r].Genre == ACours.Salles;
-      if (!candidate)
-        continue;
-      Boolean salleLibre = true;
-      for (Cardinal s = debut; s < debut + ACours.Duree; ++s)
-        salleLibre = salleLibre && ASalles.Libre(r, ACours.Semaines, s);
-      if (salleLibre)
-        salle = r + 1;
-    }
-    if (salle == 0)
-      continue;
-    for (Cardinal s = debut; s < debut + ACours.Duree; ++s)
-    {
-      AProfs.Occuper(ACours.Professeur - 1, ACours.Semaines, s);
-      ASalles.Occuper(salle - 1, ACours.Semaines, s);
-      for (const auto& [classe, atomes] : classes)
-        for (Cardinal a = 0; a < 4; ++a)
-          if (atomes >> a & 1)
-          {
-            APupitres.Occuper((classe - 1) * 4 + a, ACours.Semaines, s);
-            if (sport)
-              ASport.Occuper((classe - 1) * 4 + a, ACours.Semaines, s);
-          }
-    }
-    for (const auto& [classe, atomes] : classes)
-      for (Cardinal semaine = 0; semaine < 2; ++semaine)
-        if (ACours.Semaines != (semaine == 0 ? qB : qA))
-          AMatiereJour[{classe, ACours.Matiere, jour * 2 + semaine}] = true;
-    ACours.Salle = salle;
-    // The labs are booked as their group, any lab of it.
-    ACours.SurGroupeSalles = ACours.Salles == sLabos;
-    ACours.Jour = jour;
-    ACours.Sequence = premiere;
-    ACours.Pose = true;
-    return true;
   }
-  return false;
 }
 
-Boolean TEcoleDemo::Placer()
+void TEcoleDemo::Poser(Cardinal AUnite, Cardinal ADebut, Cardinal ABascule, const std::vector<Cardinal>& ASalles)
 {
-  TOccupationEcole profs(FProfs.size());
-  TOccupationEcole salles(FSalles.size());
-  TOccupationEcole pupitres(FClasses.size() * 4);
-  TOccupationEcole sport(FClasses.size() * 4);
-  std::map<std::tuple<Cardinal, Cardinal, Cardinal>, Boolean> matiereJour;
-  // The hardest first: long, shared and scarce-room courses.
-  std::vector<size_t> ordre(FCours.size());
-  for (size_t i = 0; i < ordre.size(); ++i)
+  TypeUniteDemo& u = FUnites[AUnite];
+  u.Debut = static_cast<Integer>(ADebut);
+  u.Bascule = ABascule;
+  for (size_t i = 0; i < u.Cours.size(); ++i)
+  {
+    TypeCoursDemo& k = FCours[u.Cours[i]];
+    k.Jour = ADebut / cSequencesEcole;
+    k.Sequence = ADebut % cSequencesEcole;
+    k.Semaines = SemainesCours(u, i, ABascule);
+    k.Salle = ASalles[i];
+    for (Cardinal semaine = 0; semaine < 2; ++semaine)
+      if (k.Semaines >> semaine & 1)
+        for (Cardinal t = ADebut; t < ADebut + u.Duree; ++t)
+        {
+          for (const auto& [classe, atomes] : k.Eleves)
+            for (Cardinal a = 0; a < cAtomesClasseDemo; ++a)
+              if (atomes >> a & 1)
+                Occupant(RessourceAtome(classe, a), semaine, t) = static_cast<Integer>(AUnite);
+          Occupant(RessourceProf(k.Professeur), semaine, t) = static_cast<Integer>(AUnite);
+          Occupant(RessourceSalle(k.Salle), semaine, t) = static_cast<Integer>(AUnite);
+        }
+  }
+}
+
+void TEcoleDemo::Retirer(Cardinal AUnite)
+{
+  TypeUniteDemo& u = FUnites[AUnite];
+  const Cardinal debut = static_cast<Cardinal>(u.Debut);
+  for (Cardinal k : u.Cours)
+  {
+    const TypeCoursDemo& c = FCours[k];
+    for (Cardinal semaine = 0; semaine < 2; ++semaine)
+      if (c.Semaines >> semaine & 1)
+        for (Cardinal t = debut; t < debut + u.Duree; ++t)
+        {
+          for (const auto& [classe, atomes] : c.Eleves)
+            for (Cardinal a = 0; a < cAtomesClasseDemo; ++a)
+              if (atomes >> a & 1)
+                Occupant(RessourceAtome(classe, a), semaine, t) = -1;
+          Occupant(RessourceProf(c.Professeur), semaine, t) = -1;
+          Occupant(RessourceSalle(c.Salle), semaine, t) = -1;
+        }
+  }
+  u.Debut = -1;
+}
+
+Boolean TEcoleDemo::Placer(Cardinal AIterationsMax)
+{
+  FOccupants.assign((RessourceSalle(0) + FSalles.size()) * 2 * cCreneauxEcole, -1);
+  for (TypeUniteDemo& u : FUnites)
+  {
+    u.Debut = -1;
+    u.Ejections = 0;
+  }
+  // By rank, in a drawn order within a rank.
+  std::vector<Cardinal> ordre(FUnites.size());
+  for (Cardinal i = 0; i < ordre.size(); ++i)
     ordre[i] = i;
   FTirage.Melanger(ordre);
-  auto difficulte = [&](size_t i) {
-    const TypeCoursDemo& c = FCours[i];
-    return (c.Duree > 1 ? 8 : 0) + (c.AutresClasses.empty() ? 0 : 4) + (c.Salles != sClasse ? 2 : 0) +
-           (c.Semaines != qAB ? 1 : 0);
-  };
-  std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return difficulte(a) > difficulte(b); });
-  for (size_t i : ordre)
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&](Cardinal a, Cardinal b) { return FUnites[a].Rang < FUnites[b].Rang; });
+  std::deque<Cardinal> file(ordre.begin(), ordre.end());
+  std::vector<std::pair<Cardinal, Cardinal>> valeurs;
+  std::vector<Cardinal> conflits, salles, meilleursConflits, meilleuresSalles;
+  for (Cardinal iteration = 0; !file.empty(); ++iteration)
   {
-    FCours[i].Pose = false;
-    if (!PlacerCours(FCours[i], profs, salles, pupitres, sport, matiereJour))
+    if (iteration >= AIterationsMax)
       return false;
+    const Cardinal n = file.front();
+    file.pop_front();
+    TypeUniteDemo& u = FUnites[n];
+    valeurs.clear();
+    for (Cardinal debut : u.Debuts)
+      for (Cardinal bascule = 0; bascule < (u.AvecQuinzaine ? 2u : 1u); ++bascule)
+        valeurs.emplace_back(debut, bascule);
+    FTirage.Melanger(valeurs);
+    // A free place if there is one; otherwise the place whose units in the
+    // way weigh least (the more often ejected, the heavier), which go back
+    // to the queue.
+    Boolean pose = false;
+    UInt64 meilleurPoids = UINT64_MAX;
+    std::pair<Cardinal, Cardinal> meilleure{0, 0};
+    for (const auto& [debut, bascule] : valeurs)
+    {
+      conflits.clear();
+      Conflits(n, debut, bascule, true, conflits, salles);
+      if (conflits.empty())
+      {
+        Poser(n, debut, bascule, salles);
+        pose = true;
+        break;
+      }
+    }
+    if (pose)
+      continue;
+    for (const auto& [debut, bascule] : valeurs)
+    {
+      conflits.clear();
+      Conflits(n, debut, bascule, false, conflits, salles);
+      UInt64 poids = 0;
+      for (Cardinal c : conflits)
+        poids += 1 + static_cast<UInt64>(FUnites[c].Ejections) * FUnites[c].Ejections;
+      if (poids < meilleurPoids)
+      {
+        meilleurPoids = poids;
+        meilleure = {debut, bascule};
+        meilleursConflits = conflits;
+        meilleuresSalles = salles;
+      }
+    }
+    if (meilleurPoids == UINT64_MAX)
+      return false;
+    for (Cardinal c : meilleursConflits)
+    {
+      Retirer(c);
+      ++FUnites[c].Ejections;
+      file.push_back(c);
+    }
+    Poser(n, meilleure.first, meilleure.second, meilleuresSalles);
   }
   return true;
 }
@@ -690,49 +1009,40 @@ std::string TEcoleDemo::Ecrire()
   TDocumentXML document;
   TNoeudXML racine = document.CreerRacine(u"InfoORVO");
   TNoeudXML info = InfoBaseEcole(racine);
-  // All Saints', Christmas, winter and spring holidays, and the bank holidays.
-  const std::pair<const char*, const char*> feries[] = {{"18/10/2025", "02/11/2025"}, {"11/11/2025", "11/11/2025"},
-                                                        {"20/12/2025", "04/01/2026"}, {"14/02/2026", "01/03/2026"},
-                                                        {"06/04/2026", "06/04/2026"}, {"11/04/2026", "26/04/2026"},
-                                                        {"01/05/2026", "01/05/2026"}, {"08/05/2026", "08/05/2026"},
-                                                        {"14/05/2026", "15/05/2026"}, {"25/05/2026", "25/05/2026"}};
-  for (const auto& [debut, fin] : feries)
+  for (const TypeVacancesDemo& v : cVacancesDemo)
   {
     TNoeudXML e = info.AjouterEnfant(u"JourFerie");
-    AttrEcole(e, u"debut", std::string(debut));
-    AttrEcole(e, u"fin", std::string(fin));
+    AttrEcole(e, u"debut", DateEcole(v.Debut));
+    AttrEcole(e, u"fin", DateEcole(v.Fin));
   }
-  // Weeks A and B alternate over the year.
-  std::string a, b;
-  for (Cardinal s = 1; s <= 52; ++s)
-    (s % 2 ? a : b) += (s % 2 ? a : b).empty() ? std::to_string(s) : "," + std::to_string(s);
-  AttrEcole(info, u"semainesa", "[" + a + "]");
-  AttrEcole(info, u"semainesb", "[" + b + "]");
+  const auto [semainesA, semainesB] = SemainesABDemo();
+  AttrEcole(info, u"semainesa", semainesA);
+  AttrEcole(info, u"semainesb", semainesB);
+  // Lunch: the fifth sequence, places 8 and 9.
   TNoeudXML dp = info.AjouterEnfant(u"DemiPension");
-  AttrEcole(dp, u"debut", 0);
-  AttrEcole(dp, u"fin", 0);
+  AttrEcole(dp, u"debut", cSequenceDejeunerEcole * cPlacesParSequenceEcole);
+  AttrEcole(dp, u"fin", (cSequenceDejeunerEcole + 1) * cPlacesParSequenceEcole);
   TNoeudXML calendrier = info.AjouterEnfant(u"Calendrier");
   AttrEcole(calendrier, u"libelle", std::string("Trimestres"));
   AttrEcole(calendrier, u"modele", std::string("Trimestriel"));
   AttrEcole(calendrier, u"rang", 1);
-  const char* trimestres[] = {"[1..14]", "[15..28]", "[29..52]"};
   for (Cardinal t = 0; t < 3; ++t)
   {
     TNoeudXML p = calendrier.AjouterEnfant(u"Periode");
     AttrEcole(p, u"libelle", "Trimestre " + std::to_string(t + 1));
-    AttrEcole(p, u"domaine", std::string(trimestres[t]));
+    AttrEcole(p, u"domaine", std::string(cTrimestresDemo[t]));
   }
   TNoeudXML sites = info.AjouterEnfant(u"InfoSite");
   AttrEcole(sites, u"nombres", 2);
   AttrEcole(sites, u"genreactivation", std::string("Aucune"));
-  TNoeudXML s1 = sites.AjouterEnfant(u"Site");
-  AttrEcole(s1, u"nom", std::string("Collège"));
-  AttrEcole(s1, u"couleur", 255);
-  AttrEcole(s1, u"id", 1);
-  TNoeudXML s2 = sites.AjouterEnfant(u"Site");
-  AttrEcole(s2, u"nom", std::string("Complexe sportif"));
-  AttrEcole(s2, u"couleur", 65280);
-  AttrEcole(s2, u"id", 2);
+  const std::pair<const char*, Cardinal> nomsSites[] = {{"Collège", 255}, {"Complexe sportif", 65280}};
+  for (Cardinal i = 0; i < 2; ++i)
+  {
+    TNoeudXML s = sites.AjouterEnfant(u"Site");
+    AttrEcole(s, u"nom", std::string(nomsSites[i].first));
+    AttrEcole(s, u"couleur", nomsSites[i].second);
+    AttrEcole(s, u"id", i + 1);
+  }
   for (Cardinal i = 1; i <= 2; ++i)
   {
     TNoeudXML t = sites.AjouterEnfant(u"Trajet");
@@ -740,8 +1050,7 @@ std::string TEcoleDemo::Ecrire()
     AttrEcole(t, u"site2", 3 - i);
     AttrEcole(t, u"duree", std::string("0h15"));
   }
-  TNoeudXML mercredi = info.AjouterEnfant(u"ApresMidiLibre");
-  AttrEcole(mercredi, u"jour", cMercrediEcole);
+  AttrEcole(info.AjouterEnfant(u"ApresMidiLibre"), u"jour", cMercrediEcole);
 
   for (Cardinal d = 0; d < dNombre; ++d)
   {
@@ -772,8 +1081,8 @@ std::string TEcoleDemo::Ecrire()
     TNoeudXML e = racine.AjouterEnfant(u"PartieDivision");
     AttrEcole(e, u"id", i + 1);
     AttrEcole(e, u"nom", FParties[i].Nom);
-    AttrEcole(e, u"classe", FParties[i].Classe);
-    AttrEcole(e, u"partition", FParties[i].Partition);
+    AttrEcole(e, u"classe", FParties[i].Classe + 1);
+    AttrEcole(e, u"partition", FParties[i].Partition + 1);
     AttrEcole(e, u"effectif", FParties[i].Effectif);
   }
   for (Cardinal i = 0; i < FPartitions.size(); ++i)
@@ -781,7 +1090,7 @@ std::string TEcoleDemo::Ecrire()
     TNoeudXML e = racine.AjouterEnfant(u"Partition");
     AttrEcole(e, u"id", i + 1);
     AttrEcole(e, u"nom", FPartitions[i].first);
-    AttrEcole(e, u"classe", FPartitions[i].second);
+    AttrEcole(e, u"classe", FPartitions[i].second + 1);
   }
   for (Cardinal i = 0; i < FGroupes.size(); ++i)
   {
@@ -789,7 +1098,7 @@ std::string TEcoleDemo::Ecrire()
     AttrEcole(e, u"id", i + 1);
     AttrEcole(e, u"nom", FGroupes[i].first);
     for (Cardinal partie : FGroupes[i].second)
-      AttrEcole(e.AjouterEnfant(u"PartieDivision"), u"ref", partie);
+      AttrEcole(e.AjouterEnfant(u"PartieDivision"), u"ref", partie + 1);
   }
   for (Cardinal i = 0; i < FProfs.size(); ++i)
   {
@@ -803,6 +1112,7 @@ std::string TEcoleDemo::Ecrire()
     {
       TNoeudXML indispo = e.AjouterEnfant(u"Indispo");
       AttrEcole(indispo, u"jour", p.IndispoJour);
+      // A whole day carries no places.
       if (p.IndispoDebut != 0 || p.IndispoFin != cSequencesEcole - 1)
         AttrEcole(
           indispo, u"places",
@@ -817,7 +1127,10 @@ std::string TEcoleDemo::Ecrire()
     TNoeudXML e = racine.AjouterEnfant(u"GroupeSalle");
     AttrEcole(e, u"id", g);
     AttrEcole(e, u"nom", "Laboratoires " + std::to_string(g));
-    AttrEcole(e, u"nbocc", 5);
+    // Its labs: a course of the group takes any one of them.
+    AttrEcole(e, u"nbocc",
+              static_cast<Cardinal>(
+                std::count_if(FSalles.begin(), FSalles.end(), [&](const TypeSalleDemo& s) { return s.Groupe == g; })));
   }
   for (Cardinal i = 0; i < FSalles.size(); ++i)
   {
@@ -826,10 +1139,12 @@ std::string TEcoleDemo::Ecrire()
     AttrEcole(e, u"nom", FSalles[i].Nom);
     if (FSalles[i].Groupe != 0)
       AttrEcole(e, u"gref", FSalles[i].Groupe);
-    if (FSalles[i].Annexe)
-      AttrEcole(e, u"site", 2);
+    if (FSalles[i].Site != 1)
+      AttrEcole(e, u"site", FSalles[i].Site);
   }
-  const char* periodes[] = {"AB", "A", "B"};
+  auto domaine = [](const TypeCoursDemo& AC) {
+    return AC.Trimestre != 0 ? std::string(cTrimestresDemo[AC.Trimestre - 1]) : std::string("[1..52]");
+  };
   for (Cardinal i = 0; i < FCours.size(); ++i)
   {
     const TypeCoursDemo& c = FCours[i];
@@ -838,17 +1153,17 @@ std::string TEcoleDemo::Ecrire()
     AttrEcole(e, u"matiere", static_cast<Cardinal>(c.Matiere) + 1);
     AttrEcole(e, u"duree", c.Duree * cPlacesParSequenceEcole);
     if (c.Trimestre != 0)
-      AttrEcole(e, u"domaine", std::string(trimestres[c.Trimestre - 1]));
-    // A fortnightly course is one of a fortnight: placed on A or B.
-    if (c.Semaines != qAB)
+      AttrEcole(e, u"domaine", domaine(c));
+    // One week in two: the placement says which.
+    if (c.Quinzaine)
       AttrEcole(e, u"semaines", std::string("Q"));
-    TNoeudXML r = e.AjouterEnfant(c.GenreRessource);
-    AttrEcole(r, u"ref", c.Ressource);
-    AttrEcole(e.AjouterEnfant(u"Professeur"), u"ref", c.Professeur);
-    if (c.SurGroupeSalles)
-      AttrEcole(e.AjouterEnfant(u"GroupeSalle"), u"ref", FSalles[c.Salle - 1].Groupe);
+    AttrEcole(e.AjouterEnfant(c.GenreRessource), u"ref", c.Ressource + 1);
+    AttrEcole(e.AjouterEnfant(u"Professeur"), u"ref", c.Professeur + 1);
+    // A lab is booked as its group.
+    if (FSalles[c.Salle].Groupe != 0)
+      AttrEcole(e.AjouterEnfant(u"GroupeSalle"), u"ref", FSalles[c.Salle].Groupe);
     else
-      AttrEcole(e.AjouterEnfant(u"Salle"), u"ref", c.Salle);
+      AttrEcole(e.AjouterEnfant(u"Salle"), u"ref", c.Salle + 1);
   }
   for (Cardinal i = 0; i < FCours.size(); ++i)
   {
@@ -857,17 +1172,23 @@ std::string TEcoleDemo::Ecrire()
     AttrEcole(e, u"ref", i + 1);
     AttrEcole(e, u"jour", c.Jour);
     AttrEcole(e, u"place", c.Sequence * cPlacesParSequenceEcole);
-    AttrEcole(e, u"periode", std::string(periodes[c.Semaines]));
-    AttrEcole(e, u"domaine", c.Trimestre != 0 ? std::string(trimestres[c.Trimestre - 1]) : std::string("[1..52]"));
+    AttrEcole(e, u"periode", std::string(c.Semaines == cSemainesABDemo ? "AB" : c.Semaines == 1 ? "A" : "B"));
+    AttrEcole(e, u"domaine", domaine(c));
   }
-  // The main subjects at most once a day in every class.
-  std::string matieres;
-  for (TypeMatiereEcole m : {mFrancais, mMaths, mHistoire, mAnglais})
-    matieres += (matieres.empty() ? "" : ",") + std::to_string(static_cast<Cardinal>(m) + 1);
-  TNoeudXML contrainte = racine.AjouterEnfant(u"MaxHJournee");
-  AttrEcole(contrainte, u"listematieres", matieres);
-  AttrEcole(contrainte, u"classes", IntervalleEcole(1, static_cast<Cardinal>(FClasses.size())));
-  AttrEcole(contrainte, u"maxheures", 2);
+  const std::string classes = IntervalleEcole(1, static_cast<Cardinal>(FClasses.size()));
+  auto matieres = [](const auto& AListe) {
+    std::string texte;
+    for (TypeMatiereEcole m : AListe)
+      texte += (texte.empty() ? "" : ",") + std::to_string(static_cast<Cardinal>(m) + 1);
+    return texte;
+  };
+  TNoeudXML maxJour = racine.AjouterEnfant(u"MaxHJournee");
+  AttrEcole(maxJour, u"listematieres", matieres(cMatieresMaxJourDemo));
+  AttrEcole(maxJour, u"classes", classes);
+  AttrEcole(maxJour, u"maxheures", cMaxHeuresJourDemo);
+  TNoeudXML demiJournee = racine.AjouterEnfant(u"MemeDemiJournee");
+  AttrEcole(demiJournee, u"cliquematieres", matieres(cMatieresDemiJourneeDemo));
+  AttrEcole(demiJournee, u"classes", classes);
   return document.TexteUtf8();
 }
 
@@ -875,14 +1196,18 @@ std::string TEcoleDemo::Generer(TypeBilanEcoleDemo* ABilan)
 {
   CreerStructure();
   CreerCours();
+  CreerUnites();
   CreerProfesseurs();
-  // A greedy fill in random order, again from a new draw until it fits.
-  constexpr Cardinal cTentativesMax = 200;
+  CalculerDebuts();
+  // The search repairs by ejecting what is in the way; should it not settle
+  // within its bound, it starts again from the next draw.
+  constexpr Cardinal cTentativesMax = 50;
+  const Cardinal iterationsMax = 50 * static_cast<Cardinal>(FUnites.size());
   Boolean pose = false;
   while (!pose && FTentatives < cTentativesMax)
   {
     ++FTentatives;
-    pose = Placer();
+    pose = Placer(iterationsMax);
   }
   if (!pose)
     throw ERangeError(u"Aucun emploi du temps trouvé pour l'école de démonstration");

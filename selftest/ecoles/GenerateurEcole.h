@@ -13,7 +13,7 @@ struct TypeOptionsEcoleDemo
 {
   Cardinal Graine = 2026;
   // 1 gives the demo school (30 classes, 60 teachers, about 1,000
-  // courses); n gives n times as many of each.
+  // courses); n gives n times as many of each, 0 counts as 1.
   Cardinal Facteur = 1;
 };
 
@@ -28,8 +28,11 @@ struct TypeBilanEcoleDemo
 };
 
 // The demo school as a document (UTF-8), in the order and form the
-// description writes; ABilan, when given, says what it holds. Raises
-// ERangeError when no timetable fits within the allowed attempts.
+// description writes, its timetable as placements; ABilan, when given, says
+// what it holds. The same options always give the same document. The
+// timetable is searched course group by course group, ejecting what is in
+// the way; should it not settle, the search starts again from the next
+// draw, and ERangeError is raised only past the allowed attempts.
 std::string GenererEcoleDemoXML(const TypeOptionsEcoleDemo& AOptions, TypeBilanEcoleDemo* ABilan = nullptr);
 
 // The standard test school: two calendars, four subjects, two rooms, three

@@ -1,5 +1,6 @@
 #include "datamodel/stored/schoolbase/NetBaseFen.h"
 
+#include "datamodel/schoolbase/ArticlesInitiauxBaseXiFen.h"
 #include "datamodel/stored/schoolbase/FichierNetBaseFen.h"
 #include "datamodel/stored/schoolbase/NetDonneeNotification.h"
 #include "datamodel/stored/tables/InstanciateursTablesStockees.h"
@@ -252,6 +253,45 @@ TEST_F(NetBaseFen, ABaseWrittenToItsFileIsReadBackEqualIntoAFreshBase)
   EXPECT_EQ(lue.BaseXi->ParametresAnnee->AnneeScolaire(), u"Année 2026-2027");
   EXPECT_EQ(lue.BaseXi->ParametresConfiguration->CommentaireBase(), u"Lycée d'essai");
   EXPECT_EQ(lue.BaseXi->ParametresContact->IndicatifTelephonique(), u"+262");
+}
+
+// A new school base with its protected rows: the groups refer to the empty
+// contract, a table no section stores yet; created (written, read back,
+// written again) and opened by another program, the reference holds.
+TEST_F(NetBaseFen, ANewBaseWithItsProtectedRowsIsCreatedAndReadBack)
+{
+  TBaseFenDisqueEssai source;
+  DeclarerArticlesInitiauxBaseXiFen(*source.BaseXi);
+  Intf<IErreur> erreur;
+  try
+  {
+    source->Creer(Fichier, erreur);
+  }
+  catch (const Exception& e)
+  {
+    FAIL() << ChaineVersUtf8(TexteExceptionNetBaseFen(e));
+  }
+  ASSERT_FALSE(erreur) << ChaineVersUtf8(TexteErreurNetBaseFen(erreur));
+  TXiGroupe& groupes = *source.BaseXi->Groupe;
+  TypeGroupe vide;
+  ASSERT_TRUE(groupes.ChercherArticle(groupes.GroupeVide(), vide));
+  EXPECT_EQ(vide.NumeroContrat, source.BaseXi->Contrat->ContratVide());
+
+  TBaseFenDisqueEssai lue;
+  DeclarerArticlesInitiauxBaseXiFen(*lue.BaseXi);
+  try
+  {
+    lue->Ouvrir(Fichier, {TypeModeOuvertureFichier::GOF_LectureSeule}, erreur);
+  }
+  catch (const Exception& e)
+  {
+    FAIL() << ChaineVersUtf8(TexteExceptionNetBaseFen(e));
+  }
+  ASSERT_FALSE(erreur) << ChaineVersUtf8(TexteErreurNetBaseFen(erreur));
+  TXiGroupe& relus = *lue.BaseXi->Groupe;
+  ASSERT_TRUE(relus.ChercherArticle(relus.GroupeVide(), vide));
+  EXPECT_NE(vide.NumeroContrat, 0u);
+  EXPECT_EQ(vide.NumeroContrat, lue.BaseXi->Contrat->ContratVide());
 }
 
 TEST_F(NetBaseFen, SectionsAreRegisteredAndWrittenInTheDeclaredOrder)

@@ -3,6 +3,7 @@
 // generer-ecole-demo --test FILE writes the standard test school.
 #include "selftest/ecoles/GenerateurEcole.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -16,12 +17,28 @@ int main(int argc, char** argv)
     std::ofstream sortie(argv[2], std::ios::binary);
     sortie << GenererEcoleTestXML();
     sortie.close();
-    return sortie ? 0 : 1;
+    if (!sortie)
+    {
+      std::cerr << "Impossible d'écrire " << argv[2] << "\n";
+      return 1;
+    }
+    return 0;
   }
   const std::string fichier = argc > 1 ? argv[1] : "EcoleDemo.xml";
   TypeOptionsEcoleDemo options;
   if (argc > 2)
-    options.Graine = static_cast<Cardinal>(std::strtoul(argv[2], nullptr, 10));
+  {
+    // A seed is a number of 32 bits: anything else is refused, not read as 0.
+    char* fin = nullptr;
+    errno = 0;
+    const unsigned long long graine = std::strtoull(argv[2], &fin, 10);
+    if (argv[2][0] == '\0' || argv[2][0] == '-' || *fin != '\0' || errno != 0 || graine > 0xFFFFFFFFull)
+    {
+      std::cerr << "Graine invalide : \"" << argv[2] << "\" (attendu un entier de 0 à 4294967295)\n";
+      return 1;
+    }
+    options.Graine = static_cast<Cardinal>(graine);
+  }
   try
   {
     TypeBilanEcoleDemo bilan;
