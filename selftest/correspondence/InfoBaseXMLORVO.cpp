@@ -620,6 +620,12 @@ Boolean TInfoBaseXMLORVO::CreerBase(TAccesBaseCorrespondance* AIBase, StringView
     for (Integer jour = 0; jour < NombreJoursSemaine; ++jour)
       grille.ModifierJoursConcernesDemiPension(jour, FJoursConcernesDemiPension[jour]);
   }
+  else
+    // The new base's default week may open days the school does not: they
+    // are no half-board days.
+    for (Integer jour = 0; jour < NombreJoursSemaine; ++jour)
+      if (!FJoursOuvres[jour] && grille.JoursConcernesDemiPension()[static_cast<std::size_t>(jour)])
+        grille.ModifierJoursConcernesDemiPension(jour, false);
   for (Cardinal k = 0; k < 2; ++k)
   {
     const TypeInterClasseDemiJournee demi = k == 0 ? icMatin : icApresMidi;

@@ -79,8 +79,7 @@ std::string SansPlacementsEcolesEssai(const std::string& ADocument)
 // The base compared with what wrote it (this base or the one saved into
 // its file), then written as a document: the document again, its
 // placements left out.
-void VerifierBaseEcolesEssai(TBaseEcole& ABase, const TypeEcritureBaseXML& AEcriture, const std::string& ADocument,
-                             Boolean AAvecExport)
+void VerifierBaseEcolesEssai(TBaseEcole& ABase, const TypeEcritureBaseXML& AEcriture, const std::string& ADocument)
 {
   ASSERT_TRUE(AEcriture.Correspondance && AEcriture.Info);
   TInfoBaseXMLORVO infoBase;
@@ -90,8 +89,6 @@ void VerifierBaseEcolesEssai(TBaseEcole& ABase, const TypeEcritureBaseXML& AEcri
   relue.SetInfoBase(&infoBase);
   const TDynErreurAbs differences = relue.ComparerCorrespondance(AEcriture.Correspondance.get(), &ABase.Acces());
   EXPECT_TRUE(differences.empty()) << ChaineVersUtf8(DifferencesEcolesEssai(differences));
-  if (!AAvecExport)
-    return;
 
   TDocumentXML export_;
   TNoeudXML racine = export_.CreerRacine(u"InfoORVO");
@@ -102,7 +99,7 @@ void VerifierBaseEcolesEssai(TBaseEcole& ABase, const TypeEcritureBaseXML& AEcri
 
 // Load, compare and export; reopen the saved file, compare and export
 // again.
-void ChargerEnregistrerRelireEcolesEssai(const std::string& ADocument, Boolean AAvecExport)
+void ChargerEnregistrerRelireEcolesEssai(const std::string& ADocument)
 {
   TDossierEcolesEssai dossier;
   const String fichier = dossier.Nom("ecole.orvo");
@@ -117,7 +114,7 @@ void ChargerEnregistrerRelireEcolesEssai(const std::string& ADocument, Boolean A
   }
   {
     SCOPED_TRACE("base créée");
-    VerifierBaseEcolesEssai(base, base.Ecriture(), ADocument, AAvecExport);
+    VerifierBaseEcolesEssai(base, base.Ecriture(), ADocument);
   }
   // The file is locked while its base is open.
   base.Fermer();
@@ -131,7 +128,7 @@ void ChargerEnregistrerRelireEcolesEssai(const std::string& ADocument, Boolean A
     FAIL() << ChaineVersUtf8(MessageEcolesEssai(e));
   }
   SCOPED_TRACE("base relue");
-  VerifierBaseEcolesEssai(relue, base.Ecriture(), ADocument, AAvecExport);
+  VerifierBaseEcolesEssai(relue, base.Ecriture(), ADocument);
 }
 
 std::string GenererEcoleDemoEssai()
@@ -171,22 +168,11 @@ TEST_P(Ecoles, StoredFileIsWhatTheGeneratorWrites)
   EXPECT_EQ(stockee, GetParam().Generer());
 }
 
-TEST_P(Ecoles, LoadCompareSaveAndReload)
+TEST_P(Ecoles, LoadCompareExportSaveAndReload)
 {
   const std::string document = LireFichierEcoles(GetParam().Fichier);
   ASSERT_FALSE(document.empty()) << GetParam().Fichier;
-  ChargerEnregistrerRelireEcolesEssai(document, false);
-}
-
-// Disabled: the export gives every class and teacher the half-board days
-// "0..4" the document leaves out: a new base's grid keeps the half-board
-// days of its default week while a class or teacher made from the
-// document gets the school's open days.
-TEST_P(Ecoles, DISABLED_ExportIsTheDocumentAgain)
-{
-  const std::string document = LireFichierEcoles(GetParam().Fichier);
-  ASSERT_FALSE(document.empty()) << GetParam().Fichier;
-  ChargerEnregistrerRelireEcolesEssai(document, true);
+  ChargerEnregistrerRelireEcolesEssai(document);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecoles, Ecoles,
@@ -210,7 +196,7 @@ TEST_F(BaseEcole, PlacementsAreLeftOutOfTheBase)
   </Cours>
   <PlaceCours ref="1" jour="2" place="5" periode="AB" domaine="[1..52]" verrouille="true"/>
 )");
-  ChargerEnregistrerRelireEcolesEssai(document, false);
+  ChargerEnregistrerRelireEcolesEssai(document);
 }
 
 // A refused document raises with its container and writes nothing: the

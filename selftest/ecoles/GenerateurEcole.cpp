@@ -1132,10 +1132,20 @@ std::string TEcoleDemo::Ecrire()
               static_cast<Cardinal>(
                 std::count_if(FSalles.begin(), FSalles.end(), [&](const TypeSalleDemo& s) { return s.Groupe == g; })));
   }
+  // Numbered as a base exports them: the rooms of a group first, so that
+  // the document read back from a base is the document again.
+  std::vector<Cardinal> ordreSalles(FSalles.size());
   for (Cardinal i = 0; i < FSalles.size(); ++i)
+    ordreSalles[i] = i;
+  std::stable_partition(ordreSalles.begin(), ordreSalles.end(),
+                        [&](Cardinal ASalle) { return FSalles[ASalle].Groupe != 0; });
+  std::vector<Cardinal> idSalle(FSalles.size());
+  for (Cardinal k = 0; k < ordreSalles.size(); ++k)
+    idSalle[ordreSalles[k]] = k + 1;
+  for (Cardinal i : ordreSalles)
   {
     TNoeudXML e = racine.AjouterEnfant(u"Salle");
-    AttrEcole(e, u"id", i + 1);
+    AttrEcole(e, u"id", idSalle[i]);
     AttrEcole(e, u"nom", FSalles[i].Nom);
     if (FSalles[i].Groupe != 0)
       AttrEcole(e, u"gref", FSalles[i].Groupe);
@@ -1157,13 +1167,18 @@ std::string TEcoleDemo::Ecrire()
     // One week in two: the placement says which.
     if (c.Quinzaine)
       AttrEcole(e, u"semaines", std::string("Q"));
-    AttrEcole(e.AjouterEnfant(c.GenreRessource), u"ref", c.Ressource + 1);
+    // In a base's export order: groups, teachers, classes and parts, rooms.
+    const Boolean groupe = c.GenreRessource == u"Groupe";
+    if (groupe)
+      AttrEcole(e.AjouterEnfant(c.GenreRessource), u"ref", c.Ressource + 1);
     AttrEcole(e.AjouterEnfant(u"Professeur"), u"ref", c.Professeur + 1);
+    if (!groupe)
+      AttrEcole(e.AjouterEnfant(c.GenreRessource), u"ref", c.Ressource + 1);
     // A lab is booked as its group.
     if (FSalles[c.Salle].Groupe != 0)
       AttrEcole(e.AjouterEnfant(u"GroupeSalle"), u"ref", FSalles[c.Salle].Groupe);
     else
-      AttrEcole(e.AjouterEnfant(u"Salle"), u"ref", c.Salle + 1);
+      AttrEcole(e.AjouterEnfant(u"Salle"), u"ref", idSalle[c.Salle]);
   }
   for (Cardinal i = 0; i < FCours.size(); ++i)
   {
