@@ -2,6 +2,7 @@
 
 #include "datamodel/resources/Groupe.h"
 #include "datamodel/scheduling/AbsenceRessource.h"
+#include "datamodel/stored/tables/NetTableFen_RelationCoursRessource.h"
 #include "datamodel/timetable/Salle.h"
 
 namespace {
@@ -21,14 +22,8 @@ TypeChampStocke MotifAbsenceRessourceStocke(TypeZeroReference AZero)
 // no resource and "Ressource inexistante".
 TypeChampStocke RessourceAbsenceStockee()
 {
-  using enum TypeGenreRessource;
   TypeChampStocke c = ChampReferenceParGenre(u"IdentRessource", u"NumeroRessource", u"GenreRessource",
-                                             {{Int64(Professeur), &TXiProfesseur::InfoClasse},
-                                              {Int64(Groupe), &TXiGroupe::InfoClasse},
-                                              {Int64(Classe), &TXiClasse::InfoClasse},
-                                              {Int64(PartieDivision), &TXiPartieDeClasse::InfoClasse},
-                                              {Int64(Salle), &TXiSalle::InfoClasse}},
-                                             u"Ressource inexistante");
+                                             CiblesGenresRessource(), u"Ressource inexistante");
   c.Zero = TypeZeroReference::zrRequis;
   return c;
 }

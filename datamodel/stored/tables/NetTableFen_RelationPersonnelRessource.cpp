@@ -1,6 +1,7 @@
 #include "datamodel/stored/tables/NetTableFen_RelationPersonnelRessource.h"
 
 #include "datamodel/resources/RelationPersonnelRessource.h"
+#include "datamodel/stored/tables/NetTableFen_RelationCoursRessource.h"
 #include "datamodel/timetable/Salle.h"
 #include "foundation/runtime/Format.h"
 
@@ -9,14 +10,8 @@
 namespace {
 TypeChampStocke ChampRessourcePersonnelStockee()
 {
-  using enum TypeGenreRessource;
   TypeChampStocke c = ChampReferenceParGenre(u"IdentRessource", u"NumeroRessource", u"GenreRessource",
-                                             {{Int64(Professeur), &TXiProfesseur::InfoClasse},
-                                              {Int64(Groupe), &TXiGroupe::InfoClasse},
-                                              {Int64(Classe), &TXiClasse::InfoClasse},
-                                              {Int64(PartieDivision), &TXiPartieDeClasse::InfoClasse},
-                                              {Int64(Salle), &TXiSalle::InfoClasse}},
-                                             u"Ressource inexistante");
+                                             CiblesGenresRessource(), u"Ressource inexistante");
   c.Zero = TypeZeroReference::zrRequis;
   return c;
 }
