@@ -2,6 +2,7 @@
 
 #include "datamodel/schoolbase/ArticlesInitiauxBaseXiFen.h"
 #include "datamodel/stored/schoolbase/FichierNetBaseFen.h"
+#include "datamodel/stored/schoolbase/InstanciateurNetBaseFenLocal.h"
 #include "foundation/runtime/Flux.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/typed/CustomParametre.h"
@@ -15,29 +16,6 @@
 #include "platform/xml/DocumentXML.h"
 #include "selftest/correspondence/CorrespondanceAbstraiteGenerateur.h"
 #include "selftest/correspondence/GenerateurCorrespondanceORVO.h"
-
-// The school files' formatters and the school base's file object; bases
-// are made by TBaseEcole itself.
-class TInstanciateurNetBaseEcole : public TCustomInstanciateurNetBase
-{
-  XI_DECLARER_CLASSE(TInstanciateurNetBaseEcole, TCustomInstanciateurNetBase)
-
-public:
-  TInstanciateurNetBaseEcole() : TCustomInstanciateurNetBase(false) {}
-
-  Intf<IListeNetFormatterClass> CreerListeFormatters() override
-  {
-    return Intf<IListeNetFormatterClass>(Creer<TListeNetFormatterClassFen>());
-  }
-  TFichierNetBase* CreerFichierParametres(TNetBase* ANetBase) override { return Creer<TFichierNetBaseFen>(ANetBase); }
-  void Instancier(StringView, TBaseXi*&, Intf<INetBaseInstanciee>&) override
-  {
-    throw EInvalidOperation(u"une base d'établissement se crée par TBaseEcole");
-  }
-
-protected:
-  Intf<IInterlocuteur> GetInterlocuteur() override { return nullptr; }
-};
 
 namespace {
 
@@ -87,7 +65,7 @@ TypeParametresXML ParametresBaseEcole()
 }
 
 TBaseEcole::TBaseEcole()
-  : FInstanciateur(Creer<TInstanciateurNetBaseEcole>()), FBase(CreerPossede<TBaseXiFen>()),
+  : FInstanciateur(Creer<TInstanciateurNetBaseFenLocal>()), FBase(CreerPossede<TBaseXiFen>()),
     FNetBase(CreerPossede<TNetBaseFen>(nullptr, Intf<IPersonnalisationNetBase>(FInstanciateur), 0, FBase.get())),
     FServices(FBase.get()), FAcces(FBase.get())
 {

@@ -30,7 +30,7 @@ const TypeVersion& VersionBasesEcole();
 // but the placements and the anonymised teachers.
 TypeParametresXML ParametresBaseEcole();
 
-class TInstanciateurNetBaseEcole;
+class TInstanciateurNetBaseFenLocal;
 
 class TBaseEcole
 {
@@ -59,7 +59,7 @@ public:
   const TypeEcritureBaseXML& Ecriture() const { return FEcriture; }
 
 private:
-  Intf<TInstanciateurNetBaseEcole> FInstanciateur;
+  Intf<TInstanciateurNetBaseFenLocal> FInstanciateur;
   Possede<TBaseXiFen> FBase;
   Possede<TNetBaseFen> FNetBase;
   TServicesFixtureFen FServices;

@@ -2,6 +2,7 @@
 
 #include "datamodel/schoolbase/ArticlesInitiauxBaseXiFen.h"
 #include "datamodel/stored/schoolbase/FichierNetBaseFen.h"
+#include "datamodel/stored/schoolbase/InstanciateurNetBaseFenLocal.h"
 #include "datamodel/stored/schoolbase/NetDonneeNotification.h"
 #include "datamodel/stored/tables/InstanciateursTablesStockees.h"
 #include "datamodel/stored/tables/NetTableFen_Groupe.h"
@@ -22,28 +23,6 @@
 namespace {
 
 const TypeVersion cVersionNetBaseFenEssai{{22, 0, 3, 7}, u"Essai"};
-
-// The school files' formatters and the school base's file object.
-class TInstanciateurNetBaseFenEssai : public TCustomInstanciateurNetBase
-{
-  XI_DECLARER_CLASSE(TInstanciateurNetBaseFenEssai, TCustomInstanciateurNetBase)
-
-public:
-  TInstanciateurNetBaseFenEssai() : TCustomInstanciateurNetBase(false) {}
-
-  Intf<IListeNetFormatterClass> CreerListeFormatters() override
-  {
-    return Intf<IListeNetFormatterClass>(Creer<TListeNetFormatterClassFen>());
-  }
-  TFichierNetBase* CreerFichierParametres(TNetBase* ANetBase) override { return Creer<TFichierNetBaseFen>(ANetBase); }
-  void Instancier(StringView, TBaseXi*&, Intf<INetBaseInstanciee>&) override
-  {
-    throw EInvalidOperation(u"les essais font leurs bases eux-mêmes");
-  }
-
-protected:
-  Intf<IInterlocuteur> GetInterlocuteur() override { return nullptr; }
-};
 
 // The school base object, with another list of instanciators when given
 // and, when asked, one more section that the school base does not read.
@@ -75,7 +54,7 @@ protected:
 struct TBaseFenDisqueEssai
 {
   explicit TBaseFenDisqueEssai(const TypeVersion& AVersion = cVersionNetBaseFenEssai)
-    : Instanciateur(Creer<TInstanciateurNetBaseFenEssai>()), BaseXi(CreerPossede<TBaseXiFen>()),
+    : Instanciateur(Creer<TInstanciateurNetBaseFenLocal>()), BaseXi(CreerPossede<TBaseXiFen>()),
       NetBase(CreerPossede<TNetBaseFenEssai>(nullptr, Intf<IPersonnalisationNetBase>(Instanciateur), 0, BaseXi.get()))
   {
     NetBase->SetVersionApplication(AVersion);
@@ -84,7 +63,7 @@ struct TBaseFenDisqueEssai
 
   TNetBaseFenEssai* operator->() { return NetBase.get(); }
 
-  Intf<TInstanciateurNetBaseFenEssai> Instanciateur;
+  Intf<TInstanciateurNetBaseFenLocal> Instanciateur;
   Possede<TBaseXiFen> BaseXi;
   Possede<TNetBaseFenEssai> NetBase;
 };
