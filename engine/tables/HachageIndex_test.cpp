@@ -14,15 +14,21 @@
 namespace {
 using TCouples = std::set<std::pair<Cardinal, Cardinal>>;
 
-// Every couple of the model is found, and a few absent ones are not.
+// Every couple of the model is found, and a few absent ones are not, both
+// by Contient and by a lookup through the same long, wrapping runs.
 void VerifierContenu(const THachageIndex& AHachage, const TCouples& AModele)
 {
   EXPECT_EQ(AHachage.Nombre(), static_cast<Integer>(AModele.size()));
   for (const auto& [hachage, numero] : AModele)
     EXPECT_TRUE(AHachage.Contient(hachage, numero)) << hachage << " " << numero;
   for (Cardinal numero = 1; numero <= 64; ++numero)
-    for (Cardinal hachage : {0u, 7u, 15u, 16u, 31u})
-      EXPECT_EQ(AHachage.Contient(hachage, numero), AModele.count({hachage, numero}) == 1);
+    for (Cardinal hachage : {0u, 7u, 15u, 16u, 31u, 0xFFFFFFFFu})
+    {
+      const Boolean attendu = AModele.count({hachage, numero}) == 1;
+      EXPECT_EQ(AHachage.Contient(hachage, numero), attendu);
+      const Cardinal trouve = AHachage.Chercher(hachage, [&](Cardinal n, TArticleXi_*) { return n == numero; }).Numero;
+      EXPECT_EQ(trouve, attendu ? numero : 0u) << hachage << " " << numero;
+    }
 }
 } // namespace
 

@@ -460,16 +460,16 @@ private:
     }
     }
   }
-  // The hash of a whole key of eight bytes at most.
+  // The hash of a whole key of eight bytes at most: one multiplication
+  // between two xor-shifts, so that the high bits reach the low ones the
+  // slot is taken from. It probes like a random hash on ascending, spaced
+  // and shuffled keys, in a few cycles on the lookup's critical path where a
+  // finalizer of several rounds cost more than the probe it feeds.
   static Cardinal HacherCleExacte(std::uint64_t ACle)
   {
-    std::uint64_t h = ACle ^ 0x9e3779b97f4a7c15ULL;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return static_cast<Cardinal>(h ^ (h >> 32));
+    std::uint64_t h = (ACle ^ (ACle >> 29)) * 0xbf58476d1ce4e5b9ULL;
+    h ^= h >> 32;
+    return static_cast<Cardinal>(h);
   }
 
   // How a key field is hashed and told equal: by its bytes, or through its
@@ -596,8 +596,10 @@ struct TIterateurIndexXi
   // 0 not started, 1 running, 2 finished.
   Byte FEtat = 0;
   Cardinal FRang = 0;
-  Cardinal FNumero = 0;
   TIndexXi* FIndex = nullptr;
+  // Apart from FRang: a step stores both, and one wide store of the two
+  // would stall the next step's narrow reads of them.
+  Cardinal FNumero = 0;
   TXi* FTable = nullptr;
   // FIndex when it is a comparison index: its steps go in line.
   TIndexComparaison_* FComparaison = nullptr;

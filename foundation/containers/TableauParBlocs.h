@@ -60,9 +60,27 @@ public:
     }
     const std::size_t bloc = pos >> ADecalageBloc;
     const std::size_t dernier = FNombre >> ADecalageBloc;
-    // Within its block the value takes its place and the block's last one
-    // (when full) passes on.
-    const std::size_t fin = bloc == dernier ? (FNombre & cMasque) : TailleBloc - 1;
+    if (bloc == dernier)
+    {
+      // The last block has room on both sides of its ring: the shorter
+      // side of the place moves (an array of one block, a small one, pays
+      // half the moves).
+      const std::size_t indice = pos & cMasque;
+      const std::size_t nombre = FNombre & cMasque;
+      if (indice < nombre - indice)
+      {
+        FDebuts[bloc] = static_cast<std::uint32_t>((FDebuts[bloc] - 1) & cMasque);
+        DecalerAGauche(bloc, 0, indice);
+      }
+      else
+        DecalerADroite(bloc, indice, nombre);
+      Element(bloc, indice) = AValeur;
+      ++FNombre;
+      return;
+    }
+    // Within its full block the value takes its place and the block's last
+    // one passes on.
+    const std::size_t fin = TailleBloc - 1;
     T report = Element(bloc, TailleBloc - 1);
     DecalerADroite(bloc, pos & cMasque, fin);
     Element(bloc, pos & cMasque) = AValeur;
@@ -86,8 +104,22 @@ public:
     XI_ASSERT(pos < FNombre, "retrait hors du tableau par blocs");
     const std::size_t bloc = pos >> ADecalageBloc;
     const std::size_t dernier = (FNombre - 1) >> ADecalageBloc;
-    const std::size_t fin = bloc == dernier ? ((FNombre - 1) & cMasque) : TailleBloc - 1;
-    DecalerAGauche(bloc, pos & cMasque, fin);
+    if (bloc == dernier)
+    {
+      // As for an insertion, the shorter side closes the gap.
+      const std::size_t indice = pos & cMasque;
+      const std::size_t fin = (FNombre - 1) & cMasque;
+      if (indice < fin - indice)
+      {
+        DecalerADroite(bloc, 0, indice);
+        FDebuts[bloc] = static_cast<std::uint32_t>((FDebuts[bloc] + 1) & cMasque);
+      }
+      else
+        DecalerAGauche(bloc, indice, fin);
+      --FNombre;
+      return;
+    }
+    DecalerAGauche(bloc, pos & cMasque, TailleBloc - 1);
     // Each following block gives its front to the end of the one before.
     for (std::size_t b = bloc + 1; b <= dernier; ++b)
     {
@@ -125,20 +157,13 @@ public:
     auto inferieur = [&](std::size_t AIndice) -> std::size_t {
       return AInferieur(valeurs[(debut + AIndice) & cMasque]) ? 1 : 0;
     };
-    // Three probes a step, read side by side: half the steps of a binary
-    // search, each waiting on one read.
+    // Halving steps whose length does not depend on the values: the step
+    // is a conditional move, never a branch the keys could mispredict.
     std::size_t base = 0;
-    while (longueur >= 4)
-    {
-      const std::size_t quart = longueur / 4;
-      const std::size_t dessous = inferieur(base + quart) + inferieur(base + 2 * quart) + inferieur(base + 3 * quart);
-      base += dessous * quart;
-      longueur = dessous == 3 ? longueur - 3 * quart : quart;
-    }
     while (longueur > 1)
     {
       const std::size_t moitie = longueur / 2;
-      base += inferieur(base + moitie) * moitie;
+      base = inferieur(base + moitie) ? base + moitie : base;
       longueur -= moitie;
     }
     return static_cast<Integer>(debutBloc + base + inferieur(base));
