@@ -197,11 +197,23 @@ void TGestionnaireArticlesInitiauxPoleDisciplinaire::CreerArticlesSysteme(Boolea
     Cardinal numero = FTable->PoleDOrigine(origine);
     if (numero == 0)
     {
+      // A pole of that label without its origin (a user's, an older
+      // base's) becomes the standard one rather than meet a second.
       TypePoleDisciplinaire p = FTable->ContenuParDefaut();
-      p.OrigineCreation = origine;
       if (libelle)
         p.Libelle = *libelle;
-      numero = FTable->Creer(p);
+      numero = FTable->ChercherNumero(FTable->IndexLibelle, p, 1);
+      if (numero != 0)
+      {
+        FTable->ChercherArticle(numero, p);
+        p.OrigineCreation = origine;
+        FTable->Modifier(numero, p);
+      }
+      else
+      {
+        p.OrigineCreation = origine;
+        numero = FTable->Creer(p);
+      }
     }
     if (origine == OCPD_Vide)
       FTable->NoterArticleParDefaut(numero);

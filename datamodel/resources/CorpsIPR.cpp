@@ -59,16 +59,23 @@ Cardinal TXiInspecteurPedagogique::ChercherInspecteur(const String& ANom, const 
   TypeInspecteurPedagogique cle{};
   cle.Nom = FiltrerParEncodage(ANom, TEncoding::ASCII());
   cle.Prenom = FiltrerParEncodage(APrenom, TEncoding::ASCII());
-  const Cardinal numero = ChercherNumero(IndexNomPrenom, cle, 0);
-  const TypeInspecteurPedagogique* i = Contenu(numero);
-  if (!i)
-    return 0;
   auto egaux = [](String AStocke, String ADonne) {
     SupprimerEspaces(AStocke);
     SupprimerEspaces(ADonne);
     return ComparerSansAccentNiCasse(AStocke, ADonne) == 0;
   };
-  return egaux(i->Nom, ANom) && egaux(i->Prenom, APrenom) ? numero : 0;
+  auto convient = [&](Cardinal ANumero) {
+    const TypeInspecteurPedagogique* i = Contenu(ANumero);
+    return i && egaux(i->Nom, ANom) && egaux(i->Prenom, APrenom);
+  };
+  if (const Cardinal numero = ChercherNumero(IndexNomPrenom, cle, 0); convient(numero))
+    return numero;
+  // The index keeps accents: the filtered key misses "Lefèvre", whether
+  // asked as "LEFEVRE" or as itself. The same comparison over the rows.
+  for (Cardinal numero : GetNumerosArticles())
+    if (convient(numero))
+      return numero;
+  return 0;
 }
 
 TypeCoordonnees TXiInspecteurPedagogique::CoordonneesInspecteur(Cardinal ANumero)

@@ -11,9 +11,9 @@
 #include "foundation/runtime/TableauxDynamiques.h"
 #include "foundation/runtime/Types.h"
 
-XI_DECLARER_RS(RS_PoleArtistique, u"Artistique");
-XI_DECLARER_RS(RS_PoleLitteraire, u"Littéraire");
-XI_DECLARER_RS(RS_PoleScientifique, u"Scientifique");
+XI_DECLARER_RS(RS_PoleArtistique, u"Pôle artistique");
+XI_DECLARER_RS(RS_PoleLitteraire, u"Pôle littéraire");
+XI_DECLARER_RS(RS_PoleScientifique, u"Pôle scientifique");
 
 enum TypeOrigineCreationPoleDisciplinaire : Byte
 {

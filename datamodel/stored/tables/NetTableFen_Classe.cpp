@@ -2,6 +2,9 @@
 
 #include "datamodel/resources/ArticlesInitiauxProfesseurs.h"
 #include "datamodel/resources/Classe.h"
+#include "foundation/runtime/Format.h"
+
+#include <type_traits>
 
 namespace {
 using enum TypeGenreStocke;
@@ -63,6 +66,80 @@ void ApresLectureClasseORVO(TNetTableStockee& ANetTable, void* ARecord, Intf<IEr
   if (c.NumeroProfPrincipal2 == vide)
     c.NumeroProfPrincipal2 = 0;
 }
+
+template <class X>
+X* TableClasseStockee(TNetTableStockee& ANetTable)
+{
+  return ANetTable.BaseXi() ? dynamic_cast<X*>(ANetTable.BaseXi()->TableDeClasse(&X::InfoClasse)) : nullptr;
+}
+
+// The classes of these bases name report templates: their rows must exist.
+void AvantLectureClasseORVO(TNetTableStockee& ANetTable)
+{
+  if (ANetTable.BaseXi())
+    ANetTable.BaseXi()->CreerArticlesInitiaux(&TXiMaquetteReleve::InfoClasse, false);
+}
+
+// Before 16 the school was a table of its own: its old ident goes through
+// the translation its reader leaves, then names the base establishment.
+void EtablissementClasseORVOAvant1600(TNetTableStockee& ANetTable, TypeClasse& AClasse, Intf<IErreur>& AErreur)
+{
+  Int64 ident = 0;
+  if (!ANetTable.EntierStocke(u"IdentEtablissement", ident))
+    return;
+  const TDictionnaireConvertisseurs* convertisseurs = ANetTable.Convertisseurs();
+  const Cardinal traduit = convertisseurs ? convertisseurs->Translater(cTranslationEtablissementORVOAvantFenmor,
+                                                                       static_cast<Cardinal>(ident))
+                                          : 0;
+  AClasse.NumeroEtablissementBase = ANetTable.IdentVersNumero(
+    TableClasseStockee<TXiEtablissementBase>(ANetTable), &TXiEtablissementBase::InfoClasse, traduit, true, AErreur);
+}
+
+// Before 16 the class held its own constraints: they become a constraints
+// row of the class.
+void ContraintesClasseORVOAvant1600(TNetTableStockee& ANetTable, TypeClasse& AClasse, Intf<IErreur>& AErreur)
+{
+  auto* contraintes = TableClasseStockee<TXiContraintesClasse>(ANetTable);
+  if (!contraintes)
+    return;
+  try
+  {
+    TypeContraintesClasse k = contraintes->ContenuParDefaut();
+    auto lire = [&ANetTable](StringView ANom, auto& AChamp) {
+      Int64 valeur = 0;
+      if (ANetTable.EntierStocke(ANom, valeur))
+        AChamp = static_cast<std::remove_reference_t<decltype(AChamp)>>(valeur);
+    };
+    lire(u"TravailEnDemiJournee", k.TravailEnDemiJournee);
+    lire(u"MaxHeuresParJour", k.MaxHeuresParJour);
+    lire(u"MaxHeuresMatin", k.MaxHeuresMatin);
+    lire(u"MaxHeuresApresMidi", k.MaxHeuresApresMidi);
+    lire(u"MaxMatinsTravailles", k.MaxMatinsTravailles);
+    lire(u"MaxApresMidisTravailles", k.MaxApresMidisTravailles);
+    lire(u"JoursEcourtesAuPlusTotGarantis", k.JoursEcourtesAuPlusTotGarantis);
+    lire(u"NombreHeuresEcourteesAuPlusTot", k.NombreHeuresEcourteesAuPlusTot);
+    lire(u"JoursEcourtesAuPlusTardGarantis", k.JoursEcourtesAuPlusTardGarantis);
+    lire(u"NombreHeuresEcourteesAuPlusTard", k.NombreHeuresEcourteesAuPlusTard);
+    Int64 jours = 0;
+    if (ANetTable.EntierStocke(u"JoursConcernesDemiPension", jours))
+      k.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(static_cast<Cardinal>(jours));
+    AClasse.NumeroContraintes = contraintes->Creer(k);
+  }
+  catch (const Exception& e)
+  {
+    // Said, not swallowed: the class is still made, without constraints.
+    ANetTable.ErreurConversionLecture(AErreur, Format(RS_ContraintesClasseNonCreees_S, {e.Message()}));
+  }
+}
+
+void ApresLectureClasseORVOAvant1600(TNetTableStockee& ANetTable, void* ARecord, Intf<IErreur>& AErreur,
+                                     Integer AOperation)
+{
+  auto& c = *static_cast<TypeClasse*>(ARecord);
+  EtablissementClasseORVOAvant1600(ANetTable, c, AErreur);
+  ContraintesClasseORVOAvant1600(ANetTable, c, AErreur);
+  ApresLectureClasseORVO(ANetTable, ARecord, AErreur, AOperation);
+}
 } // namespace
 
 const TypeDispositionStockee& DispositionClasse()
@@ -92,7 +169,42 @@ const TypeDispositionStockee& DispositionClasseORVOAvantFenmor()
      ChampAbandonne(u"JoursConcernesDemiPension", gsOctets, 1), ChampCopie(u"Couleur", gsInteger),
      ChampReference(u"IdentContraintes", u"NumeroContraintes", &TXiContraintesClasse::InfoClasse, zrRequis)},
     false,
-    &ApresLectureClasseORVO};
+    &ApresLectureClasseORVO,
+    nullptr,
+    nullptr,
+    &AvantLectureClasseORVO};
+  return d;
+}
+
+const TypeDispositionStockee& DispositionClasseORVOAvant1600()
+{
+  using enum TypeZeroReference;
+  static const TypeDispositionStockee d{
+    "TNetClasseORVOAvant1600",
+    &TXiClasse::InfoClasse,
+    RecordClasseStockee(),
+    {ChampCopie(u"Ident", gsCardinal), ChampChaineCourte(u"Nom", 16), ChampChaineCourte(u"Infos", 40),
+     ChampCopie(u"Effectif", gsCardinal),
+     // The constraints, the establishment: the hook makes them.
+     ChampAbandonne(u"TravailEnDemiJournee", gsBoolean), ChampAbandonne(u"MaxHeuresParJour", gsCardinal),
+     ChampAbandonne(u"MaxHeuresMatin", gsCardinal), ChampAbandonne(u"MaxHeuresApresMidi", gsCardinal),
+     ChampAbandonne(u"MaxMatinsTravailles", gsCardinal), ChampAbandonne(u"MaxApresMidisTravailles", gsCardinal),
+     ChampReference(u"IdentCalendrier", u"NumeroCalendrierPreferentiel", &TXiCalendrier::InfoClasse),
+     ChampReference(u"IdentNiveau", u"NumeroNiveau", &TXiNiveau::InfoClasse),
+     ChampReference(u"IdentProfPrincipal", u"NumeroProfPrincipal", &TXiProfesseur::InfoClasse, zrRequis),
+     ChampReference(u"IdentProfPrincipal2", u"NumeroProfPrincipal2", &TXiProfesseur::InfoClasse, zrRequis),
+     ChampReference(u"IdentDivisionGEP", u"NumeroDivisionGEP", &TXiDivisionGEP::InfoClasse),
+     ChampChaineCourte(u"NomDivisionGEP", 16), ChampAbandonne(u"IdentEtablissement", gsCardinal),
+     ChampAbandonne(u"JoursEcourtesAuPlusTotGarantis", gsCardinal),
+     ChampAbandonne(u"NombreHeuresEcourteesAuPlusTot", gsCardinal),
+     ChampAbandonne(u"JoursEcourtesAuPlusTardGarantis", gsCardinal),
+     ChampAbandonne(u"NombreHeuresEcourteesAuPlusTard", gsCardinal),
+     ChampAbandonne(u"JoursConcernesDemiPension", gsByte)},
+    false,
+    &ApresLectureClasseORVOAvant1600,
+    nullptr,
+    nullptr,
+    &AvantLectureClasseORVO};
   return d;
 }
 
@@ -132,7 +244,7 @@ const TypeInstanciateurStocke& InstanciateurClasse()
     {{cProduitFenmor, {20, 0, 0, 0}}},
     {{cProduitDalmire, TypeVersion{12}, nullptr, "TNetClasseDlmAvant12_0_0"},
      {cProduitDalmire, TypeVersion{20}, nullptr, "TNetClasseDlmAvantFenmor"},
-     {cProduitORVO, TypeVersion{16}, nullptr, "TNetClasseORVOAvant1600"},
+     {cProduitORVO, TypeVersion{16}, &DispositionClasseORVOAvant1600()},
      {cProduitORVO, TypeVersion{20}, &DispositionClasseORVOAvantFenmor()},
      {cProduitNonAssigne, TypeVersion(), &DispositionClasse()}},
     [](TBaseXi*, TXiClientServeur_* ATable) {

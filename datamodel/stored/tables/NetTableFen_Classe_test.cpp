@@ -216,6 +216,87 @@ TEST_F(NetTableFenClasse, TimetablingProductClassesDropTheEmptyTeacher)
   EXPECT_TRUE(c.Visible);
 }
 
+// A class of the timetabling product before 16: no canary, its own
+// constraints, the school's old ident 41 and the empty teacher as first
+// principal teacher.
+TEST_F(NetTableFenClasse, OlderTimetablingClassesGetAConstraintsRowAndTheirEstablishmentTranslated)
+{
+  const TypeCiblesClasseStockee cibles = RemplirCiblesClasseStockee(*Cible);
+  Cible->Classes->Vider();
+  Cible->MaquettesReleve->Vider();
+  auto ident = [](TXiClientServeur_* ATable, Cardinal ANumero) { return ATable->IdentDepuisNumero(ANumero); };
+  const Cardinal principal = Cible->Etablissements->EtablissementDeRang(Et_Principal);
+  ASSERT_NE(principal, 0u);
+  TImageSectionStockee image;
+  image.Entete(3, 1);
+  image.Entier(3).ChaineCourte(u"4C", 16).ChaineCourte(u"Options", 40).Entier(24);
+  image.Octet(1).Entier(6).Entier(4).Entier(3).Entier(5).Entier(2);
+  image.Entier(0).Entier(ident(Cible->Niveaux, cibles.Niveau));
+  image.Entier(ident(Cible->Professeurs, Cible->Professeurs->ProfesseurVide()));
+  image.Entier(ident(Cible->Professeurs, cibles.Durand));
+  image.Entier(ident(Cible->DivisionsGEP, cibles.Division)).ChaineCourte(u"4C-GEP", 16);
+  image.Entier(41).Entier(1).Entier(2).Entier(3).Entier(4).Octet(0x15);
+
+  for (const Boolean avecTranslation : {true, false})
+  {
+    Cible->Classes->Vider();
+    TDictionnaireConvertisseurs convertisseurs;
+    if (avecTranslation)
+    {
+      convertisseurs.AjouterTranslateurCardinal(String(cTranslationEtablissementORVOAvantFenmor));
+      convertisseurs.AjouterTranslation(cTranslationEtablissementORVOAvantFenmor, 41,
+                                        ident(Cible->Etablissements, principal));
+    }
+    TNetXi* netXi = Instancier(*Cible, cProduitORVO, TypeVersion{15});
+    ASSERT_NE(netXi, nullptr);
+    netXi->SetConvertisseurs(&convertisseurs);
+    const Integer contraintesAvant = Cible->ContraintesClasses->NbArticles();
+    const String erreurs = LireSectionStockee(*netXi, image.Octets());
+
+    const TypeClasse c = LireClasse(*Cible, 3);
+    EXPECT_EQ(c.Nom, u"4C");
+    EXPECT_EQ(c.Infos, u"Options");
+    EXPECT_EQ(c.Effectif, 24u);
+    EXPECT_EQ(c.NumeroNiveau, cibles.Niveau);
+    EXPECT_EQ(c.NumeroProfPrincipal, 0u);
+    EXPECT_EQ(c.NumeroProfPrincipal2, cibles.Durand);
+    EXPECT_EQ(c.NumeroDivisionGEP, cibles.Division);
+    EXPECT_EQ(c.NomDivisionGEP, u"4C-GEP");
+    EXPECT_TRUE(c.Visible);
+    // A row of its own (the empty class made after the section has another).
+    EXPECT_GE(Cible->ContraintesClasses->NbArticles(), contraintesAvant + 1);
+    EXPECT_NE(c.NumeroContraintes, cibles.Contraintes);
+    const TypeContraintesClasse* k = Cible->ContraintesClasses->Contenu(c.NumeroContraintes);
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(k->TravailEnDemiJournee);
+    EXPECT_EQ(k->MaxHeuresParJour, 6u);
+    EXPECT_EQ(k->MaxHeuresMatin, 4u);
+    EXPECT_EQ(k->MaxHeuresApresMidi, 3u);
+    EXPECT_EQ(k->MaxMatinsTravailles, 5u);
+    EXPECT_EQ(k->MaxApresMidisTravailles, 2u);
+    EXPECT_EQ(k->JoursEcourtesAuPlusTotGarantis, 1u);
+    EXPECT_EQ(k->NombreHeuresEcourteesAuPlusTot, 2u);
+    EXPECT_EQ(k->JoursEcourtesAuPlusTardGarantis, 3u);
+    EXPECT_EQ(k->NombreHeuresEcourteesAuPlusTard, 4u);
+    EXPECT_EQ(TMethodesJoursSemaine::EnsembleEnCardinal(k->JoursConcernesDemiPension), 0x15u);
+    // The report templates the classes name exist before they are read.
+    EXPECT_GT(Cible->MaquettesReleve->NbArticles(), 0);
+    if (avecTranslation)
+    {
+      EXPECT_EQ(erreurs, u"");
+      EXPECT_EQ(c.NumeroEtablissementBase, principal);
+    }
+    else
+    {
+      // Without the establishments' reader the class is kept, the missing
+      // establishment said.
+      EXPECT_NE(erreurs.find(u"Article inexistant TXiEtablissementBase - IDENT = 0"), String::npos)
+        << ChaineVersUtf8(erreurs);
+      EXPECT_EQ(c.NumeroEtablissementBase, 0u);
+    }
+  }
+}
+
 struct TypeCasChoixClasse
 {
   Byte Produit;
@@ -230,7 +311,7 @@ TEST_F(NetTableFenClasse, TheReaderIsChosenByProductAndVersion)
     {cProduitDalmire, TypeVersion{11, 9}, u"!"},
     {cProduitDalmire, TypeVersion{19}, u"!"},
     {cProduitDalmire, TypeVersion{20}, u"TNetClasse"},
-    {cProduitORVO, TypeVersion{15, 9}, u"!"},
+    {cProduitORVO, TypeVersion{15, 9}, u"TNetClasseORVOAvant1600"},
     {cProduitORVO, TypeVersion{16}, u"TNetClasseORVOAvantFenmor"},
     {cProduitORVO, TypeVersion{19, 255}, u"TNetClasseORVOAvantFenmor"},
     {cProduitORVO, TypeVersion{20}, u"TNetClasse"},

@@ -1,6 +1,7 @@
 #include "datamodel/stored/tables/NetTableFen_Matiere.h"
 
 #include "datamodel/stored/tables/ArticlesInitiauxConsultation.h"
+#include "datamodel/stored/tables/ConvertisseurMatierePasEncoreLueDlmAvant12.h"
 #include "datamodel/timetable/ArticlesInitiauxTables.h"
 #include "datamodel/timetable/Discipline.h"
 #include "datamodel/timetable/Matiere.h"
@@ -38,6 +39,52 @@ void ApresLectureMatiereORVOAvant1600(TNetTableStockee& ANetTable, void* ARecord
   const TypeDiscipline* d = disciplines ? disciplines->Contenu(m.NumeroDiscipline) : nullptr;
   if (!d || d->Nom.empty())
     m.NumeroDiscipline = 0;
+}
+
+// Once the subjects of a grades-product base before 12 are read, the
+// teachers read before them take the empty subject. The converter is the
+// teachers' serialiser's; without it, nothing is done.
+class TNettoyageMatiereSubstitutDlmAvant12 : public TObjetInterfacable, public virtual IConvertisseurPostTable
+{
+  XI_DECLARER_CLASSE(TNettoyageMatiereSubstitutDlmAvant12, TObjetInterfacable)
+
+  explicit TNettoyageMatiereSubstitutDlmAvant12(TDictionnaireConvertisseurs* AConvertisseurs)
+    : TObjetInterfacable(false), FConvertisseurs(AConvertisseurs)
+  {
+  }
+
+  void ExecuterPostTable(TClass) override
+  {
+    auto* convertisseur = dynamic_cast<TConvertisseurMatierePasEncoreLueDlmAvant12*>(
+      FConvertisseurs->Get(cNomConvertisseurMatierePasEncoreLueDlmAvant12));
+    if (!convertisseur)
+      return;
+    convertisseur->NettoyerMatiereSubstitut();
+    String texte;
+    for (const String& e : convertisseur->Erreurs())
+      texte += (texte.empty() ? String() : String(u"\r\n")) + e;
+    if (!texte.empty())
+      throw Exception(texte);
+  }
+
+protected:
+  Boolean TrouverInterface(const TGUID& iid, void** objet) override
+  {
+    return OffrirInterfaces<IConvertisseurPostTable>(this, iid, objet) || inherited::TrouverInterface(iid, objet);
+  }
+
+private:
+  // The dictionary owns this object.
+  TDictionnaireConvertisseurs* FConvertisseurs;
+};
+
+void EnregistrementsMatiere(const TypeContexteInstanciation& AContexte, TNetTableStockee* ANetTable)
+{
+  if (AContexte.Produit != cProduitDalmire || !(AContexte.Version < TypeVersion{12}) || !ANetTable)
+    return;
+  AContexte.Convertisseurs->AjouterConvertisseurPostTable(
+    String(cNomNettoyageMatiereSubstitutDlmAvant12),
+    Creer<TNettoyageMatiereSubstitutDlmAvant12>(AContexte.Convertisseurs), {&TXiMatiere::InfoClasse});
 }
 } // namespace
 
@@ -136,6 +183,6 @@ const TypeInstanciateurStocke& InstanciateurMatiere()
         ATable, Intf<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxMatiere>(matieres)),
         [matieres] { matieres->NoterMatiereVide(matieres->MatiereDeLibelleCode(u"", u"")); }));
     },
-    nullptr};
+    &EnregistrementsMatiere};
   return i;
 }

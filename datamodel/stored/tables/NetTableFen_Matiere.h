@@ -17,6 +17,12 @@ const TypeDispositionStockee& DispositionMatiereORVOAvant1600();
 // TNetMatiereDlmAvant1200: short strings; the ministry code is not kept.
 const TypeDispositionStockee& DispositionMatiereDlmAvant1200();
 
+// Registered by the subjects' instanciator of a grades-product base before
+// 12: once the subjects are read, the teachers' converter registered under
+// cNomConvertisseurMatierePasEncoreLueDlmAvant12 cleans their preferred
+// subjects; its errors are the section's.
+inline constexpr StringView cNomNettoyageMatiereSubstitutDlmAvant12 = u"NettoyageMatiereSubstitutDlmAvant12";
+
 // TInstanciateurMatiere: section "MATIERE", from 20.0.0.0 in platform
 // bases.
 const TypeInstanciateurStocke& InstanciateurMatiere();

@@ -234,6 +234,16 @@ TEST_F(NetTableFenPersonnel, AnInspectorsNameIsSplitFoundWithoutCaseOrCreated)
     EXPECT_EQ(Cible->Inspecteurs->Contenu(n)->Nom, c.Nom);
     EXPECT_EQ(Cible->Inspecteurs->Contenu(n)->Prenom, c.Prenom);
   }
+  // Found again whatever the accents and case of the name read: no second
+  // row, no failed creation.
+  const Cardinal lefevre = Cible->Inspecteurs->InspecteurDeNomPrenom(u"Lefèvre", u"");
+  ASSERT_NE(lefevre, 0u);
+  for (const char16_t* texte : {u"Lefèvre", u"LEFEVRE", u" lefèvre "})
+  {
+    Cardinal n = 0;
+    convertisseur->ConvertirDepuisNom(texte, n);
+    EXPECT_EQ(n, lefevre) << ChaineVersUtf8(texte);
+  }
   Cardinal autre = 0;
   convertisseur->ConvertirDepuisNom(u"dupont  Jean-Marc", autre);
   EXPECT_EQ(autre, dupont);

@@ -1,6 +1,7 @@
 #include "datamodel/stored/tables/NetTableFen_Professeur.h"
 
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
+#include "datamodel/stored/tables/ConvertisseurMatierePasEncoreLueDlmAvant12.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/TexteLocal.h"
 
@@ -121,6 +122,17 @@ void ApresLectureProfesseurAvant21(TNetTableStockee& ANetTable, void* ARecord, I
 const TDescriptionRecord* RecordProfesseurStocke()
 {
   return &DecrireRecord(static_cast<const TypeProfesseur*>(nullptr));
+}
+
+// Grades-product bases before 12 hold the teachers before the subjects.
+// No base object of this program bears the teachers' edition mark.
+void EnregistrementsProfesseur(const TypeContexteInstanciation& AContexte, TNetTableStockee* ANetTable)
+{
+  if (AContexte.Produit != cProduitDalmire || !(AContexte.Version < TypeVersion{12}) || !ANetTable)
+    return;
+  AContexte.Convertisseurs->AjouterConvertisseur(
+    String(cNomConvertisseurMatierePasEncoreLueDlmAvant12),
+    Creer<TConvertisseurMatierePasEncoreLueDlmAvant12>(AContexte.BaseXi, false));
 }
 } // namespace
 
@@ -256,6 +268,6 @@ const TypeInstanciateurStocke& InstanciateurProfesseur()
                                            return Intf<IGestionnaireArticlesInitiaux>(
                                              Creer<TGestionnaireProfesseursReservesStockes>(professeurs, true));
                                          },
-                                         nullptr};
+                                         &EnregistrementsProfesseur};
   return i;
 }
