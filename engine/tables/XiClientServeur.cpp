@@ -572,6 +572,17 @@ Cardinal TXiClientServeur_::NumeroDepuisIdent(Cardinal AIdent)
 {
   if (!FIndexIdent || AIdent == 0)
     return 0;
+  // The index reads nothing but the ident of the key: a zeroed block on the
+  // stack does, without a record made and released per lookup.
+  constexpr std::size_t cTailleCle = 512;
+  const auto taille = static_cast<std::size_t>(InfosArticle().TailleContenu);
+  if (taille <= cTailleCle && static_cast<std::size_t>(FOffsetIdent) + sizeof(Cardinal) <= taille)
+  {
+    alignas(16) Byte cle[cTailleCle];
+    std::memset(cle, 0, taille);
+    EcrireCardinal(cle, FOffsetIdent, AIdent);
+    return FIndexIdent->ChercherNumero(cle, 1);
+  }
   TTamponTemporaire cle(this);
   EcrireCardinal(cle.Contenu(), FOffsetIdent, AIdent);
   return FIndexIdent->ChercherNumero(cle.Contenu(), 1);

@@ -54,6 +54,42 @@ private:
   TBaseXi* FBase;
 };
 
+// The table sections through a read of the whole base: told it begins,
+// asked to resolve what waited for later sections, told it ends on every
+// way out.
+class TGardeLectureSections
+{
+public:
+  explicit TGardeLectureSections(const std::vector<TNetXi*>& ASections) : FSections(ASections)
+  {
+    for (TNetXi* section : FSections)
+      section->DebuterLectureBase(FSections);
+  }
+  ~TGardeLectureSections() { Terminer(); }
+  void ResoudreReferencesDifferees(Intf<IErreur>& AErreur)
+  {
+    for (TNetXi* section : FSections)
+    {
+      Intf<IErreur> erreur;
+      section->ResoudreReferencesDifferees(erreur);
+      AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreurLectureBase);
+    }
+    Terminer();
+  }
+  TGardeLectureSections(const TGardeLectureSections&) = delete;
+  TGardeLectureSections& operator=(const TGardeLectureSections&) = delete;
+
+private:
+  void Terminer()
+  {
+    for (TNetXi* section : FSections)
+      section->TerminerLectureBase();
+    FSections.clear();
+  }
+
+  std::vector<TNetXi*> FSections;
+};
+
 // The file object steps the progress while it is set, and never after.
 class TGardeProgressionFichier
 {
@@ -590,6 +626,9 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
   RetirerEtat(TypeEtatNetBase::enbChargee);
   TGardeEvenementsBase evenements(FBaseXi);
   AjouterEtat(TypeEtatNetBase::enbLecture);
+  // A section may refer to a table whose section comes later: such
+  // references wait until every section is read.
+  TGardeLectureSections lectureSections(FNetTables);
   try
   {
     // The tables the base has no section for are never read: their
@@ -629,6 +668,8 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
         if (table && std::find(noms.begin(), noms.end(), table->ClassName()) == noms.end())
           FBaseXi->CreerArticlesInitiaux(table->ClassType(), EstChargementServeur());
       }
+      // Every table now holds its rows, protected ones included.
+      lectureSections.ResoudreReferencesDifferees(AErreur);
       FBaseXi->NotifierTablesChargees();
     }
     if (FConvertisseurs)

@@ -5,6 +5,7 @@
 #include "invocation/services/SerialisateursStructures.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,6 +91,20 @@ Cardinal LireLE(const Byte* ASource)
     v |= static_cast<Cardinal>(ASource[i]) << (8 * i);
   return v;
 }
+
+// Runs AAction when the scope ends, on every path.
+template <class F>
+class TALaSortieNetXi
+{
+public:
+  explicit TALaSortieNetXi(F AAction) : FAction(std::move(AAction)) {}
+  ~TALaSortieNetXi() { FAction(); }
+  TALaSortieNetXi(const TALaSortieNetXi&) = delete;
+  TALaSortieNetXi& operator=(const TALaSortieNetXi&) = delete;
+
+private:
+  F FAction;
+};
 } // namespace
 
 // --- Reading aborted, post-read actions ---
@@ -337,29 +352,47 @@ void TNetXi::EcrireDonneesNet(const Intf<IFormatter>& AFormatter, Intf<IErreur>&
   }
   else
     numeros = FTable->NumerosOrdreIdent();
-  // In ident order the articles lie anywhere in memory: their addresses are
-  // gathered first (independent reads the processor overlaps), then each
-  // article is fetched a few ahead, so that converting it does not wait.
-  std::vector<const TArticleXi_*> articles(numeros.size());
-  for (std::size_t k = 0; k < numeros.size(); ++k)
-    articles[k] = FTable->TrouverArticle(numeros[k]);
-  constexpr std::size_t cAvance = 8;
-  const Integer fin = FTable->InfosArticle().OffsetContenu + FTable->InfosArticle().TailleContenu;
-  for (std::size_t k = 0; k < numeros.size(); ++k)
-  {
-    if (k + cAvance < articles.size() && articles[k + cAvance])
-      for (Integer o = 0; o < fin && o < 256; o += 64)
-        __builtin_prefetch(reinterpret_cast<const Byte*>(articles[k + cAvance]) + o);
-    Intf<IErreur> erreur;
-    EcrireArticle(AFormatter, numeros[k], erreur);
-    if (erreur)
-      Rassembler(erreur, AErreur, message);
-  }
+  EcrireArticles(AFormatter, numeros, message, AErreur);
   // The header announced FNombre articles: fewer or more would shift
   // whatever follows in the file.
   if (static_cast<Integer>(numeros.size()) != FNombre)
     throw EExceptionEcritureFichier(Intf<IResultat>(
       NouvelleErreur(Format(RS_NombreArticlesEcrits_D_D, {static_cast<Integer>(numeros.size()), FNombre}))));
+}
+
+void TNetXi::EcrireArticles(const Intf<IFormatter>& AFormatter, const TCardinalDynArray& ANumeros,
+                            const String& AMessage, Intf<IErreur>& AErreur)
+{
+  const std::vector<const TArticleXi_*> articles = ArticlesAEcrire(ANumeros);
+  for (std::size_t k = 0; k < ANumeros.size(); ++k)
+  {
+    PrechargerArticle(articles, k);
+    Intf<IErreur> erreur;
+    EcrireArticle(AFormatter, ANumeros[k], erreur);
+    if (erreur)
+      Rassembler(erreur, AErreur, AMessage);
+  }
+}
+
+std::vector<const TArticleXi_*> TNetXi::ArticlesAEcrire(const TCardinalDynArray& ANumeros) const
+{
+  // In ident order the articles lie anywhere in memory: their addresses are
+  // gathered first (independent reads the processor overlaps), then each
+  // article is fetched a few ahead, so that converting it does not wait.
+  std::vector<const TArticleXi_*> articles(ANumeros.size());
+  for (std::size_t k = 0; k < ANumeros.size(); ++k)
+    articles[k] = FTable->TrouverArticle(ANumeros[k]);
+  return articles;
+}
+
+void TNetXi::PrechargerArticle(const std::vector<const TArticleXi_*>& AArticles, std::size_t AIndice) const
+{
+  constexpr std::size_t cAvance = 8;
+  if (AIndice + cAvance >= AArticles.size() || !AArticles[AIndice + cAvance])
+    return;
+  const Integer fin = FTable->InfosArticle().OffsetContenu + FTable->InfosArticle().TailleContenu;
+  for (Integer o = 0; o < fin && o < 256; o += 64)
+    __builtin_prefetch(reinterpret_cast<const Byte*>(AArticles[AIndice + cAvance]) + o);
 }
 
 // --- Reading the section ---
@@ -398,19 +431,47 @@ void TNetXi::LireDonneesNet(const Intf<IFormatter>& AFormatter, Intf<IErreur>& A
 {
   AErreur = nullptr;
   const String message = Format(RS_LireDonneeErreurChargement_S, {NomDonnee()});
-  for (Integer i = 0; i < FNombre; ++i)
   {
-    Intf<IErreur> erreur;
-    LireArticle(AFormatter, erreur);
-    if (erreur)
-      Rassembler(erreur, AErreur, message);
+    FReferencesDifferables = FLectureBase;
+    TALaSortieNetXi fin([this] { FReferencesDifferables = false; });
+    for (Integer i = 0; i < FNombre; ++i)
+    {
+      Intf<IErreur> erreur;
+      LireArticle(AFormatter, erreur);
+      if (erreur)
+        Rassembler(erreur, AErreur, message);
+    }
   }
+  FArticlesLus = true;
+}
+
+// --- Reading a whole base ---
+
+void TNetXi::DebuterLectureBase(std::span<TNetXi* const>)
+{
+  FLectureBase = true;
+  FArticlesLus = false;
+  FReferencesDifferables = false;
+}
+
+void TNetXi::TerminerLectureBase()
+{
+  FLectureBase = false;
+  FArticlesLus = true;
+  FReferencesDifferables = false;
 }
 
 void TNetXi::LireArticle(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErreur)
 {
   AErreur = nullptr;
   TTravail travail(FTable);
+  // What the conversion left waiting goes with the article once made, or
+  // is dropped with it.
+  Cardinal numeroCree = 0;
+  TALaSortieNetXi lien([this, &numeroCree] {
+    if (FReferencesDifferables)
+      LierReferencesDifferees(numeroCree);
+  });
   if (Options().Canari)
   {
     Cardinal canari = 0;
@@ -469,6 +530,7 @@ void TNetXi::LireArticle(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErr
         AErreur, messageConversion());
       return;
     }
+    numeroCree = numero;
     Intf<IErreur> erreurApres;
     ApresLectureArticle(Tampon()->FAdresseValeur, numero, erreurApres, travail.Contenu());
     if (erreurApres)
@@ -631,6 +693,8 @@ void TNetXi::AppliquerCommandeArticle(TConteneurParametre* ABuffer, Integer AOpe
                  AErreur, nom);
       return;
     }
+    // The command's references replace those that waited.
+    OublierReferencesDifferees(numero);
     if (enLecture)
     {
       Intf<IErreur> e;
@@ -647,6 +711,7 @@ void TNetXi::AppliquerCommandeArticle(TConteneurParametre* ABuffer, Integer AOpe
                  AErreur, nom);
       return;
     }
+    OublierReferencesDifferees(numero);
     if (!enLecture)
       ApresModification(cOperationSuppression, 0);
     break;

@@ -16,6 +16,7 @@
 #include "invocation/basefile/DictionnaireConvertisseurs.h"
 #include "invocation/basefile/SessionDeTravail.h"
 
+#include <span>
 #include <vector>
 
 XI_DECLARER_RS(RS_MessageArticleInexistantNetXi_S_S, u"Article inexistant %s (%s)");
@@ -175,6 +176,22 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi
   // The serialiser takes the action.
   void AjouterActionPostLecture(TActionPostLectureArticle* AAction);
 
+  // --- Reading a whole base ---
+
+  // A section may refer to a table whose section the base reads later: such
+  // a reference waits for the end of the base's read. The base tells every
+  // section (ASections, in their order) that its read begins, then, once
+  // every section is read and the tables without one have their protected
+  // rows, resolves what waits, then ends the read (also on failure).
+  virtual void DebuterLectureBase(std::span<TNetXi* const> ASections);
+  virtual void ResoudreReferencesDifferees(Intf<IErreur>& AErreur) { AErreur = nullptr; }
+  virtual void TerminerLectureBase();
+  // False from the beginning of a base's read until this section's articles
+  // are read; true outside a base's read.
+  Boolean ArticlesLus() const { return FArticlesLus; }
+  // Only while this section's articles are read as part of a whole base.
+  Boolean ReferencesDifferables() const { return FReferencesDifferables; }
+
   // --- IPersistanceXi: the changes made through the table ---
 
   // The record receives the table's next ident, and, once created, the
@@ -196,6 +213,24 @@ private:
   // Writes one article; its errors go to AErreur.
   void EcrireArticle(const Intf<IFormatter>& AFormatter, Cardinal ANumero, Intf<IErreur>& AErreur);
 
+protected:
+  // Writes the articles of numbers ANumeros, each as a canary and its
+  // stored record; each article's errors go under AMessage in AErreur.
+  virtual void EcrireArticles(const Intf<IFormatter>& AFormatter, const TCardinalDynArray& ANumeros,
+                              const String& AMessage, Intf<IErreur>& AErreur);
+  // The articles of ANumeros (nil for a missing one), and the fetch of the
+  // one a few places after AIndice.
+  std::vector<const TArticleXi_*> ArticlesAEcrire(const TCardinalDynArray& ANumeros) const;
+  void PrechargerArticle(const std::vector<const TArticleXi_*>& AArticles, std::size_t AIndice) const;
+
+  // What the article being read left waiting belongs to the article of
+  // number ANumero (0: the article was not created, nothing waits for it).
+  virtual void LierReferencesDifferees(Cardinal /*ANumero*/) {}
+  // A command replayed while the base is read replaces or deletes the
+  // article ANumero: nothing waits for it any more.
+  virtual void OublierReferencesDifferees(Cardinal /*ANumero*/) {}
+
+private:
   TypeEnsembleCardinal FIdentsAEnvoyer;
   Integer FNombre = 0;
   TXiClientServeur_* FTable;
@@ -203,6 +238,9 @@ private:
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
   Intf<ISessionDeTravail> FSession;
   std::vector<Possede<TActionPostLectureArticle>> FActionsPostLecture;
+  Boolean FLectureBase = false;
+  Boolean FArticlesLus = true;
+  Boolean FReferencesDifferables = false;
   // What the table holds: a counted relay, so that the table's reference
   // never keeps the serialiser alive past its owner's Liberer.
   Intf<IPersistanceXi> FPersistance;

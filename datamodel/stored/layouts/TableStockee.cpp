@@ -1,6 +1,7 @@
 #include "datamodel/stored/layouts/TableStockee.h"
 
 #include "foundation/containers/ChaineCourte.h"
+#include "foundation/runtime/Encodages.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/TexteLocal.h"
 #include "invocation/basefile/CustomNetTable.h"
@@ -11,6 +12,8 @@
 #include <bit>
 #include <cstring>
 #include <exception>
+#include <limits>
+#include <typeinfo>
 
 namespace {
 Int64 LireEntierMemoireStocke(const Byte* AAdresse, Integer ATaille, Boolean ASigne)
@@ -68,6 +71,55 @@ StringView VueTexteMemoireStocke(const Byte* AAdresse, const TypeOperationStocke
 }
 
 // What a conversion's functions see of the stored field.
+// What a conversion's functions see of a stored field held as bytes alone
+// (neither a string nor a byte array).
+TypeValeurStockeeConvertie ValeurConvertieOctets(Byte* AOctets, const TypeOperationStockee& AOperation)
+{
+  TypeValeurStockeeConvertie v;
+  v.Octets = AOctets;
+  v.Taille = AOperation.Genre == TypeGenreStocke::gsOctets ? AOperation.Capacite : LargeurGenreStocke(AOperation.Genre);
+  return v;
+}
+
+// A binary formatter that puts nothing around its values: what it writes of
+// a value is the value's little-endian bytes.
+Boolean FormateurBrut(IFormatter& AFormatter)
+{
+  auto* f = dynamic_cast<TCustomFormatter*>(&AFormatter);
+  return f && dynamic_cast<IBinaryFormatter*>(&AFormatter) && f->GetTailleAvantValeur() == 0 &&
+         f->GetTailleApresValeur() == 0;
+}
+
+// A copy of 1, 2, 4 or 8 bytes, each width in line.
+inline void CopierOctetsStockes(Byte* ACible, const Byte* ASource, Integer ATaille)
+{
+  switch (ATaille)
+  {
+  case 1:
+    *ACible = *ASource;
+    break;
+  case 2:
+    std::memcpy(ACible, ASource, 2);
+    break;
+  case 4:
+    std::memcpy(ACible, ASource, 4);
+    break;
+  case 8:
+    std::memcpy(ACible, ASource, 8);
+    break;
+  default:
+    std::memcpy(ACible, ASource, static_cast<std::size_t>(ATaille));
+  }
+}
+
+Boolean EstAsciiStocke(StringView ATexte)
+{
+  for (Char c : ATexte)
+    if (c >= 0x80)
+      return false;
+  return true;
+}
+
 TypeValeurStockeeConvertie ValeurConvertieStockee(TypeEnregistrementStocke& AStocke,
                                                   const TypeOperationStockee& AOperation)
 {
@@ -130,6 +182,24 @@ void TNetTableStockee::AfterConstruction()
   tampon.TableauxUtilises = FPlan->NombreTableaux();
   // Targets resolved once, not per article.
   const auto& operations = FPlan->Operations();
+  PreparerEcritureDirecte();
+  // The reads that are a copy of the stored bytes: a value without bounds
+  // whose field is not wider than its stored form (its low bytes), or a
+  // real.
+  FCopiesLecture.assign(operations.size(), 0);
+  for (std::size_t i = 0; i < operations.size(); ++i)
+  {
+    const TypeOperationStockee& o = operations[i];
+    if (o.Regle != TypeRegleStockee::rsCopie)
+      continue;
+    if (o.Forme == TypeFormeMemoire::fmEntier && !o.Bornee && o.Genre != TypeGenreStocke::gsBoolean &&
+        o.TailleStockee > 0 && o.TailleMemoire <= o.TailleStockee)
+      FCopiesLecture[i] = o.TailleMemoire;
+    else if (o.Forme == TypeFormeMemoire::fmReel)
+      FCopiesLecture[i] = 8;
+    else if (o.Forme == TypeFormeMemoire::fmOctets)
+      FCopiesLecture[i] = o.Capacite;
+  }
   FCibles.assign(operations.size(), nullptr);
   FCiblesParGenre.assign(operations.size(), {});
   for (std::size_t i = 0; i < operations.size(); ++i)
@@ -338,8 +408,14 @@ void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke,
   for (std::size_t i = 0; i < operations.size(); ++i)
   {
     const TypeOperationStockee& o = operations[i];
-    const TypeChampStocke& c = FPlan->Champ(o);
     Byte* m = ARecord + o.OffsetMemoire;
+    // A plain copy, most of a layout: its bytes as they are.
+    if (const Integer taille = FCopiesLecture[i])
+    {
+      CopierOctetsStockes(m, AStocke.Octets + o.OffsetStocke, taille);
+      continue;
+    }
+    const TypeChampStocke& c = FPlan->Champ(o);
     // A value for an integer field: checked against its bounds, else the
     // article error and the default the record already holds.
     auto poserEntier = [&](Int64 AValeur) {
@@ -414,7 +490,9 @@ void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke,
     {
       const auto ident = static_cast<Cardinal>(LireEntierStocke(AStocke, o));
       Cardinal numero = 0;
-      if (ident == 0 && c.Zero == TypeZeroReference::zrReserve)
+      if (ReferencesDifferables() && DiffererReference(i, ident, FCibles[i], c.Cible, false))
+        numero = AttenteDifferee();
+      else if (ident == 0 && c.Zero == TypeZeroReference::zrReserve)
         numero = FCibles[i] ? c.Reserve(FCibles[i]) : 0;
       else if (c.Zero == TypeZeroReference::zrReserveSiInconnu)
       {
@@ -443,8 +521,11 @@ void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke,
           for (const TypeCibleGenre& cg : c.Cibles)
             if (cg.Genre == genre)
               cible = &cg;
-          numero = IdentVersNumero(table, cible ? cible->Table : nullptr, ident, c.Zero == TypeZeroReference::zrRequis,
-                                   AErreur);
+          if (ReferencesDifferables() && DiffererReference(i, ident, table, cible ? cible->Table : nullptr, true))
+            numero = AttenteDifferee();
+          else
+            numero = IdentVersNumero(table, cible ? cible->Table : nullptr, ident,
+                                     c.Zero == TypeZeroReference::zrRequis, AErreur);
           break;
         }
       if (!connu && c.CopieHorsCibles)
@@ -501,84 +582,525 @@ void TNetTableStockee::ConvertirEcriture(const Byte* ARecord, TypeEnregistrement
   for (std::size_t i = 0; i < operations.size(); ++i)
   {
     const TypeOperationStockee& o = operations[i];
-    const TypeChampStocke& c = FPlan->Champ(o);
     const Byte* m = ARecord + o.OffsetMemoire;
-    switch (o.Regle)
+    if (o.Regle == TypeRegleStockee::rsCopie && o.Forme == TypeFormeMemoire::fmTableauOctets)
+      AStocke.Tableaux[o.IndiceTableau] = *reinterpret_cast<const TBytes*>(m);
+    else if (o.Regle == TypeRegleStockee::rsCopie && o.Genre == TypeGenreStocke::gsString)
+      AStocke.Chaines[o.OffsetStocke].assign(VueTexteMemoireStocke(m, o));
+    else if (o.Regle == TypeRegleStockee::rsConversion)
+      FPlan->Champ(o).Ecriture(m, ValeurConvertieStockee(AStocke, o));
+    else if (o.Genre != TypeGenreStocke::gsString)
+      EcrireOctetsOperation(i, ARecord, AStocke.Octets + o.OffsetStocke, AErreur);
+  }
+}
+
+void TNetTableStockee::EcrireOctetsOperation(std::size_t AIndice, const Byte* ARecord, Byte* AStocke,
+                                             Intf<IErreur>& AErreur)
+{
+  const TypeOperationStockee& o = FPlan->Operations()[AIndice];
+  const Byte* m = ARecord + o.OffsetMemoire;
+  switch (o.Regle)
+  {
+  case TypeRegleStockee::rsAbandonne:
+  case TypeRegleStockee::rsConstante:
+  case TypeRegleStockee::rsSurCreation:
+    // Nothing of the record, or nothing stored: zeros and empty texts.
+    break;
+  case TypeRegleStockee::rsTableValeurs:
+    // Only older layouts map values; a current layout copies.
+    break;
+  case TypeRegleStockee::rsCopie:
+    // A field at least as wide as its stored form gives its low bytes as
+    // they are (both little-endian); a narrower one is widened.
+    if (o.Forme == TypeFormeMemoire::fmEntier && o.TailleMemoire >= o.TailleStockee)
+      std::memcpy(AStocke, m, static_cast<std::size_t>(o.TailleStockee));
+    else if (o.Forme == TypeFormeMemoire::fmEntier)
+      EcrireEntierMemoireStocke(AStocke, o.TailleStockee, LireEntierMemoireStocke(m, o.TailleMemoire, o.SigneMemoire));
+    else if (o.Forme == TypeFormeMemoire::fmReel)
+      std::memcpy(AStocke, m, 8);
+    else if (o.Forme == TypeFormeMemoire::fmOctets)
+      std::memcpy(AStocke, m, static_cast<std::size_t>(o.Capacite));
+    else if (o.Genre == TypeGenreStocke::gsChaineCourte)
     {
-    case TypeRegleStockee::rsAbandonne:
-    case TypeRegleStockee::rsConstante:
-    case TypeRegleStockee::rsSurCreation:
-      // Nothing of the record, or nothing stored: zeros and empty texts.
-      break;
-    case TypeRegleStockee::rsTableValeurs:
-      // Only older layouts map values; a current layout copies.
-      break;
-    case TypeRegleStockee::rsCopie:
-      // A field at least as wide as its stored form gives its low bytes as
-      // they are (both little-endian); a narrower one is widened.
-      if (o.Forme == TypeFormeMemoire::fmEntier && o.TailleMemoire >= o.TailleStockee)
-        std::memcpy(AStocke.Octets + o.OffsetStocke, m, static_cast<std::size_t>(o.TailleStockee));
-      else if (o.Forme == TypeFormeMemoire::fmEntier)
-        EcrireEntierStocke(AStocke, o, LireEntierMemoireStocke(m, o.TailleMemoire, o.SigneMemoire));
-      else if (o.Forme == TypeFormeMemoire::fmReel)
-        std::memcpy(AStocke.Octets + o.OffsetStocke, m, 8);
-      else if (o.Forme == TypeFormeMemoire::fmOctets)
-        std::memcpy(AStocke.Octets + o.OffsetStocke, m, static_cast<std::size_t>(o.Capacite));
-      else if (o.Forme == TypeFormeMemoire::fmTableauOctets)
-        AStocke.Tableaux[o.IndiceTableau] = *reinterpret_cast<const TBytes*>(m);
-      else if (o.Genre == TypeGenreStocke::gsString)
-        AStocke.Chaines[o.OffsetStocke].assign(VueTexteMemoireStocke(m, o));
-      else
+      // The stored bytes need not be aligned for a Char: copied, not
+      // assigned.
+      const StringView texte = VueTexteMemoireStocke(m, o);
+      const auto n = static_cast<Word>(std::min<std::size_t>(texte.size(), static_cast<std::size_t>(o.Capacite)));
+      std::memcpy(AStocke, &n, 2);
+      std::memcpy(AStocke + 2, texte.data(), 2u * n);
+      std::memset(AStocke + 2 + 2 * n, 0, 2u * static_cast<std::size_t>(o.Capacite - n));
+    }
+    break;
+  case TypeRegleStockee::rsConversion:
+    FPlan->Champ(o).Ecriture(m, ValeurConvertieOctets(AStocke, o));
+    break;
+  case TypeRegleStockee::rsReference:
+  {
+    const TypeChampStocke& c = FPlan->Champ(o);
+    const auto numero = static_cast<Cardinal>(LireEntierMemoireStocke(m, 4, false));
+    Cardinal ident = 0;
+    // The reserved article is stored as 0.
+    if (!(c.Zero == TypeZeroReference::zrReserve && FCibles[AIndice] && numero == c.Reserve(FCibles[AIndice])))
+      ident = NumeroVersIdent(FCibles[AIndice], c.Cible, numero,
+                              c.Zero == TypeZeroReference::zrRequis || c.Zero == TypeZeroReference::zrReserveSiInconnu,
+                              AErreur);
+    EcrireEntierMemoireStocke(AStocke, o.TailleStockee, ident);
+    break;
+  }
+  case TypeRegleStockee::rsReferenceParGenre:
+  {
+    const TypeChampStocke& c = FPlan->Champ(o);
+    const auto numero = static_cast<Cardinal>(LireEntierMemoireStocke(m, 4, false));
+    const Int64 genre = LireEntierMemoireStocke(ARecord + o.OffsetGenre, o.TailleGenre, false);
+    Cardinal ident = 0;
+    Boolean connu = false;
+    for (const auto& [valeur, table] : FCiblesParGenre[AIndice])
+      if (valeur == genre)
       {
-        // The stored bytes need not be aligned for a Char: copied, not
-        // assigned.
-        const StringView texte = VueTexteMemoireStocke(m, o);
-        const auto n = static_cast<Word>(std::min<std::size_t>(texte.size(), static_cast<std::size_t>(o.Capacite)));
-        Byte* p = AStocke.Octets + o.OffsetStocke;
-        std::memcpy(p, &n, 2);
-        std::memcpy(p + 2, texte.data(), 2u * n);
-        std::memset(p + 2 + 2 * n, 0, 2u * static_cast<std::size_t>(o.Capacite - n));
+        TClass classe = nullptr;
+        for (const TypeCibleGenre& cg : c.Cibles)
+          if (cg.Genre == genre)
+            classe = cg.Table;
+        ident = NumeroVersIdent(table, classe, numero, c.Zero == TypeZeroReference::zrRequis, AErreur);
+        connu = true;
+        break;
       }
-      break;
-    case TypeRegleStockee::rsConversion:
-      c.Ecriture(m, ValeurConvertieStockee(AStocke, o));
-      break;
-    case TypeRegleStockee::rsReference:
+    if (!connu && c.CopieHorsCibles)
+      ident = numero;
+    EcrireEntierMemoireStocke(AStocke, o.TailleStockee, ident);
+    break;
+  }
+  }
+}
+
+// --- Writing straight to the section's bytes ---
+
+void TNetTableStockee::PreparerEcritureDirecte()
+{
+  // Each operation's place in the record's image, as the plan lays it out:
+  // a run of fixed fields packed one after the other, a string alone.
+  FPasEcriture.clear();
+  FOperationsEcriture.clear();
+  FEcritureDirectePossible = false;
+  if (!FPlan->Disposition().Courante || !FPlan->ImageDirecte())
+    return;
+  const auto& operations = FPlan->Operations();
+  Integer run = -1;
+  for (std::size_t i = 0; i < operations.size(); ++i)
+  {
+    const TypeOperationStockee& o = operations[i];
+    Integer taille = 0;
+    switch (o.Genre)
     {
-      const auto numero = static_cast<Cardinal>(LireEntierMemoireStocke(m, 4, false));
-      Cardinal ident = 0;
-      // The reserved article is stored as 0.
-      if (!(c.Zero == TypeZeroReference::zrReserve && FCibles[i] && numero == c.Reserve(FCibles[i])))
-        ident = NumeroVersIdent(
-          FCibles[i], c.Cible, numero,
-          c.Zero == TypeZeroReference::zrRequis || c.Zero == TypeZeroReference::zrReserveSiInconnu, AErreur);
-      EcrireEntierStocke(AStocke, o, ident);
+    case TypeGenreStocke::gsAucun:
+      continue;
+    case TypeGenreStocke::gsString:
+      // A conversion has no string to write to.
+      if (o.Regle == TypeRegleStockee::rsConversion)
+        return;
+      run = -1;
+      FPasEcriture.push_back({o.Regle == TypeRegleStockee::rsCopie ? static_cast<Integer>(i) : -1, -1, 0, 0});
+      continue;
+    case TypeGenreStocke::gsChaineCourte:
+      taille = 2 + 2 * o.Capacite;
       break;
+    case TypeGenreStocke::gsOctets:
+      taille = o.Capacite;
+      break;
+    default:
+      taille = o.TailleStockee;
     }
-    case TypeRegleStockee::rsReferenceParGenre:
+    if (run < 0)
     {
-      const auto numero = static_cast<Cardinal>(LireEntierMemoireStocke(m, 4, false));
-      const Int64 genre = LireEntierMemoireStocke(ARecord + o.OffsetGenre, o.TailleGenre, false);
-      Cardinal ident = 0;
-      Boolean connu = false;
-      for (const auto& [valeur, table] : FCiblesParGenre[i])
-        if (valeur == genre)
+      FPasEcriture.push_back({-1, 0, static_cast<Integer>(FOperationsEcriture.size()), 0});
+      run = static_cast<Integer>(FPasEcriture.size()) - 1;
+    }
+    TypePasEcriture& pas = FPasEcriture[static_cast<std::size_t>(run)];
+    // The plain copies, most of a layout, go without the general switch.
+    TypeOperationEcriture e;
+    e.Operation = static_cast<Integer>(i);
+    e.OffsetImage = pas.Taille;
+    e.OffsetMemoire = o.OffsetMemoire;
+    if (o.Regle == TypeRegleStockee::rsAbandonne || o.Regle == TypeRegleStockee::rsTableValeurs)
+      e.Genre = TypeOperationEcriture::geRien;
+    else if (o.Regle == TypeRegleStockee::rsCopie &&
+             ((o.Forme == TypeFormeMemoire::fmEntier && o.TailleMemoire >= o.TailleStockee) ||
+              o.Forme == TypeFormeMemoire::fmReel))
+    {
+      e.Genre = TypeOperationEcriture::geCopie;
+      e.Taille = o.Forme == TypeFormeMemoire::fmReel ? 8 : o.TailleStockee;
+    }
+    else if (o.Regle == TypeRegleStockee::rsCopie && o.Forme == TypeFormeMemoire::fmOctets)
+    {
+      e.Genre = TypeOperationEcriture::geCopie;
+      e.Taille = o.Capacite;
+    }
+    else
+      e.Genre = TypeOperationEcriture::geGeneral;
+    FOperationsEcriture.push_back(e);
+    ++pas.Nombre;
+    pas.Taille += taille;
+  }
+  // The same image as the plan's, step for step, or no direct writing.
+  const auto& pasPlan = FPlan->PasImage();
+  if (pasPlan.size() != FPasEcriture.size())
+    return;
+  for (std::size_t k = 0; k < pasPlan.size(); ++k)
+    if ((pasPlan[k].Chaine < 0) != (FPasEcriture[k].Taille >= 0) ||
+        (pasPlan[k].Chaine < 0 && pasPlan[k].Taille != FPasEcriture[k].Taille))
+      return;
+  FEcritureDirectePossible = true;
+}
+
+Boolean TNetTableStockee::EcritureDirecte(IFormatter& AFormatter) const
+{
+  return FEcritureDirecteActive && FEcritureDirectePossible && typeid(*this) == typeid(TNetTableStockee) &&
+         !Options().FluxEnregistrementPersonnalise && FormateurBrut(AFormatter) &&
+         AFormatter.GetEncodage() == TEncoding::UTF8();
+}
+
+void TNetTableStockee::EcrireImageArticle(const Byte* ARecord, std::vector<Byte>& ASortie, Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  const auto& operations = FPlan->Operations();
+  for (const TypePasEcriture& pas : FPasEcriture)
+  {
+    if (pas.Taille >= 0)
+    {
+      const std::size_t debut = ASortie.size();
+      ASortie.resize(debut + static_cast<std::size_t>(pas.Taille));
+      Byte* image = ASortie.data() + debut;
+      std::memset(image, 0, static_cast<std::size_t>(pas.Taille));
+      const TypeOperationEcriture* e = FOperationsEcriture.data() + pas.Premier;
+      for (const TypeOperationEcriture* fin = e + pas.Nombre; e != fin; ++e)
+        switch (e->Genre)
         {
-          TClass classe = nullptr;
-          for (const TypeCibleGenre& cg : c.Cibles)
-            if (cg.Genre == genre)
-              classe = cg.Table;
-          ident = NumeroVersIdent(table, classe, numero, c.Zero == TypeZeroReference::zrRequis, AErreur);
-          connu = true;
+        case TypeOperationEcriture::geRien:
           break;
+        case TypeOperationEcriture::geCopie:
+          CopierOctetsStockes(image + e->OffsetImage, ARecord + e->OffsetMemoire, e->Taille);
+          break;
+        default:
+          EcrireOctetsOperation(static_cast<std::size_t>(e->Operation), ARecord, image + e->OffsetImage, AErreur);
         }
-      if (!connu && c.CopieHorsCibles)
-        ident = numero;
-      EcrireEntierStocke(AStocke, o, ident);
+      continue;
+    }
+    StringView texte;
+    if (pas.Chaine >= 0)
+    {
+      const TypeOperationStockee& o = operations[static_cast<std::size_t>(pas.Chaine)];
+      texte = VueTexteMemoireStocke(ARecord + o.OffsetMemoire, o);
+    }
+    // As the binary formatter writes a string in UTF-8: its byte count,
+    // then its bytes (plain ASCII is its own UTF-8).
+    const std::size_t debut = ASortie.size();
+    if (EstAsciiStocke(texte))
+    {
+      ASortie.resize(debut + 4 + texte.size());
+      Byte* image = ASortie.data() + debut;
+      EcrireEntierMemoireStocke(image, 4, static_cast<Int64>(texte.size()));
+      for (std::size_t i = 0; i < texte.size(); ++i)
+        image[4 + i] = static_cast<Byte>(texte[i]);
+      continue;
+    }
+    const std::vector<Byte> octets = TEncoding::UTF8()->GetBytes(texte);
+    if (octets.size() > static_cast<std::size_t>(std::numeric_limits<Integer>::max() - 4))
+      throw EExceptionEcritureFichier(Intf<IResultat>(Creer<TErreur>(String(RS_ErreurEcritureFlux))));
+    ASortie.resize(debut + 4 + octets.size());
+    EcrireEntierMemoireStocke(ASortie.data() + debut, 4, static_cast<Int64>(octets.size()));
+    std::memcpy(ASortie.data() + debut + 4, octets.data(), octets.size());
+  }
+}
+
+void TNetTableStockee::EcrireArticles(const Intf<IFormatter>& AFormatter, const TCardinalDynArray& ANumeros,
+                                      const String& AMessage, Intf<IErreur>& AErreur)
+{
+  if (!EcritureDirecte(*AFormatter))
+  {
+    inherited::EcrireArticles(AFormatter, ANumeros, AMessage, AErreur);
+    return;
+  }
+  // The articles' bytes gathered and handed to the formatter in large
+  // blocks: the same bytes as article by article through the stored record.
+  constexpr std::size_t cTailleBloc = 1 << 16;
+  std::vector<Byte> sortie;
+  sortie.reserve(cTailleBloc + 4096);
+  auto vider = [&] {
+    if (sortie.empty())
+      return;
+    const auto n = static_cast<Integer>(sortie.size());
+    Integer ecrit = -1;
+    try
+    {
+      ecrit = AFormatter->EcrireOctets(sortie.data(), n);
+    }
+    catch (const Exception&)
+    {
+      ecrit = -1;
+    }
+    if (ecrit != n)
+      throw EExceptionEcritureFichier(Intf<IResultat>(Creer<TErreur>(String(RS_ErreurEcritureFlux))));
+    sortie.clear();
+  };
+  auto canari = [&](Cardinal AValeur) {
+    const std::size_t debut = sortie.size();
+    sortie.resize(debut + 4);
+    EcrireEntierMemoireStocke(sortie.data() + debut, 4, AValeur);
+  };
+  TXiClientServeur_* table = Table();
+  const std::vector<const TArticleXi_*> articles = ArticlesAEcrire(ANumeros);
+  for (std::size_t k = 0; k < ANumeros.size(); ++k)
+  {
+    PrechargerArticle(articles, k);
+    Intf<IErreur> erreur;
+    if (!articles[k])
+      erreur = Intf<IErreur>(Creer<TErreur>(String(RS_DemandeEcritureArticleInexistant)));
+    else
+    {
+      const std::size_t debut = sortie.size();
+      canari(cCanariArticle);
+      Boolean echec = false;
+      try
+      {
+        EcrireImageArticle(static_cast<const Byte*>(table->ContenuArticle(articles[k])), sortie, erreur);
+      }
+      catch (const EExceptionSerialisationArticle& e)
+      {
+        echec = true;
+        erreur = Intf<IErreur>(Creer<TErreur>(e.Message()));
+      }
+      catch (const EExceptionEcritureFichier&)
+      {
+        throw;
+      }
+      catch (const Exception& e)
+      {
+        echec = true;
+        erreur = Intf<IErreur>(Creer<TErreur>(String(RS_ExceptionEgale) + e.Message()));
+      }
+      // Refused: its canary says so and nothing of it follows.
+      if (echec)
+      {
+        sortie.resize(debut);
+        canari(cCanariArticleNonEcrit);
+      }
+    }
+    if (erreur)
+      AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, AMessage);
+    if (sortie.size() >= cTailleBloc)
+      vider();
+  }
+  vider();
+}
+
+// --- References resolved once the whole base is read ---
+
+void TNetTableStockee::DebuterLectureBase(std::span<TNetXi* const> ASections)
+{
+  inherited::DebuterLectureBase(ASections);
+  FSectionsCibles.clear();
+  FReferencesDifferees.clear();
+  FPremiereNonLiee = 0;
+  auto noter = [&](TClass AClasse) {
+    const TXiClientServeur_* cible = TableCible(AClasse);
+    if (!cible || cible == Table())
+      return;
+    for (const auto& [table, section] : FSectionsCibles)
+      if (table == cible)
+        return;
+    for (const TNetXi* section : ASections)
+      if (section != this && section->Table() == cible)
+      {
+        FSectionsCibles.emplace_back(cible, section);
+        return;
+      }
+  };
+  for (const TypeOperationStockee& o : FPlan->Operations())
+  {
+    const TypeChampStocke& c = FPlan->Champ(o);
+    if (c.Regle == TypeRegleStockee::rsReference)
+      noter(c.Cible);
+    else if (c.Regle == TypeRegleStockee::rsReferenceParGenre)
+      for (const TypeCibleGenre& cible : c.Cibles)
+        noter(cible.Table);
+  }
+}
+
+void TNetTableStockee::TerminerLectureBase()
+{
+  inherited::TerminerLectureBase();
+  // A read that failed before the resolution: no stand-in stays.
+  if (Table())
+    for (std::size_t i = 0; i < FPremiereNonLiee; ++i)
+    {
+      const TypeReferenceDifferee& r = FReferencesDifferees[i];
+      if (r.Numero == 0 || Table()->IdentDepuisNumero(r.Numero) != r.IdentArticle)
+        continue;
+      void* contenu = Table()->AllouerTampon(true);
+      try
+      {
+        Table()->LireArticle(r.Numero, contenu);
+        EcrireEntierMemoireStocke(static_cast<Byte*>(contenu) + FPlan->Operations()[r.Operation].OffsetMemoire, 4, 0);
+        Table()->ModifierContenu(r.Numero, contenu);
+      }
+      catch (const Exception&)
+      {
+        // The base is not loaded: nothing more to keep.
+      }
+      Table()->LibererTampon(contenu, true);
+    }
+  FSectionsCibles.clear();
+  FReferencesDifferees = {};
+  FPremiereNonLiee = 0;
+}
+
+Cardinal TNetTableStockee::AttenteDifferee() const
+{
+  return cAttenteReferenceDifferee - static_cast<Cardinal>(FReferencesDifferees.size() - 1);
+}
+
+Boolean TNetTableStockee::DiffererReference(std::size_t AOperation, Cardinal AIdent, TXiClientServeur_* ACible,
+                                            TClass AClasseCible, Boolean AParGenre)
+{
+  if (!ACible)
+    return false;
+  const TNetXi* section = nullptr;
+  for (const auto& [table, s] : FSectionsCibles)
+    if (table == ACible)
+    {
+      section = s;
       break;
     }
+  if (!section || section->ArticlesLus())
+    return false;
+  // Without an ident, only the reserved article depends on the target's rows.
+  if (AIdent == 0)
+  {
+    const TypeZeroReference zero = FPlan->Champ(FPlan->Operations()[AOperation]).Zero;
+    if (AParGenre || (zero != TypeZeroReference::zrReserve && zero != TypeZeroReference::zrReserveSiInconnu))
+      return false;
+  }
+  TypeReferenceDifferee r;
+  r.Operation = AOperation;
+  r.Ident = AIdent;
+  r.Cible = ACible;
+  r.ClasseCible = AClasseCible;
+  r.ParGenre = AParGenre;
+  FReferencesDifferees.push_back(r);
+  return true;
+}
+
+void TNetTableStockee::LierReferencesDifferees(Cardinal ANumero)
+{
+  if (FPremiereNonLiee == FReferencesDifferees.size())
+    return;
+  if (ANumero == 0 || !Table())
+  {
+    FReferencesDifferees.resize(FPremiereNonLiee);
+    return;
+  }
+  const Cardinal ident = Table()->IdentDepuisNumero(ANumero);
+  for (std::size_t i = FPremiereNonLiee; i < FReferencesDifferees.size(); ++i)
+  {
+    FReferencesDifferees[i].Numero = ANumero;
+    FReferencesDifferees[i].IdentArticle = ident;
+  }
+  FPremiereNonLiee = FReferencesDifferees.size();
+}
+
+void TNetTableStockee::OublierReferencesDifferees(Cardinal ANumero)
+{
+  for (std::size_t i = 0; i < FPremiereNonLiee; ++i)
+    if (FReferencesDifferees[i].Numero == ANumero)
+      FReferencesDifferees[i].Numero = 0;
+}
+
+Cardinal TNetTableStockee::ResoudreReferenceDifferee(const TypeReferenceDifferee& AReference, Intf<IErreur>& AErreur)
+{
+  const TypeChampStocke& c = FPlan->Champ(FPlan->Operations()[AReference.Operation]);
+  TXiClientServeur_* cible = AReference.Cible;
+  const Cardinal ident = AReference.Ident;
+  if (!AReference.ParGenre)
+  {
+    if (ident == 0 && c.Zero == TypeZeroReference::zrReserve)
+      return c.Reserve(cible);
+    if (c.Zero == TypeZeroReference::zrReserveSiInconnu)
+    {
+      const Cardinal numero = ident != 0 ? cible->NumeroDepuisIdent(ident) : 0;
+      return numero != 0 ? numero : c.Reserve(cible);
     }
   }
+  return IdentVersNumero(cible, AReference.ClasseCible, ident, c.Zero == TypeZeroReference::zrRequis, AErreur);
+}
+
+void TNetTableStockee::ResoudreReferencesArticle(std::size_t ADebut, std::size_t AFin, Intf<IErreur>& AErreur)
+{
+  TXiClientServeur_* table = Table();
+  const TypeReferenceDifferee& premiere = FReferencesDifferees[ADebut];
+  // Deleted or replaced by a command since it was read: nothing waits.
+  if (premiere.Numero == 0 || table->IdentDepuisNumero(premiere.Numero) != premiere.IdentArticle)
+    return;
+  void* contenu = table->AllouerTampon(true);
+  try
+  {
+    table->LireArticle(premiere.Numero, contenu);
+    auto ecrire = [&](const TypeReferenceDifferee& AReference, Cardinal ANumero) {
+      EcrireEntierMemoireStocke(static_cast<Byte*>(contenu) + FPlan->Operations()[AReference.Operation].OffsetMemoire,
+                                4, ANumero);
+    };
+    for (std::size_t i = ADebut; i < AFin; ++i)
+      ecrire(FReferencesDifferees[i], ResoudreReferenceDifferee(FReferencesDifferees[i], AErreur));
+    // Through the table, so that its indexes follow. Refused (a unique
+    // index the resolved reference collides in): reported, the references
+    // left at 0; refused again, the article is refused as at its creation.
+    if (!table->ModifierContenu(premiere.Numero, contenu))
+    {
+      const String refus = Format(RS_ReferenceDiffereeRefusee_S_S, {NomDonnee(), TexteDerniereErreurTable(table)});
+      ErreurConversionLecture(AErreur, Format(RS_DetailIdent_S_D, {refus, Integer(premiere.IdentArticle)}));
+      for (std::size_t i = ADebut; i < AFin; ++i)
+        ecrire(FReferencesDifferees[i], 0);
+      if (!table->ModifierContenu(premiere.Numero, contenu))
+      {
+        const String creation = Format(RS_LireArticleErreurCreation_S_S,
+                                       {NomDonnee(), TexteDerniereErreurTable(table)});
+        table->SupprimerArticle(premiere.Numero);
+        ErreurConversionLecture(AErreur, Format(RS_DetailIdent_S_D, {creation, Integer(premiere.IdentArticle)}));
+      }
+    }
+  }
+  catch (const Exception& e)
+  {
+    ErreurConversionLecture(AErreur, Format(RS_ExceptionConversionArticle_S_S,
+                                            {AsciiVersChaine(FPlan->Disposition().NomClasse), e.Message()}));
+  }
+  table->LibererTampon(contenu, true);
+}
+
+void TNetTableStockee::ResoudreReferencesDifferees(Intf<IErreur>& AErreur)
+{
+  AErreur = nullptr;
+  if (FPremiereNonLiee == 0 || !Table())
+    return;
+  // Gathered as the section's read gathers its articles' errors.
+  Intf<IErreur> erreurs;
+  const String messageArticle = Format(RS_LireArticleErreurConvertion_S, {NomDonnee()});
+  std::size_t debut = 0;
+  while (debut < FPremiereNonLiee)
+  {
+    std::size_t fin = debut + 1;
+    while (fin < FPremiereNonLiee && FReferencesDifferees[fin].Numero == FReferencesDifferees[debut].Numero)
+      ++fin;
+    Intf<IErreur> erreur;
+    ResoudreReferencesArticle(debut, fin, erreur);
+    AjouterErreurAuResultat(Intf<IResultat>(erreur), erreurs, messageArticle);
+    debut = fin;
+  }
+  FReferencesDifferees.clear();
+  FPremiereNonLiee = 0;
+  Intf<IErreur> section;
+  AjouterErreurAuResultat(Intf<IResultat>(erreurs), section, Format(RS_LireDonneeErreurChargement_S, {NomDonnee()}));
+  AjouterErreurAuResultat(Intf<IResultat>(section), AErreur,
+                          Format(RS_ErreurDeserialisationNetDonnee_S, {NomDonnee()}));
 }
 
 // --- Instanciators ---

@@ -25,6 +25,7 @@ XI_DECLARER_RS(RS_ChaineStockeeTropLongue_S_D_D,
                u"Chaîne trop longue pour le champ \"%s\" (%d caractères pour %d) : coupée");
 XI_DECLARER_RS(RS_ValeurStockeeRefusee_S_S, u"Valeur refusée pour le champ \"%s\" : %s");
 XI_DECLARER_RS(RS_ExceptionConversionArticle_S_S, u"Exception lors de la conversion (%s) : %s");
+XI_DECLARER_RS(RS_ReferenceDiffereeRefusee_S_S, u"LireArticle %s : Erreur de modification - %s");
 XI_DECLARER_RS(RS_LecteurIndisponible_S_D_S_S,
                u"La base ne peut pas être ouverte : sa table %s (produit %d, version %s) demande le lecteur %s, "
                u"qui n'est pas disponible");
@@ -76,6 +77,11 @@ public:
   Cardinal NumeroVersIdent(TXiClientServeur_* ACible, TClass AClasseCible, Cardinal ANumero, Boolean AZeroErreur,
                            Intf<IErreur>& AErreur);
 
+  // Whether a section written to a plain binary formatter goes straight
+  // from the records to its bytes (the same bytes); on by default, off to
+  // compare with the way through the stored record.
+  void DefinirEcritureDirecte(Boolean AActive) { FEcritureDirecteActive = AActive; }
+
   // The table read, as its own class (for the hooks).
   template <class X>
   X* TableDe() const
@@ -83,10 +89,61 @@ public:
     return dynamic_cast<X*>(Table());
   }
 
+  // A reference to a table whose section the base reads later is resolved
+  // once every section is read, with the errors its read would have given.
+  void DebuterLectureBase(std::span<TNetXi* const> ASections) override;
+  void ResoudreReferencesDifferees(Intf<IErreur>& AErreur) override;
+  void TerminerLectureBase() override;
+
+protected:
+  void EcrireArticles(const Intf<IFormatter>& AFormatter, const TCardinalDynArray& ANumeros, const String& AMessage,
+                      Intf<IErreur>& AErreur) override;
+  void LierReferencesDifferees(Cardinal ANumero) override;
+  void OublierReferencesDifferees(Cardinal ANumero) override;
+
 private:
+  // One reference that waits: the article (its number and ident once it is
+  // created), the operation that reads the field, the stored ident, the
+  // target chosen.
+  struct TypeReferenceDifferee
+  {
+    Cardinal Numero = 0;
+    Cardinal IdentArticle = 0;
+    std::size_t Operation = 0;
+    Cardinal Ident = 0;
+    TXiClientServeur_* Cible = nullptr;
+    TClass ClasseCible = nullptr;
+    Boolean ParGenre = false;
+  };
+  // Keeps the reference of operation AOperation of the article being read
+  // when its target's section is not read yet (true), else false: it is
+  // resolved now.
+  Boolean DiffererReference(std::size_t AOperation, Cardinal AIdent, TXiClientServeur_* ACible, TClass AClasseCible,
+                            Boolean AParGenre);
+  // What a reference that waits holds meanwhile: a number no article has,
+  // unique in the table, so that the article's unique indexes take it.
+  static constexpr Cardinal cAttenteReferenceDifferee = 0xFFFFFFFFu;
+  Cardinal AttenteDifferee() const;
+  // The number the reference gives now that every section is read; its
+  // errors as at reading.
+  Cardinal ResoudreReferenceDifferee(const TypeReferenceDifferee& AReference, Intf<IErreur>& AErreur);
+  // The references of one article (ADebut, AFin in FReferencesDifferees)
+  // written into it; its errors.
+  void ResoudreReferencesArticle(std::size_t ADebut, std::size_t AFin, Intf<IErreur>& AErreur);
+
   void ConvertirLecture(const TypeEnregistrementStocke& AStocke, Byte* ARecord, Intf<IErreur>& AErreur,
                         Integer AOperation);
   void ConvertirEcriture(const Byte* ARecord, TypeEnregistrementStocke& AStocke, Intf<IErreur>& AErreur);
+  // The stored bytes of operation AIndice (neither a string nor a byte
+  // array) written at AStocke, from the record ARecord.
+  void EcrireOctetsOperation(std::size_t AIndice, const Byte* ARecord, Byte* AStocke, Intf<IErreur>& AErreur);
+  // Writing straight from the record to the section's bytes: each step of
+  // the record's image (a run of fixed fields, or a string) and where each
+  // operation's bytes go in its run.
+  void PreparerEcritureDirecte();
+  Boolean EcritureDirecte(IFormatter& AFormatter) const;
+  // The record's image appended to ASortie; its errors in AErreur.
+  void EcrireImageArticle(const Byte* ARecord, std::vector<Byte>& ASortie, Intf<IErreur>& AErreur);
   TXiClientServeur_* TableCible(TClass AClasse) const;
 
   const TPlanDisposition* FPlan;
@@ -95,8 +152,44 @@ private:
   // Per operation: its target table (references), resolved once.
   std::vector<TXiClientServeur_*> FCibles;
   std::vector<std::vector<std::pair<Int64, TXiClientServeur_*>>> FCiblesParGenre;
+  struct TypePasEcriture
+  {
+    // A string: the operation that copies it (-1: an empty string).
+    Integer Chaine = -1;
+    // A run's size; -1 for a string.
+    Integer Taille = -1;
+    // A run's operations in FOperationsEcriture.
+    Integer Premier = 0;
+    Integer Nombre = 0;
+  };
+  struct TypeOperationEcriture
+  {
+    enum TypeGenre : Byte
+    {
+      geRien,
+      // Taille bytes of the record as they are.
+      geCopie,
+      geGeneral
+    };
+    TypeGenre Genre = geGeneral;
+    Integer Operation = 0;
+    Integer OffsetImage = 0;
+    Integer OffsetMemoire = 0;
+    Integer Taille = 0;
+  };
+  // Per operation: the bytes a read copies as they are, 0 for the others.
+  std::vector<Integer> FCopiesLecture;
+  std::vector<TypePasEcriture> FPasEcriture;
+  std::vector<TypeOperationEcriture> FOperationsEcriture;
+  Boolean FEcritureDirectePossible = false;
+  Boolean FEcritureDirecteActive = true;
   // The stored record being converted, for EntierStocke; nil otherwise.
   const TypeEnregistrementStocke* FStockeCourant = nullptr;
+  // While the base is read whole: the targets whose section it holds (this
+  // one's excepted), what waits, and where the article being read's begin.
+  std::vector<std::pair<const TXiClientServeur_*, const TNetXi*>> FSectionsCibles;
+  std::vector<TypeReferenceDifferee> FReferencesDifferees;
+  std::size_t FPremiereNonLiee = 0;
 };
 
 // --- Instanciators as data ---

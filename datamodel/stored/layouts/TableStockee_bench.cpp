@@ -1,5 +1,5 @@
 // Writing and reading one table's section through a stored layout (every
-// stored kind, three references each) at 10^3, 10^4 and 10^5 articles
+// stored kind, three references each) at 10^3 to 10^6 articles
 // created under shuffled idents, beside a memory copy of the same bytes
 // timed in the same run, both in the thread's CPU time. The time reported
 // is the section's alone; the ratio to the copy is printed as a counter
@@ -201,12 +201,12 @@ void LireSectionTableBanc(benchmark::State& AEtat)
 
 BENCHMARK(EcrireSectionTableBanc)
   ->RangeMultiplier(10)
-  ->Range(1000, 100000)
+  ->Range(1000, 1000000)
   ->UseManualTime()
   ->Unit(benchmark::kMicrosecond);
 BENCHMARK(LireSectionTableBanc)
   ->RangeMultiplier(10)
-  ->Range(1000, 100000)
+  ->Range(1000, 1000000)
   ->UseManualTime()
   ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -217,6 +217,56 @@ TEST_F(TableStockee, SizedFormatterGoesFieldByFieldAndASectionCutShortKeepsTheAr
   EXPECT_EQ(autre->Articles->NbArticles(), 1);
 }
 
+// Written straight from the records or through the stored record: the same
+// bytes and the same errors, for texts in and out of ASCII, a short string
+// cut, references that fail and an article refused whole.
+TEST_F(TableStockee, WritingStraightFromTheRecordsGivesTheBytesAndErrorsOfTheStoredRecordWay)
+{
+  RemplirCibles();
+  TypeToutGenreEssai a = ArticleComplet();
+  Source->Articles->Creer(a);
+  a.Nom = u"Élève très long, bien au-delà d'une chaîne courte";
+  a.Libelle = u"plus que quatre";
+  a.Code = u"";
+  a.NumeroCible = 99;
+  a.NumeroRequis = 0;
+  a.GenreRessource = 4;
+  a.NumeroRessource = 12;
+  Source->Articles->Creer(a);
+  // A short string whose length passes its capacity: the article is
+  // refused, the next one written.
+  a = ArticleComplet();
+  a.Code.FLongueur = 9;
+  Source->Articles->Creer(a);
+  a = ArticleComplet();
+  a.Nom = u"";
+  Source->Articles->Creer(a);
+
+  Possede<TNetTableStockee> netTable = CreerNetTableStockee(DispositionToutGenreEssai(), *Source, u"ARTICLES");
+  String erreursDirectes;
+  const std::vector<Byte> directs = EcrireSectionStockee(*netTable, &erreursDirectes);
+  netTable->DefinirEcritureDirecte(false);
+  String erreursStockees;
+  const std::vector<Byte> stockes = EcrireSectionStockee(*netTable, &erreursStockees);
+  EXPECT_EQ(directs, stockes);
+  EXPECT_EQ(erreursDirectes, erreursStockees);
+  for (const String& attendu :
+       {String(u"Article inexistant TXiCibleEssaiStockee - Numero = 99"),
+        String(u"Article inexistant TXiCibleEssaiStockee - Numero = 0"), String(u"Exception = ")})
+    EXPECT_NE(erreursDirectes.find(attendu), String::npos) << ChaineVersUtf8(erreursDirectes);
+
+  // Read back: the refused article is missing, the others are whole.
+  Possede<TNetTableStockee> lecture = CreerNetTableStockee(DispositionToutGenreEssai(), *Cible, u"ARTICLES");
+  EXPECT_NE(LireSectionStockee(*lecture, directs).find(u"ARTICLES - Article non écrit"), String::npos);
+  ASSERT_EQ(Cible->Articles->NbArticles(), 3);
+  TypeToutGenreEssai r;
+  Cible->Articles->LireArticle(Cible->Articles->NumeroDepuisIdent(2), r);
+  EXPECT_EQ(r.Nom, u"Élève très long, bien au-delà d'une chaîne courte");
+  EXPECT_EQ(r.Libelle, u"plus");
+  EXPECT_EQ(r.NumeroRessource, 0u);
+  EXPECT_EQ(Cible->Articles->NumeroDepuisIdent(3), 0u);
+}
+
 TEST_F(TableStockee, BadValuesAndMissingReferencesAreArticleErrorsUnderOneHead)
 {
   RemplirCibles();
