@@ -51,7 +51,7 @@
 #include "datamodel/stored/tables/NetTableFen_RelationCoursRessource.h"
 #include "datamodel/stored/tables/NetTableFen_RelationCoursSubstitut.h"
 #include "datamodel/stored/tables/NetTableFen_RelationGroupeComposante.h"
-#include "datamodel/stored/tables/NetTableFen_RelationInspecteurDiscipline.h"
+#include "datamodel/stored/tables/NetTableFen_RelationIPRDiscipline.h"
 #include "datamodel/stored/tables/NetTableFen_RelationPartiesDeClasse.h"
 #include "datamodel/stored/tables/NetTableFen_RelationPersonnelRessource.h"
 #include "datamodel/stored/tables/NetTableFen_RelationProfMatiere.h"

@@ -1,4 +1,4 @@
-#include "datamodel/stored/tables/NetTableFen_RelationInspecteurDiscipline.h"
+#include "datamodel/stored/tables/NetTableFen_RelationIPRDiscipline.h"
 
 #include "datamodel/resources/RelationIPRDiscipline.h"
 #include "foundation/runtime/Format.h"
