@@ -3,10 +3,32 @@
 #include "foundation/runtime/Exceptions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <type_traits>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 constexpr std::size_t cCapaciteMinimale = 16;
+// Huge pages are worth asking for from this size on (the size of one).
+constexpr std::size_t cTailleGrandePage = std::size_t{2} << 20;
 } // namespace
+
+THachageIndex::THachageIndex() : FCases(&FVide)
+{
+}
+
+void THachageIndex::GarderCles()
+{
+  if (FNombre != 0 || !FJournal.empty())
+    throw EInvalidOperation(RS_HachageClesSurTableNonVide);
+  FGardeCles = true;
+}
 
 void THachageIndex::Ajouter(Cardinal AHachage, Cardinal ANumero, TArticleXi_* AArticle)
 {
@@ -28,7 +50,7 @@ Boolean THachageIndex::Contient(Cardinal AHachage, Cardinal ANumero) const
 {
   if (FNombre == 0)
     return false;
-  for (std::size_t i = AHachage & FMasque; FCases[i].Numero != 0; i = (i + 1) & FMasque)
+  for (std::size_t i = Origine(AHachage) & FMasque; FCases[i].Numero != 0; i = (i + 1) & FMasque)
     if (FCases[i].Numero == ANumero && FCases[i].Hachage == AHachage)
       return true;
   return false;
@@ -37,20 +59,24 @@ Boolean THachageIndex::Contient(Cardinal AHachage, Cardinal ANumero) const
 void THachageIndex::Vider()
 {
   if (!FNiveaux.empty())
-    for (const TypeCase& c : FCases)
-      if (c.Numero != 0)
-        FJournal.push_back({false, c});
-  FCases.clear();
+    for (std::size_t i = 0; i < FCapacite; ++i)
+      if (FCases[i].Numero != 0)
+        FJournal.push_back({false, FCases[i]});
+  FMemoire.reset();
+  FCapacite = 0;
+  FCases = &FVide;
   FMasque = 0;
   FNombre = 0;
 }
 
 void THachageIndex::Placer(const TypeCase& ACase)
 {
-  // At most three quarters full: probes stay short.
-  if (static_cast<std::size_t>(FNombre + 1) * 4 > FCases.size() * 3)
+  // At most seven eighths full: probes stay within a line or two, and the
+  // slots of a hundred thousand keys stay small enough for the caches
+  // (three quarters doubled them there and slowed every lookup).
+  if (static_cast<std::size_t>(FNombre + 1) * 8 > FCapacite * 7)
     Agrandir();
-  std::size_t i = ACase.Hachage & FMasque;
+  std::size_t i = Origine(ACase.Hachage) & FMasque;
   while (FCases[i].Numero != 0)
     i = (i + 1) & FMasque;
   FCases[i] = ACase;
@@ -61,7 +87,7 @@ THachageIndex::TypeCase THachageIndex::Oter(Cardinal AHachage, Cardinal ANumero)
 {
   if (FNombre == 0)
     return {};
-  std::size_t i = AHachage & FMasque;
+  std::size_t i = Origine(AHachage) & FMasque;
   for (;; i = (i + 1) & FMasque)
   {
     if (FCases[i].Numero == 0)
@@ -75,7 +101,7 @@ THachageIndex::TypeCase THachageIndex::Oter(Cardinal AHachage, Cardinal ANumero)
   std::size_t trou = i;
   for (std::size_t j = (i + 1) & FMasque; FCases[j].Numero != 0; j = (j + 1) & FMasque)
   {
-    const std::size_t origine = FCases[j].Hachage & FMasque;
+    const std::size_t origine = Origine(FCases[j].Hachage) & FMasque;
     if (((j - origine) & FMasque) >= ((j - trou) & FMasque))
     {
       FCases[trou] = FCases[j];
@@ -89,28 +115,32 @@ THachageIndex::TypeCase THachageIndex::Oter(Cardinal AHachage, Cardinal ANumero)
 
 void THachageIndex::Agrandir()
 {
-  Redimensionner(std::max(cCapaciteMinimale, FCases.size() * 2));
+  Redimensionner(std::max(cCapaciteMinimale, FCapacite * 2));
 }
 
 void THachageIndex::Reserver(Integer ANombre)
 {
-  // The slots that keep ANombre couples at most three quarters full.
-  std::size_t capacite = std::max(cCapaciteMinimale, FCases.size());
-  while (static_cast<std::size_t>(std::max(ANombre, 0)) * 4 > capacite * 3)
+  // The slots that keep ANombre couples at most seven eighths full.
+  std::size_t capacite = std::max(cCapaciteMinimale, FCapacite);
+  while (static_cast<std::size_t>(std::max(ANombre, 0)) * 8 > capacite * 7)
     capacite *= 2;
-  if (capacite > FCases.size())
+  if (capacite > FCapacite)
     Redimensionner(capacite);
 }
 
 void THachageIndex::Redimensionner(std::size_t ACapacite)
 {
-  std::vector<TypeCase> anciennes(ACapacite);
-  anciennes.swap(FCases);
-  FMasque = FCases.size() - 1;
-  for (const TypeCase& c : anciennes)
-    if (c.Numero != 0)
+  TypeMemoire nouvelles = AllouerCases(ACapacite);
+  TypeMemoire anciennes = std::move(FMemoire);
+  const std::size_t ancienneCapacite = FCapacite;
+  FMemoire = std::move(nouvelles);
+  FCapacite = ACapacite;
+  FCases = FMemoire.get();
+  FMasque = ACapacite - 1;
+  for (std::size_t k = 0; k < ancienneCapacite; ++k)
+    if (const TypeCase& c = anciennes[k]; c.Numero != 0)
     {
-      std::size_t i = c.Hachage & FMasque;
+      std::size_t i = Origine(c.Hachage) & FMasque;
       while (FCases[i].Numero != 0)
         i = (i + 1) & FMasque;
       FCases[i] = c;
@@ -154,4 +184,36 @@ void THachageIndex::Rollback()
     else
       Placer(c.Case);
   }
+}
+
+void THachageIndex::TypeLiberation::operator()(TypeCase* ACases) const
+{
+  std::free(ACases);
+}
+
+THachageIndex::TypeMemoire THachageIndex::AllouerCases(std::size_t ANombre)
+{
+  static_assert(std::is_trivially_copyable_v<TypeCase> && std::is_trivially_destructible_v<TypeCase>);
+  if (ANombre > SIZE_MAX / sizeof(TypeCase))
+    throw std::bad_alloc();
+  const std::size_t octets = ANombre * sizeof(TypeCase);
+  void* memoire = nullptr;
+  if (octets >= cTailleGrandePage)
+  {
+    // Whole huge pages, aligned on one: the system backs them by huge
+    // pages when it can (only a hint: without them, plain pages).
+    const std::size_t arrondi = (octets + cTailleGrandePage - 1) / cTailleGrandePage * cTailleGrandePage;
+    memoire = std::aligned_alloc(cTailleGrandePage, arrondi);
+#ifdef MADV_HUGEPAGE
+    if (memoire)
+      madvise(memoire, arrondi, MADV_HUGEPAGE);
+#endif
+  }
+  else
+    memoire = std::malloc(octets);
+  if (!memoire)
+    throw std::bad_alloc();
+  TypeCase* cases = static_cast<TypeCase*>(memoire);
+  std::uninitialized_value_construct_n(cases, ANombre);
+  return TypeMemoire(cases);
 }

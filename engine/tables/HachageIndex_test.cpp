@@ -14,21 +14,58 @@
 namespace {
 using TCouples = std::set<std::pair<Cardinal, Cardinal>>;
 
+// The slot values the tests use: hashes clustered at both ends of the
+// table, or, when the slots keep keys, keys whose hashes land there at every
+// capacity up to 512 slots, so that probes wrap around either way.
+std::vector<Cardinal> Valeurs(Boolean ACles)
+{
+  if (!ACles)
+    return {0, 7, 15, 16, 31, 0xFFFFFFFFu};
+  std::vector<Cardinal> debut, fin;
+  for (Cardinal k = 0; debut.size() < 3 || fin.size() < 3; ++k)
+  {
+    const Cardinal origine = THachageIndex::HacherCle(k) & 511;
+    if (origine == 0 && debut.size() < 3)
+      debut.push_back(k);
+    else if (origine == 511 && fin.size() < 3)
+      fin.push_back(k);
+  }
+  return {debut[0], debut[1], debut[2], fin[0], fin[1], fin[2]};
+}
+
 // Every couple of the model is found, and a few absent ones are not, both
 // by Contient and by a lookup through the same long, wrapping runs.
-void VerifierContenu(const THachageIndex& AHachage, const TCouples& AModele)
+void VerifierContenu(const THachageIndex& AHachage, const TCouples& AModele, const std::vector<Cardinal>& AValeurs)
 {
   EXPECT_EQ(AHachage.Nombre(), static_cast<Integer>(AModele.size()));
   for (const auto& [hachage, numero] : AModele)
     EXPECT_TRUE(AHachage.Contient(hachage, numero)) << hachage << " " << numero;
   for (Cardinal numero = 1; numero <= 64; ++numero)
-    for (Cardinal hachage : {0u, 7u, 15u, 16u, 31u, 0xFFFFFFFFu})
+    for (Cardinal hachage : AValeurs)
     {
       const Boolean attendu = AModele.count({hachage, numero}) == 1;
       EXPECT_EQ(AHachage.Contient(hachage, numero), attendu);
       const Cardinal trouve = AHachage.Chercher(hachage, [&](Cardinal n, TArticleXi_*) { return n == numero; }).Numero;
       EXPECT_EQ(trouve, attendu ? numero : 0u) << hachage << " " << numero;
     }
+  if (!AHachage.GardeCles())
+    return;
+  // A key answers its lowest-placed couple from the slot alone; the model
+  // tells which numbers may answer.
+  for (Cardinal cle : AValeurs)
+  {
+    const Cardinal trouve = AHachage.ChercherCle(cle).Numero;
+    const auto premier = AModele.lower_bound({cle, 0});
+    if (premier == AModele.end() || premier->first != cle)
+      EXPECT_EQ(trouve, 0u) << cle;
+    else
+      EXPECT_EQ(AModele.count({cle, trouve}), 1u) << cle;
+  }
+}
+
+void VerifierContenu(const THachageIndex& AHachage, const TCouples& AModele)
+{
+  VerifierContenu(AHachage, AModele, Valeurs(AHachage.GardeCles()));
 }
 } // namespace
 
@@ -38,14 +75,18 @@ void VerifierContenu(const THachageIndex& AHachage, const TCouples& AModele)
 // removals alike.
 TEST(HachageIndex, RandomChangesAndNestedTransactionsMatchAModel)
 {
-  for (unsigned graine : {1u, 2u, 3u, 4u})
+  for (unsigned graine : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
   {
-    SCOPED_TRACE(graine);
+    // Half the runs keep the keys in the slots.
+    const Boolean cles = graine % 2 == 0;
+    SCOPED_TRACE(testing::Message() << graine << (cles ? " keys" : " hashes"));
     std::mt19937 alea(graine);
     THachageIndex hachage;
+    if (cles)
+      hachage.GarderCles();
     TCouples modele;
     std::vector<TCouples> sauvegardes;
-    const Cardinal hachages[] = {0, 7, 15, 16, 31, 0xFFFFFFFFu};
+    const std::vector<Cardinal> hachages = Valeurs(cles);
     for (int pas = 0; pas < 3000; ++pas)
     {
       const unsigned choix = alea() % 100;
@@ -143,7 +184,7 @@ TEST(HachageIndex, ReservationMakesRoomOnceAndKeepsCouplesAndTransactions)
   hachage.Ajouter(7, 11, nullptr);
   hachage.Reserver(1000);
   const std::size_t capacite = hachage.Capacite();
-  EXPECT_GE(capacite * 3, std::size_t{1000} * 4);
+  EXPECT_GE(capacite * 7, std::size_t{1000} * 8);
   EXPECT_EQ(capacite & (capacite - 1), 0u);
   modele.insert({7, 11});
   VerifierContenu(hachage, modele);
@@ -158,4 +199,48 @@ TEST(HachageIndex, ReservationMakesRoomOnceAndKeepsCouplesAndTransactions)
   EXPECT_EQ(hachage.Capacite(), capacite);
   hachage.Rollback();
   VerifierContenu(hachage, avant);
+}
+
+// Keys go into the slots only from the start: once a couple was added, or a
+// change journalled, the slots hold hashes for good.
+TEST(HachageIndex, KeysAreKeptOnlyFromAnEmptyTable)
+{
+  THachageIndex hachage;
+  hachage.Ajouter(5, 1, nullptr);
+  EXPECT_THROW(hachage.GarderCles(), EInvalidOperation);
+  EXPECT_FALSE(hachage.GardeCles());
+  THachageIndex journalise;
+  journalise.InitTrans();
+  journalise.Ajouter(5, 1, nullptr);
+  journalise.Retirer(5, 1);
+  EXPECT_THROW(journalise.GarderCles(), EInvalidOperation);
+  journalise.Rollback();
+  THachageIndex cles;
+  cles.GarderCles();
+  EXPECT_EQ(cles.ChercherCle(0).Numero, 0u);
+  cles.Ajouter(0, 3, nullptr);
+  EXPECT_EQ(cles.ChercherCle(0).Numero, 3u);
+  EXPECT_EQ(cles.ChercherCle(1).Numero, 0u);
+}
+
+// Slots of several megabytes come from the huge-page path: they start empty
+// and keep growing, shrinking and rolling back like small ones.
+TEST(HachageIndex, LargeSlotArraysStartEmptyAndKeepTheirCouples)
+{
+  THachageIndex hachage;
+  hachage.Reserver(200000);
+  ASSERT_GE(hachage.Capacite() * 16, std::size_t{2} << 20);
+  TCouples modele;
+  hachage.InitTrans();
+  for (Cardinal n = 1; n <= 64; ++n)
+  {
+    hachage.Ajouter(n % 6 == 0 ? 0xFFFFFFFFu : n % 6, n, nullptr);
+    modele.insert({n % 6 == 0 ? 0xFFFFFFFFu : n % 6, n});
+  }
+  VerifierContenu(hachage, modele);
+  hachage.Rollback();
+  VerifierContenu(hachage, {});
+  hachage.Vider();
+  EXPECT_EQ(hachage.Capacite(), 0u);
+  EXPECT_EQ(hachage.Chercher(0, [](Cardinal, TArticleXi_*) { return true; }).Numero, 0u);
 }

@@ -256,6 +256,7 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AObjetFiltr
   PreparerHachage();
   PreparerClesTriees();
   FEntreesAVerifier = ATable->EnTransaction();
+  PreparerRecherche();
   // Last: from here on the table owns the index.
   ATable->AjouterHook(this);
 }
@@ -457,7 +458,51 @@ void TIndexComparaison_::PreparerHachage()
     FTailleCleUnChamp = FChampsHaches[0].Taille;
     FDecalageCleArticle = FTable->InfosArticle().OffsetContenu + FOffsetCleUnChamp;
   }
-  FHachage = std::make_unique<THachageIndex>();
+  FHachage.emplace();
+  // A key that fits in place of the hash stands there itself.
+  if (FCleExacte && total <= 4)
+    FHachage->GarderCles();
+}
+
+void TIndexComparaison_::PreparerRecherche()
+{
+  FRecherche = 0;
+  if (!FCleUnChamp)
+    return;
+  FRecherche = static_cast<Byte>(FTailleCleUnChamp);
+  if (FEntreesAVerifier || FModificationEnCours)
+    FRecherche |= cRechercheVerifiee;
+}
+
+template <class V>
+THachageIndex::TypeTrouve TIndexComparaison_::ChercherUnChampVerifieDe(const void* AContenu) const
+{
+  V cle;
+  std::memcpy(&cle, static_cast<const Byte*>(AContenu) + FOffsetCleUnChamp, sizeof cle);
+  const Cardinal valeur = sizeof(V) <= 4 ? static_cast<Cardinal>(cle) : THachageIndex::HacherCle(cle);
+  return FHachage->Chercher(valeur, [&](Cardinal ANumero, TArticleXi_* AArticle) {
+    // Live first: a released article is not read.
+    if (!EntreeVivante(ANumero, AArticle))
+      return false;
+    V lue;
+    std::memcpy(&lue, reinterpret_cast<const Byte*>(AArticle) + FDecalageCleArticle, sizeof lue);
+    return lue == cle;
+  });
+}
+
+THachageIndex::TypeTrouve TIndexComparaison_::ChercherUnChampVerifie(const void* AContenu) const
+{
+  switch (FTailleCleUnChamp)
+  {
+  case 8:
+    return ChercherUnChampVerifieDe<std::uint64_t>(AContenu);
+  case 4:
+    return ChercherUnChampVerifieDe<std::uint32_t>(AContenu);
+  case 2:
+    return ChercherUnChampVerifieDe<std::uint16_t>(AContenu);
+  default:
+    return ChercherUnChampVerifieDe<std::uint8_t>(AContenu);
+  }
 }
 
 Cardinal TIndexComparaison_::Hacher(const void* AContenu) const
@@ -474,7 +519,8 @@ Cardinal TIndexComparaison_::Hacher(const void* AContenu) const
       cle |= LireCleUnChamp(octets + c.Offset, c.Taille) << decalage;
       decalage += 8 * c.Taille;
     }
-    return HacherCleExacte(cle);
+    // Kept in the slot: the key itself.
+    return FHachage->GardeCles() ? static_cast<Cardinal>(cle) : THachageIndex::HacherCle(cle);
   }
   // Longer keys and keys told equal by their comparers: hashed field by
   // field, bytes by chunks of eight.
@@ -527,7 +573,8 @@ Boolean TIndexComparaison_::MemeCle(const void* AContenu1, const void* AContenu2
 
 THachageIndex::TypeTrouve TIndexComparaison_::ChercherParHachage(const void* AContenu) const
 {
-  const Boolean surs = ArticlesSurs();
+  // The key is read from the article: only released articles are to fear.
+  const Boolean surs = !FEntreesAVerifier && !FTable->AnnonceLiberations();
   return FHachage->Chercher(Hacher(AContenu), [&](Cardinal ANumero, TArticleXi_* AArticle) {
     return (surs || EntreeVivante(ANumero, AArticle)) && MemeCle(FTable->ContenuArticle(AArticle), AContenu);
   });
@@ -944,7 +991,17 @@ Boolean TIndexComparaison_::PeutModifier(Cardinal ANumero, const void* AAncien, 
   if (FHachage)
   {
     Localiser(ANumero, AAncien, ancienMode);
-    return nouveauMode != modeUnique || !CleEgaleAutreHachee(ANouveau, ANumero);
+    if (nouveauMode == modeUnique && CleEgaleAutreHachee(ANouveau, ANumero))
+      return false;
+    // Until the notification the old entry's slot keeps the old key while
+    // the article has the new one: lookups check what they find (a later
+    // hook refusing leaves them checking until the next notification).
+    if (FAncienHache && FHachage->GardeCles())
+    {
+      FModificationEnCours = true;
+      PreparerRecherche();
+    }
+    return true;
   }
   // A non-unique entry of equal key may still be pending: it counts too.
   if (nouveauMode == modeUnique)
@@ -960,6 +1017,11 @@ Boolean TIndexComparaison_::PeutModifier(Cardinal ANumero, const void* AAncien, 
 void TIndexComparaison_::ApresModification(Cardinal ANumero)
 {
   ++FVersion;
+  if (FModificationEnCours)
+  {
+    FModificationEnCours = false;
+    PreparerRecherche();
+  }
   if (FEtatModif == emInchange)
     return;
   if (FHachage)
@@ -1068,6 +1130,8 @@ void TIndexComparaison_::Vider()
     FHachage->Vider();
   FRangCache = 0;
   FEtatModif = emInchange;
+  FModificationEnCours = false;
+  PreparerRecherche();
 }
 
 void TIndexComparaison_::PreparerAjouts(Integer ANombre)
@@ -1107,6 +1171,9 @@ void TIndexComparaison_::AnnulerTransaction(TObject*)
     FClesTriees->Rollback();
   if (FHachage)
     FHachage->Rollback();
+  // The table is restored: every slot has its article's key again.
+  FModificationEnCours = false;
+  PreparerRecherche();
 }
 
 void TIndexComparaison_::ValiderTransaction(TObject*)

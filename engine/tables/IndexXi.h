@@ -19,7 +19,9 @@
 // to article: it answers the uniqueness check and the
 // equality lookups on the whole key, and lets unique entries wait among the
 // pending numbers too, so that creating many articles under a unique index
-// costs one sort rather than one shift of the sorted numbers each.
+// costs one sort rather than one shift of the sorted numbers each. A key of
+// four bytes at most stands in its slot itself: a lookup on one such field
+// reads the slot alone.
 //
 // An index ordered by its key fields whose first ones are integers,
 // enumerations, characters or Booleans keeps beside each sorted number a
@@ -41,6 +43,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 XI_DECLARER_RS(RS_ErreurTri, u"Erreur de tri !");
@@ -261,7 +264,7 @@ class TIndexComparaison_ : public TIndexXi
     // The hottest path: a whole key of one field of eight bytes at most,
     // answered by the hash table in line.
     // One key field: every level reads all of it.
-    if (FCleUnChamp)
+    if (FRecherche != 0)
       return ChercherUnChamp(AContenu).Numero;
     return ChercherNumeroGeneral(AContenu, ALevel);
   }
@@ -269,7 +272,7 @@ class TIndexComparaison_ : public TIndexXi
   // hash table, one read fewer than the number then its article.
   TArticleXi_* ChercherArticle(const void* AContenu, Integer ALevel)
   {
-    if (FCleUnChamp)
+    if (FRecherche != 0)
       return ChercherUnChamp(AContenu).Article;
     return ChercherArticleGeneral(AContenu, ALevel);
   }
@@ -295,7 +298,10 @@ class TIndexComparaison_ : public TIndexXi
   // is on.
   void VerifierTri();
   // The index keeps a hash table of its keys.
-  Boolean AUnHachage() const { return FHachage != nullptr; }
+  Boolean AUnHachage() const { return FHachage.has_value(); }
+  // The hash table keeps the keys in its slots (a key of four bytes at
+  // most).
+  Boolean GardeClesHachees() const { return FHachage && FHachage->GardeCles(); }
   // The index compares through a comparison compiled for its record type.
   Boolean AUneComparaisonCompilee() const { return FComparaisonCompilee; }
   // The key fields packed in the sort keys beside the sorted numbers (0:
@@ -368,7 +374,8 @@ private:
   // The hash table, when the filter gives only unique entries and every key
   // field has a hash that agrees with its comparer.
   void PreparerHachage();
-  // The hash of a key: equal for keys the key fields' comparers hold equal.
+  // The value a key's slot holds: its hash, equal for keys the key fields'
+  // comparers hold equal, or the key itself when the slots keep keys.
   Cardinal Hacher(const void* AContenu) const;
   // Whether an entry of the hash table names the table's live article of
   // that number.
@@ -376,48 +383,60 @@ private:
   {
     return FTable->TrouverArticle(ANumero) == AArticle;
   }
-  // Every entry of the hash table names a live article. Not so while the
-  // table tells its hooks of a deletion or a rollback (another hook may
-  // read this index before it has heard), nor for an index declared inside
-  // a transaction (it never hears of that level's rollback): there each
-  // entry is checked before its article is read. The check costs a read of
-  // the table's slots on the hottest path, which would hold back the
-  // lookups that follow.
-  Boolean ArticlesSurs() const { return !FEntreesAVerifier && !FTable->AnnonceLiberations(); }
+  // Every entry of the hash table names a live article and, when the slot
+  // keeps the key, one of that key. Not so while the table tells its hooks
+  // of a deletion or a rollback (another hook may read this index before it
+  // has heard), for an index declared inside a transaction (it never hears
+  // of that level's rollback), nor, for kept keys, between a modification's
+  // question and its notification (the article already has its new key):
+  // there each entry is checked before it answers. The checks cost reads on
+  // the hottest path, so the lookup tests one byte of the index (FRecherche)
+  // and the table's announcement, and the checked path is out of line.
+  //
   // A whole key of one field by the hash table, its width chosen once.
   THachageIndex::TypeTrouve ChercherUnChamp(const void* AContenu) const
   {
-    const Boolean surs = ArticlesSurs();
-    switch (FTailleCleUnChamp)
-    {
-    case 8:
-      return surs ? ChercherUnChampDe<false, std::uint64_t>(AContenu)
-                  : ChercherUnChampDe<true, std::uint64_t>(AContenu);
-    case 4:
-      return surs ? ChercherUnChampDe<false, std::uint32_t>(AContenu)
-                  : ChercherUnChampDe<true, std::uint32_t>(AContenu);
-    case 2:
-      return surs ? ChercherUnChampDe<false, std::uint16_t>(AContenu)
-                  : ChercherUnChampDe<true, std::uint16_t>(AContenu);
-    default:
-      return surs ? ChercherUnChampDe<false, std::uint8_t>(AContenu) : ChercherUnChampDe<true, std::uint8_t>(AContenu);
-    }
+    const Byte recherche = FRecherche;
+    if ((recherche & cRechercheVerifiee) == 0 && !FTable->AnnonceLiberations())
+      switch (recherche)
+      {
+      case 8:
+        return ChercherUnChampDe<std::uint64_t>(AContenu);
+      case 4:
+        return ChercherUnChampDe<std::uint32_t>(AContenu);
+      case 2:
+        return ChercherUnChampDe<std::uint16_t>(AContenu);
+      default:
+        return ChercherUnChampDe<std::uint8_t>(AContenu);
+      }
+    return ChercherUnChampVerifie(AContenu);
   }
-  template <Boolean AVerifier, class V>
+  template <class V>
   THachageIndex::TypeTrouve ChercherUnChampDe(const void* AContenu) const
   {
     V cle;
     std::memcpy(&cle, static_cast<const Byte*>(AContenu) + FOffsetCleUnChamp, sizeof cle);
-    // The field read straight from the article, past its header.
-    const Integer decalage = FDecalageCleArticle;
-    return FHachage->Chercher(HacherCleExacte(cle), [&](Cardinal ANumero, TArticleXi_* AArticle) {
-      if (AVerifier && !EntreeVivante(ANumero, AArticle))
-        return false;
-      V valeur;
-      std::memcpy(&valeur, reinterpret_cast<const Byte*>(AArticle) + decalage, sizeof valeur);
-      return valeur == cle;
-    });
+    if constexpr (sizeof(V) <= 4)
+      // The key in the slot: the article is not read.
+      return FHachage->ChercherCle(cle);
+    else
+    {
+      // The field read straight from the article, past its header.
+      const Integer decalage = FDecalageCleArticle;
+      return FHachage->ChercherHachage(THachageIndex::HacherCle(cle), [&](Cardinal, TArticleXi_* AArticle) {
+        V valeur;
+        std::memcpy(&valeur, reinterpret_cast<const Byte*>(AArticle) + decalage, sizeof valeur);
+        return valeur == cle;
+      });
+    }
   }
+  // ChercherUnChamp checking that each entry names a live article of that
+  // key.
+  THachageIndex::TypeTrouve ChercherUnChampVerifie(const void* AContenu) const;
+  template <class V>
+  THachageIndex::TypeTrouve ChercherUnChampVerifieDe(const void* AContenu) const;
+  // FRecherche from the key and from what must be checked.
+  void PreparerRecherche();
   // The stored article enters the hash table.
   void AjouterHachage(Cardinal ANumero);
   Boolean MemeCle(const void* AContenu1, const void* AContenu2) const;
@@ -459,17 +478,6 @@ private:
       return v;
     }
     }
-  }
-  // The hash of a whole key of eight bytes at most: one multiplication
-  // between two xor-shifts, so that the high bits reach the low ones the
-  // slot is taken from. It probes like a random hash on ascending, spaced
-  // and shuffled keys, in a few cycles on the lookup's critical path where a
-  // finalizer of several rounds cost more than the probe it feeds.
-  static Cardinal HacherCleExacte(std::uint64_t ACle)
-  {
-    std::uint64_t h = (ACle ^ (ACle >> 29)) * 0xbf58476d1ce4e5b9ULL;
-    h ^= h >> 32;
-    return static_cast<Cardinal>(h);
   }
 
   // How a key field is hashed and told equal: by its bytes, or through its
@@ -524,16 +532,21 @@ private:
   // may read this index in between).
   Cardinal FNbPlacements = 0;
   Cardinal FNbPlacementsQuestion = 0;
-  std::unique_ptr<THachageIndex> FHachage;
+  // What a lookup by ChercherUnChamp reads, side by side: 0, or the width of
+  // the one key field, with cRechercheVerifiee when each entry is checked;
+  // the field's offset in the content and from the article; the hash table,
+  // whose slots come first.
+  static constexpr Byte cRechercheVerifiee = 0x80;
+  Byte FRecherche = 0;
+  Integer FOffsetCleUnChamp = 0;
+  Integer FDecalageCleArticle = 0;
+  std::optional<THachageIndex> FHachage;
   std::vector<TypeChampHache> FChampsHaches;
   // The key fields hold eight bytes at most.
   Boolean FCleExacte = false;
-  // A hash table on a key of one field: its offset and width in the
-  // content, and its offset from the article.
+  // A hash table on a key of one field, of that width.
   Boolean FCleUnChamp = false;
-  Integer FOffsetCleUnChamp = 0;
   Integer FTailleCleUnChamp = 0;
-  Integer FDecalageCleArticle = 0;
   // FComparaison is the comparer's (through it or compiled from the same
   // fields): it orders by the key fields alone.
   Boolean FComparaisonDesChamps = false;
@@ -542,8 +555,11 @@ private:
   // FAncienHache).
   Cardinal FAncienHachage = 0;
   Boolean FAncienHache = false;
-  // Declared inside a transaction: see ArticlesSurs.
+  // Declared inside a transaction: see ChercherUnChamp.
   Boolean FEntreesAVerifier = false;
+  // A modification's question accepted under kept keys, its notification
+  // not yet come: see ChercherUnChamp.
+  Boolean FModificationEnCours = false;
   Cardinal FVersion = 1;
 };
 

@@ -7,7 +7,8 @@
 // - through a unique index on the key field: creating the articles under the
 //   index (baseline: the table plus an unordered_map from key to number),
 //   finding each by key in random order (baseline: an unordered_map keyed by
-//   the key), walking the index in key order and searching a range of ten
+//   the key), the same through a unique index on a four-byte code (which
+//   its hash slots keep whole), walking the index in key order and searching a range of ten
 //   keys from a random one (baseline: a std::map keyed by the key).
 // Each baseline runs just before its table, and the table's row carries the
 // ratio table / baseline as a counter (below 1: the table is faster); after
@@ -70,8 +71,9 @@ const char* NomOrdre(TOrdre AOrdre)
 // for the fields.
 const TDescriptionRecord& DecrireRecord(const TypeLigne*)
 {
-  static const TDescriptionRecord d{"TypeLigne",
-                                    {Champ(u"Valeur", &TypeLigne::Valeur), Champ(u"Cle", &TypeLigne::Cle)}};
+  static const TDescriptionRecord d{
+    "TypeLigne",
+    {Champ(u"Code", &TypeLigne::Code), Champ(u"Valeur", &TypeLigne::Valeur), Champ(u"Cle", &TypeLigne::Cle)}};
   return d;
 }
 
@@ -124,9 +126,16 @@ const TJeu& Jeu(Cardinal ANombre, TOrdre AOrdre)
   return jeu;
 }
 
+// The four-byte code of the article of that key: distinct for distinct keys
+// and scattered over 32 bits as identifiers are.
+Cardinal CodeDe(Int64 ACle)
+{
+  return static_cast<Cardinal>(ACle >> 20) * 2654435761u;
+}
+
 TypeLigne Ligne(Cardinal ANumero, Int64 ACle)
 {
-  return {ANumero, static_cast<Integer>(ANumero * 7), ANumero * 0.5, ACle, 0, 1};
+  return {CodeDe(ACle), static_cast<Integer>(ANumero * 7), ANumero * 0.5, ACle, 0, 1};
 }
 
 // --- The containers behind one shape ---
@@ -138,6 +147,15 @@ const TypeLigne* LireParCle(const A& AAdapt, Int64 ACle)
   TypeLigne cherche{};
   cherche.Cle = ACle;
   const TArticleXi_* article = AAdapt.Index->ChercherArticle(&cherche, 0);
+  return article ? static_cast<const TypeLigne*>(AAdapt.Table->ContenuArticle(article)) : nullptr;
+}
+// The same through an adapter's unique index on the code (its IndexCode).
+template <class A>
+const TypeLigne* LireParCode(const A& AAdapt, Int64 ACle)
+{
+  TypeLigne cherche{};
+  cherche.Code = CodeDe(ACle);
+  const TArticleXi_* article = AAdapt.IndexCode->ChercherArticle(&cherche, 0);
   return article ? static_cast<const TypeLigne*>(AAdapt.Table->ContenuArticle(article)) : nullptr;
 }
 // Visits every article in key order.
@@ -244,6 +262,35 @@ struct TAdaptTableTypee
   }
 };
 
+// A table with a unique index on the code alone, plain and typed.
+struct TAdaptTableIndexeeCode : TAdaptTable
+{
+  TIndexComparaison_* IndexCode = Declarer(Table.get());
+
+  static TIndexComparaison_* Declarer(TXi* ATable)
+  {
+    Possede<TObject> objetFiltre;
+    TypeFiltreIndex filtre;
+    PreparerFiltreIndex(ATable, u"", true, objetFiltre, filtre);
+    return ::Creer<TIndexComparaison_>(ATable, std::move(objetFiltre), filtre,
+                                       TComparateurChamps::CreerDepuisChamps({u"Code"}, ATable->GetInfosChamps()));
+  }
+
+  void Terminer() { benchmark::DoNotOptimize(IndexCode->Nombre()); }
+  const TypeLigne* TrouverParCle(Int64 ACle) const { return LireParCode(*this, ACle); }
+};
+
+struct TAdaptTableTypeeCode
+{
+  static constexpr const char* Nom = "TableXiType";
+  Possede<TXiType<TypeLigne>> Table = CreerPossede<TXiType<TypeLigne>>();
+  TIndexComparaison<TypeLigne>* IndexCode = Table->DeclarerIndexCle<&TypeLigne::Code>(true);
+
+  void Creer(Cardinal ANumero, Int64 ACle) { Table->AjouterArticle(Ligne(ANumero, ACle)); }
+  void Terminer() { benchmark::DoNotOptimize(IndexCode->Nombre()); }
+  const TypeLigne* TrouverParCle(Int64 ACle) const { return LireParCode(*this, ACle); }
+};
+
 // The table with an unordered_map from key to number beside it: what a
 // unique index must cost at most.
 struct TAdaptTableEtUnorderedMap : TAdaptTable
@@ -317,6 +364,21 @@ struct TAdaptMapCle
 struct TAdaptUnorderedMapCle : TAdaptMapCle<std::unordered_map<Int64, TypeLigne>>
 {
   static constexpr const char* Nom = "unordered_map";
+};
+
+// An unordered_map keyed by the code.
+struct TAdaptUnorderedMapCode
+{
+  static constexpr const char* Nom = "unordered_map";
+  std::unordered_map<Cardinal, TypeLigne> Map;
+
+  void Creer(Cardinal ANumero, Int64 ACle) { Map.emplace(CodeDe(ACle), Ligne(ANumero, ACle)); }
+  void Terminer() {}
+  const TypeLigne* TrouverParCle(Int64 ACle) const
+  {
+    auto it = Map.find(CodeDe(ACle));
+    return it == Map.end() ? nullptr : &it->second;
+  }
 };
 
 struct TAdaptStdMapCle : TAdaptMapCle<std::map<Int64, TypeLigne>>
@@ -493,6 +555,7 @@ const TypeOperation Operations[] = {
   {"RollbackModifications", TAdaptUnorderedMap::Nom, 0},
   {"CreationIndexee", TAdaptTableEtUnorderedMap::Nom, 2},
   {"RechercheParCle", TAdaptUnorderedMapCle::Nom, 2},
+  {"RechercheParCode", TAdaptUnorderedMapCode::Nom, 2},
   {"Parcours", TAdaptStdMapCle::Nom, 1},
   {"Intervalle", TAdaptStdMapCle::Nom, 0},
 };
@@ -539,6 +602,9 @@ void EnregistrerTout()
       Enregistrer<TAdaptUnorderedMapCle>("RechercheParCle", p, RechercheParCle<TAdaptUnorderedMapCle>);
       Enregistrer<TAdaptTableIndexee>("RechercheParCle", p, RechercheParCle<TAdaptTableIndexee>);
       Enregistrer<TAdaptTableTypee>("RechercheParCle", p, RechercheParCle<TAdaptTableTypee>);
+      Enregistrer<TAdaptUnorderedMapCode>("RechercheParCode", p, RechercheParCle<TAdaptUnorderedMapCode>);
+      Enregistrer<TAdaptTableIndexeeCode>("RechercheParCode", p, RechercheParCle<TAdaptTableIndexeeCode>);
+      Enregistrer<TAdaptTableTypeeCode>("RechercheParCode", p, RechercheParCle<TAdaptTableTypeeCode>);
       Enregistrer<TAdaptStdMapCle>("Parcours", p, Parcours<TAdaptStdMapCle>);
       Enregistrer<TAdaptTableIndexee>("Parcours", p, Parcours<TAdaptTableIndexee>);
       Enregistrer<TAdaptTableTypee>("Parcours", p, Parcours<TAdaptTableTypee>);

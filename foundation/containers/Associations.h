@@ -451,15 +451,16 @@ void TAssociationGenerique<K, V, L>::Agrandir(TTableau& ATableau, Integer ABesoi
 }
 
 template <class K, class V, class L>
-void TAssociationGenerique<K, V, L>::InsererEntree(TIndexCouples& AIndex, Integer APos, Integer ANombre,
-                                                   Integer AEntree)
+void TAssociationGenerique<K, V, L>::InsererEntree(TIndexCouples& AIndex, Integer APos,
+                                                   [[maybe_unused]] Integer ANombre, Integer AEntree)
 {
   XI_ASSERT(AIndex.Nombre() == ANombre, "index désaccordé du nombre de couples");
   AIndex.Inserer(APos, AEntree);
 }
 
 template <class K, class V, class L>
-void TAssociationGenerique<K, V, L>::EnleverEntree(TIndexCouples& AIndex, Integer APos, Integer ANombre)
+void TAssociationGenerique<K, V, L>::EnleverEntree(TIndexCouples& AIndex, Integer APos,
+                                                   [[maybe_unused]] Integer ANombre)
 {
   XI_ASSERT(AIndex.Nombre() == ANombre, "index désaccordé du nombre de couples");
   AIndex.Supprimer(APos);

@@ -4,9 +4,18 @@
 // order, lookups (half of the keys present) and a walk over every couple.
 // After the runs, a summary gives the time ratios association / baseline
 // with the goals against std::map.
+//
+// Below 10^5 couples a run lasts microseconds, and two runs half a second
+// apart meet different loads of a shared machine: the ratio to std::map
+// swung with them. There the association and std::map also run in turns
+// inside one benchmark, a slice each of at least 2^16 operations, each
+// slice timed on the thread's CPU clock; the summary takes both times, and
+// so their ratio, from those turns.
 #include "foundation/containers/Associations.h"
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -133,13 +142,11 @@ void Insertion(benchmark::State& state, TOrdre o, int N)
   state.SetItemsProcessed(state.iterations() * N);
 }
 
-template <class A>
-void Recherche(benchmark::State& state, TOrdre o, int N)
+// Few searches come in several orders taken in turn: the very same short
+// sequence again and again lets the branch predictor learn the searches'
+// paths, which no real use enjoys.
+std::vector<TCardinalDynArray> ListesRecherches(TOrdre o, int N)
 {
-  typename A::C c = Remplir<A>(o, N);
-  // Few searches come in several orders taken in turn: the very same short
-  // sequence again and again lets the branch predictor learn the searches'
-  // paths, which no real use enjoys.
   std::vector<TCardinalDynArray> listes{Jeu(o, N).Recherches};
   std::mt19937 alea(5);
   while (N <= 10000 && listes.size() < 16)
@@ -147,6 +154,14 @@ void Recherche(benchmark::State& state, TOrdre o, int N)
     listes.push_back(listes.front());
     std::shuffle(listes.back().begin(), listes.back().end(), alea);
   }
+  return listes;
+}
+
+template <class A>
+void Recherche(benchmark::State& state, TOrdre o, int N)
+{
+  typename A::C c = Remplir<A>(o, N);
+  const std::vector<TCardinalDynArray> listes = ListesRecherches(o, N);
   std::size_t tour = 0;
   for (auto _ : state)
   {
@@ -165,6 +180,87 @@ void Parcours(benchmark::State& state, TOrdre o, int N)
   for (auto _ : state)
     benchmark::DoNotOptimize(A::Parcourir(c));
   state.SetItemsProcessed(state.iterations() * N);
+}
+
+// The thread's CPU time, in seconds.
+double TempsProcesseur()
+{
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Operations per timed slice of the paired runs: enough that the clock's
+// reading costs nothing beside them.
+constexpr int OperationsParTranche = 1 << 16;
+
+// The work of one slice of a paired run: ATours fillings, or ATours passes
+// of lookups (the lists taken in turn from ATour on) on the container made
+// beforehand; gives a sum to keep.
+template <class A>
+Cardinal Tranche(Boolean AInsertion, typename A::C& AConteneur, const TJeu& AJeu,
+                 const std::vector<TCardinalDynArray>& AListes, std::size_t ATour, int ATours)
+{
+  Cardinal somme = 0;
+  for (int t = 0; t < ATours; ++t)
+    if (AInsertion)
+    {
+      typename A::C c = A::Creer();
+      for (std::size_t i = 0; i < AJeu.Cles.size(); ++i)
+        A::Ajouter(c, AJeu.Cles[i], AJeu.Valeurs[i]);
+      benchmark::DoNotOptimize(c);
+    }
+    else
+      for (Cardinal k : AListes[(ATour + static_cast<std::size_t>(t)) % AListes.size()])
+        somme += A::Chercher(AConteneur, k);
+  return somme;
+}
+
+// The association and std::map in turns (in both orders, so that neither
+// always follows the other); the times per operation of each come out as
+// counters, the iteration's time as their sum.
+void EnTours(benchmark::State& state, Boolean AInsertion, TOrdre o, int N)
+{
+  const TJeu& jeu = Jeu(o, N);
+  auto association = Remplir<TAdaptAssociation>(o, N);
+  auto map = Remplir<TAdaptStdMap>(o, N);
+  const std::vector<TCardinalDynArray> listes = ListesRecherches(o, N);
+  const int tours = std::max(1, OperationsParTranche / N);
+  double tempsAssociation = 0;
+  double tempsMap = 0;
+  Cardinal somme = 0;
+  Boolean associationDabord = true;
+  std::size_t tour = 0;
+  for (auto _ : state)
+  {
+    double iteration = 0;
+    for (int passe = 0; passe < 2; ++passe)
+    {
+      const double debut = TempsProcesseur();
+      if (associationDabord == (passe == 0))
+      {
+        somme += Tranche<TAdaptAssociation>(AInsertion, association, jeu, listes, tour, tours);
+        const double t = TempsProcesseur() - debut;
+        tempsAssociation += t;
+        iteration += t;
+      }
+      else
+      {
+        somme += Tranche<TAdaptStdMap>(AInsertion, map, jeu, listes, tour, tours);
+        const double t = TempsProcesseur() - debut;
+        tempsMap += t;
+        iteration += t;
+      }
+    }
+    associationDabord = !associationDabord;
+    tour += static_cast<std::size_t>(tours);
+    state.SetIterationTime(iteration);
+  }
+  benchmark::DoNotOptimize(somme);
+  const double operations = static_cast<double>(state.iterations()) * tours * N;
+  state.counters["association_ns"] = tempsAssociation / operations * 1e9;
+  state.counters["map_ns"] = tempsMap / operations * 1e9;
+  state.counters["ratio"] = tempsMap > 0 ? tempsAssociation / tempsMap : 0;
 }
 
 // An operation and the goal of the ratio association / std::map (0: none).
@@ -195,6 +291,20 @@ void EnregistrerPour(TOrdre o, int N)
   enregistrer("Parcours", Parcours<A>);
 }
 
+const char* const NomEnTours = "association+std::map";
+
+void EnregistrerEnTours(TOrdre o, int N)
+{
+  for (const char* operation : {"Insertion", "Recherche"})
+  {
+    const Boolean insertion = std::string(operation) == "Insertion";
+    benchmark::RegisterBenchmark(NomRun(operation, NomEnTours, o, N).c_str(),
+                                 [=](benchmark::State& state) { EnTours(state, insertion, o, N); })
+      ->UseManualTime()
+      ->MinTime(0.5);
+  }
+}
+
 // Keeps each run's time so that the summary can set them side by side.
 class TRapporteur : public benchmark::ConsoleReporter
 {
@@ -203,7 +313,18 @@ public:
   {
     for (const Run& run : runs)
       if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-        FTemps[run.run_name.function_name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      {
+        const std::string& nom = run.run_name.function_name;
+        FTemps[nom] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        // A paired run: each side's time for the N operations of a run.
+        const auto association = run.counters.find("association_ns");
+        const auto map = run.counters.find("map_ns");
+        if (association != run.counters.end() && map != run.counters.end())
+        {
+          const double n = std::stod(nom.substr(nom.rfind('/') + 1));
+          FTempsEnTours[nom] = {association->second.value * n * 1e-9, map->second.value * n * 1e-9};
+        }
+      }
     ConsoleReporter::ReportRuns(runs);
   }
 
@@ -216,14 +337,22 @@ public:
       for (TOrdre o : {TOrdre::Croissant, TOrdre::Aleatoire})
         for (int n : Tailles)
         {
-          const double a = Temps(NomRun(operation.Nom, TAdaptAssociation::Nom, o, n)) * 1e6;
-          const double m = Temps(NomRun(operation.Nom, TAdaptStdMap::Nom, o, n)) * 1e6;
+          double a = Temps(NomRun(operation.Nom, TAdaptAssociation::Nom, o, n)) * 1e6;
+          double m = Temps(NomRun(operation.Nom, TAdaptStdMap::Nom, o, n)) * 1e6;
           const double u = Temps(NomRun(operation.Nom, TAdaptUnorderedMap::Nom, o, n)) * 1e6;
+          // Taken in turns: both times from the paired run.
+          const auto paire = FTempsEnTours.find(NomRun(operation.Nom, NomEnTours, o, n));
+          const Boolean enTours = paire != FTempsEnTours.end();
+          if (enTours)
+          {
+            a = paire->second.first * 1e6;
+            m = paire->second.second * 1e6;
+          }
           if (a <= 0 || m <= 0 || u <= 0)
             continue;
           const char* but = operation.But <= 0 ? "" : a / m <= operation.But ? "met" : "MISSED";
-          std::printf("%-10s %-10s %8d %14.1f %12.1f %14.1f %10.2f %10.2f %6s\n", operation.Nom, NomOrdre(o), n, a, m,
-                      u, a / m, a / u, but);
+          std::printf("%-10s %-10s %8d %14.1f %12.1f %14.1f %10.2f %10.2f %6s%s\n", operation.Nom, NomOrdre(o), n, a, m,
+                      u, a / m, a / u, but, enTours ? " (in turns)" : "");
         }
   }
 
@@ -235,6 +364,8 @@ private:
   }
 
   std::map<std::string, double> FTemps;
+  // Paired runs: the association's and std::map's times.
+  std::map<std::string, std::pair<double, double>> FTempsEnTours;
 };
 } // namespace
 
@@ -249,6 +380,8 @@ int main(int argc, char** argv)
       EnregistrerPour<TAdaptStdMap>(o, n);
       EnregistrerPour<TAdaptUnorderedMap>(o, n);
       EnregistrerPour<TAdaptAssociation>(o, n);
+      if (n < 100000)
+        EnregistrerEnTours(o, n);
     }
   TRapporteur rapporteur;
   benchmark::RunSpecifiedBenchmarks(&rapporteur);
