@@ -434,6 +434,21 @@ void TNetXi::LireDonneesNet(const Intf<IFormatter>& AFormatter, Intf<IErreur>& A
   {
     FReferencesDifferables = FLectureBase;
     TALaSortieNetXi fin([this] { FReferencesDifferables = false; });
+    DebuterLectureArticles(AFormatter);
+    // After a failure the section's read stops there: what ending the
+    // articles' read raises then is dropped.
+    Boolean termine = false;
+    TALaSortieNetXi finArticles([this, &AFormatter, &termine] {
+      if (termine)
+        return;
+      try
+      {
+        TerminerLectureArticles(AFormatter);
+      }
+      catch (...)
+      {
+      }
+    });
     for (Integer i = 0; i < FNombre; ++i)
     {
       Intf<IErreur> erreur;
@@ -441,6 +456,8 @@ void TNetXi::LireDonneesNet(const Intf<IFormatter>& AFormatter, Intf<IErreur>& A
       if (erreur)
         Rassembler(erreur, AErreur, message);
     }
+    termine = true;
+    TerminerLectureArticles(AFormatter);
   }
   FArticlesLus = true;
 }
@@ -478,7 +495,7 @@ void TNetXi::LireArticle(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErr
     Integer lu = -1;
     try
     {
-      lu = AFormatter->LireEntier(canari);
+      lu = LireCanari(AFormatter, canari);
     }
     catch (const Exception&)
     {
@@ -547,6 +564,11 @@ void TNetXi::LireArticle(const Intf<IFormatter>& AFormatter, Intf<IErreur>& AErr
   {
     Rassembler(NouvelleErreur(e.Message()), AErreur, messageConversion());
   }
+}
+
+Integer TNetXi::LireCanari(const Intf<IFormatter>& AFormatter, Cardinal& ACanari)
+{
+  return AFormatter->LireEntier(ACanari);
 }
 
 void TNetXi::ApresLectureNet(Intf<IErreur>& AErreur)

@@ -223,6 +223,16 @@ protected:
   std::vector<const TArticleXi_*> ArticlesAEcrire(const TCardinalDynArray& ANumeros) const;
   void PrechargerArticle(const std::vector<const TArticleXi_*>& AArticles, std::size_t AIndice) const;
 
+  // A section's articles are read between these two calls (the second on
+  // every path; after a failure what it raises is dropped): a section may
+  // take their bytes its own way, as long as every article reads as
+  // through the formatter, errors included, and the stream is left just
+  // after the last byte read.
+  virtual void DebuterLectureArticles(const Intf<IFormatter>& /*AFormatter*/) {}
+  virtual void TerminerLectureArticles(const Intf<IFormatter>& /*AFormatter*/) {}
+  // The next article's canary: 4, or -1 when the stream cannot give it.
+  virtual Integer LireCanari(const Intf<IFormatter>& AFormatter, Cardinal& ACanari);
+
   // What the article being read left waiting belongs to the article of
   // number ANumero (0: the article was not created, nothing waits for it).
   virtual void LierReferencesDifferees(Cardinal /*ANumero*/) {}

@@ -481,6 +481,19 @@ Integer LargeurGenreStocke(TypeGenreStocke AGenre)
   return LargeurStockee(AGenre);
 }
 
+Integer LargeurFixeStockee(const TypeOperationStockee& AOperation)
+{
+  switch (AOperation.Genre)
+  {
+  case TypeGenreStocke::gsChaineCourte:
+    return 2 + 2 * AOperation.Capacite;
+  case TypeGenreStocke::gsOctets:
+    return AOperation.Capacite;
+  default:
+    return LargeurStockee(AOperation.Genre);
+  }
+}
+
 Int64 LireEntierStocke(const TypeEnregistrementStocke& AEnregistrement, const TypeOperationStockee& AOperation)
 {
   const Byte* p = AEnregistrement.Octets + AOperation.OffsetStocke;
@@ -804,14 +817,8 @@ void TPlanDisposition::PreparerImage()
       FSegmentsImage.clear();
       FTailleRunMax = 0;
       return;
-    case TypeGenreStocke::gsChaineCourte:
-      taille = 2 + 2 * o.Capacite;
-      break;
-    case TypeGenreStocke::gsOctets:
-      taille = o.Capacite;
-      break;
     default:
-      taille = LargeurStockee(o.Genre);
+      taille = LargeurFixeStockee(o);
     }
     if (run < 0)
     {

@@ -395,6 +395,10 @@ const TPlanDisposition& PlanDe(const TypeDispositionStockee& ADisposition);
 
 // The stored width of a scalar kind; 0 for the others.
 Integer LargeurGenreStocke(TypeGenreStocke AGenre);
+// The fixed bytes an operation takes in the file: a short string its length
+// and its whole capacity, a byte block its capacity, a scalar its kind's
+// width; 0 for a string, a byte array or nothing stored.
+Integer LargeurFixeStockee(const TypeOperationStockee& AOperation);
 
 Int64 LireEntierStocke(const TypeEnregistrementStocke& AEnregistrement, const TypeOperationStockee& AOperation);
 void EcrireEntierStocke(TypeEnregistrementStocke& AEnregistrement, const TypeOperationStockee& AOperation,

@@ -48,11 +48,25 @@ Boolean EstTexteStockeDisposition(TypeGenreStocke AGenre)
   return AGenre == TypeGenreStocke::gsString || AGenre == TypeGenreStocke::gsChaineCourte;
 }
 
-// The low ATaille bytes of the value (the record is little-endian).
-void EcrireEntierMemoireStocke(Byte* AAdresse, Integer ATaille, Int64 AValeur)
+// The low ATaille bytes of the value (the record is little-endian), each
+// width in line.
+inline void EcrireEntierMemoireStocke(Byte* AAdresse, Integer ATaille, Int64 AValeur)
 {
   static_assert(std::endian::native == std::endian::little);
-  std::memcpy(AAdresse, &AValeur, static_cast<std::size_t>(ATaille));
+  switch (ATaille)
+  {
+  case 1:
+    *AAdresse = static_cast<Byte>(AValeur);
+    break;
+  case 2:
+    std::memcpy(AAdresse, &AValeur, 2);
+    break;
+  case 4:
+    std::memcpy(AAdresse, &AValeur, 4);
+    break;
+  default:
+    std::memcpy(AAdresse, &AValeur, static_cast<std::size_t>(ATaille));
+  }
 }
 
 // The text of a record field (a String or a short string), as a view of
@@ -183,23 +197,7 @@ void TNetTableStockee::AfterConstruction()
   // Targets resolved once, not per article.
   const auto& operations = FPlan->Operations();
   PreparerEcritureDirecte();
-  // The reads that are a copy of the stored bytes: a value without bounds
-  // whose field is not wider than its stored form (its low bytes), or a
-  // real.
-  FCopiesLecture.assign(operations.size(), 0);
-  for (std::size_t i = 0; i < operations.size(); ++i)
-  {
-    const TypeOperationStockee& o = operations[i];
-    if (o.Regle != TypeRegleStockee::rsCopie)
-      continue;
-    if (o.Forme == TypeFormeMemoire::fmEntier && !o.Bornee && o.Genre != TypeGenreStocke::gsBoolean &&
-        o.TailleStockee > 0 && o.TailleMemoire <= o.TailleStockee)
-      FCopiesLecture[i] = o.TailleMemoire;
-    else if (o.Forme == TypeFormeMemoire::fmReel)
-      FCopiesLecture[i] = 8;
-    else if (o.Forme == TypeFormeMemoire::fmOctets)
-      FCopiesLecture[i] = o.Capacite;
-  }
+  PreparerLecture();
   FCibles.assign(operations.size(), nullptr);
   FCiblesParGenre.assign(operations.size(), {});
   for (std::size_t i = 0; i < operations.size(); ++i)
@@ -210,6 +208,98 @@ void TNetTableStockee::AfterConstruction()
     else if (c.Regle == TypeRegleStockee::rsReferenceParGenre)
       for (const TypeCibleGenre& cible : c.Cibles)
         FCiblesParGenre[i].emplace_back(cible.Genre, TableCible(cible.Table));
+  }
+}
+
+void TNetTableStockee::PreparerLecture()
+{
+  // Each operation's read by its kind, decided once: the common ones go
+  // without the general switch; any value they cannot take as it is (out
+  // of bounds, an ident not found, a reference that may wait) goes the
+  // general way, which gives the same value and error as ever.
+  const auto& operations = FPlan->Operations();
+  FOperationsLecture.clear();
+  FOperationsLecture.reserve(operations.size());
+  for (std::size_t i = 0; i < operations.size(); ++i)
+  {
+    const TypeOperationStockee& o = operations[i];
+    const TypeChampStocke& c = FPlan->Champ(o);
+    TypeOperationLecture l;
+    l.Operation = static_cast<Integer>(i);
+    l.OffsetStocke = o.OffsetStocke;
+    l.OffsetMemoire = o.OffsetMemoire;
+    l.TailleMemoire = o.TailleMemoire;
+    const Boolean nonSigne = o.Genre == TypeGenreStocke::gsByte || o.Genre == TypeGenreStocke::gsBoolean ||
+                             o.Genre == TypeGenreStocke::gsEnumeration || o.Genre == TypeGenreStocke::gsWord ||
+                             o.Genre == TypeGenreStocke::gsCardinal || o.Genre == TypeGenreStocke::gsEnumeration32;
+    if (o.Regle == TypeRegleStockee::rsCopie)
+    {
+      // A value without bounds whose field is not wider than its stored
+      // form (its low bytes), a real, a byte block: a copy.
+      if (o.Forme == TypeFormeMemoire::fmEntier && !o.Bornee && o.Genre != TypeGenreStocke::gsBoolean &&
+          o.TailleStockee > 0 && o.TailleMemoire <= o.TailleStockee)
+      {
+        l.Genre = TypeOperationLecture::glCopie;
+        l.Taille = o.TailleMemoire;
+      }
+      else if (o.Forme == TypeFormeMemoire::fmReel)
+      {
+        l.Genre = TypeOperationLecture::glCopie;
+        l.Taille = 8;
+      }
+      else if (o.Forme == TypeFormeMemoire::fmOctets)
+      {
+        l.Genre = TypeOperationLecture::glCopie;
+        l.Taille = o.Capacite;
+      }
+      // An enumeration or a Boolean stored unsigned: its bounds.
+      else if (o.Forme == TypeFormeMemoire::fmEntier && nonSigne && (o.Bornee || o.Genre == TypeGenreStocke::gsBoolean))
+      {
+        l.Genre = TypeOperationLecture::glBornee;
+        l.Taille = o.TailleStockee;
+        l.Min = o.Bornee ? o.Min : 0;
+        l.Max = o.Bornee ? o.Max : std::numeric_limits<Int64>::max();
+        if (o.Genre == TypeGenreStocke::gsBoolean)
+          l.Max = std::min<Int64>(l.Max, 1);
+      }
+      else if (o.Genre == TypeGenreStocke::gsString && o.Forme == TypeFormeMemoire::fmChaine)
+        l.Genre = TypeOperationLecture::glChaine;
+      // A short string within its capacity to a string.
+      else if (o.Genre == TypeGenreStocke::gsChaineCourte && o.Forme == TypeFormeMemoire::fmChaine)
+      {
+        l.Genre = TypeOperationLecture::glChaineCourte;
+        l.Taille = o.Capacite;
+      }
+    }
+    else if ((o.Regle == TypeRegleStockee::rsConstante || o.Regle == TypeRegleStockee::rsSurCreation) &&
+             o.Forme == TypeFormeMemoire::fmEntier)
+    {
+      l.Genre = TypeOperationLecture::glConstante;
+      l.SurCreation = o.Regle == TypeRegleStockee::rsSurCreation;
+      l.Valeur = c.Entier;
+    }
+    // A stored field that fills nothing: nothing to do.
+    else if (o.Regle == TypeRegleStockee::rsAbandonne)
+      continue;
+    else if (o.Regle == TypeRegleStockee::rsReference && o.Genre == TypeGenreStocke::gsCardinal &&
+             (c.Zero == TypeZeroReference::zrAccepte || c.Zero == TypeZeroReference::zrRequis))
+    {
+      l.Genre = TypeOperationLecture::glReference;
+      l.ZeroAccepte = c.Zero == TypeZeroReference::zrAccepte;
+    }
+    // A copy that follows the previous one in the stored record and in the
+    // record too extends it: one copy for a run of plain fields.
+    if (!FOperationsLecture.empty() && l.Genre == TypeOperationLecture::glCopie)
+    {
+      TypeOperationLecture& p = FOperationsLecture.back();
+      if (p.Genre == TypeOperationLecture::glCopie && p.OffsetStocke + p.Taille == l.OffsetStocke &&
+          p.OffsetMemoire + p.Taille == l.OffsetMemoire)
+      {
+        p.Taille += l.Taille;
+        continue;
+      }
+    }
+    FOperationsLecture.push_back(l);
   }
 }
 
@@ -404,166 +494,225 @@ void TNetTableStockee::VersTable(const void* AStocke, void* ATable, Intf<IErreur
 void TNetTableStockee::ConvertirLecture(const TypeEnregistrementStocke& AStocke, Byte* ARecord, Intf<IErreur>& AErreur,
                                         Integer AOperation)
 {
-  const auto& operations = FPlan->Operations();
-  for (std::size_t i = 0; i < operations.size(); ++i)
+  const Byte* octets = AStocke.Octets;
+  const Boolean differables = ReferencesDifferables();
+  for (const TypeOperationLecture& l : FOperationsLecture)
   {
-    const TypeOperationStockee& o = operations[i];
-    Byte* m = ARecord + o.OffsetMemoire;
-    // A plain copy, most of a layout: its bytes as they are.
-    if (const Integer taille = FCopiesLecture[i])
+    Byte* m = ARecord + l.OffsetMemoire;
+    switch (l.Genre)
     {
-      CopierOctetsStockes(m, AStocke.Octets + o.OffsetStocke, taille);
+    case TypeOperationLecture::glCopie:
+      CopierOctetsStockes(m, octets + l.OffsetStocke, l.Taille);
       continue;
+    case TypeOperationLecture::glBornee:
+    {
+      const Cardinal v = static_cast<Cardinal>(LireEntierMemoireStocke(octets + l.OffsetStocke, l.Taille, false));
+      if (v >= l.Min && v <= l.Max)
+      {
+        EcrireEntierMemoireStocke(m, l.TailleMemoire, v);
+        continue;
+      }
+      break;
     }
-    const TypeChampStocke& c = FPlan->Champ(o);
-    // A value for an integer field: checked against its bounds, else the
-    // article error and the default the record already holds.
-    auto poserEntier = [&](Int64 AValeur) {
-      if (o.Bornee && (AValeur < o.Min || AValeur > o.Max))
-        ErreurConversionLecture(AErreur,
-                                Format(RS_ValeurStockeeHorsBornes_S_D, {c.Nom.empty() ? c.Champ : c.Nom, AValeur}));
-      else
-        EcrireEntierMemoireStocke(m, o.TailleMemoire, AValeur);
-    };
-    // A stored text, as a view of the stored record; a short string longer
-    // than its capacity is cut once, with an error.
-    auto lireTexte = [&]() -> StringView {
-      if (o.Genre == TypeGenreStocke::gsString)
-        return AStocke.Chaines[o.OffsetStocke];
+    case TypeOperationLecture::glChaine:
+      *reinterpret_cast<String*>(m) = AStocke.Chaines[l.OffsetStocke];
+      continue;
+    case TypeOperationLecture::glChaineCourte:
+    {
       Word longueur;
-      std::memcpy(&longueur, AStocke.Octets + o.OffsetStocke, 2);
-      if (longueur > o.Capacite)
+      std::memcpy(&longueur, octets + l.OffsetStocke, 2);
+      if (longueur <= l.Taille)
       {
-        ErreurConversionLecture(AErreur,
-                                Format(RS_ChaineStockeeTropLongue_S_D_D, {c.Nom, Integer(longueur), o.Capacite}));
-        longueur = static_cast<Word>(o.Capacite);
+        // The buffer keeps each short string at an even offset.
+        reinterpret_cast<String*>(m)->assign(reinterpret_cast<const Char*>(octets + l.OffsetStocke + 2), longueur);
+        continue;
       }
-      // The buffer keeps each short string at an even offset.
-      return StringView(reinterpret_cast<const Char*>(AStocke.Octets + o.OffsetStocke + 2), longueur);
-    };
-    switch (o.Regle)
-    {
-    case TypeRegleStockee::rsAbandonne:
-      break;
-    case TypeRegleStockee::rsSurCreation:
-      if (AOperation != cOperationCreation)
-        break;
-      [[fallthrough]];
-    case TypeRegleStockee::rsConstante:
-      if (o.Forme == TypeFormeMemoire::fmEntier)
-        EcrireEntierMemoireStocke(m, o.TailleMemoire, c.Entier);
-      else
-        EcrireTexteMemoireStocke(m, o, c.Texte);
-      break;
-    case TypeRegleStockee::rsCopie:
-      if (o.Forme == TypeFormeMemoire::fmEntier)
-      {
-        const Int64 v = LireEntierStocke(AStocke, o);
-        if (o.Genre == TypeGenreStocke::gsBoolean && v > 1)
-          ErreurConversionLecture(AErreur, Format(RS_ValeurStockeeHorsBornes_S_D, {c.Nom, v}));
-        else
-          poserEntier(v);
-      }
-      else if (o.Forme == TypeFormeMemoire::fmReel)
-        std::memcpy(m, AStocke.Octets + o.OffsetStocke, 8);
-      else if (o.Forme == TypeFormeMemoire::fmOctets)
-        std::memcpy(m, AStocke.Octets + o.OffsetStocke, static_cast<std::size_t>(o.Capacite));
-      else if (o.Forme == TypeFormeMemoire::fmTableauOctets)
-        *reinterpret_cast<TBytes*>(m) = AStocke.Tableaux[o.IndiceTableau];
-      else
-        EcrireTexteMemoireStocke(m, o, lireTexte());
-      break;
-    case TypeRegleStockee::rsConversion:
-      // A value the function refuses is the article's error; the field
-      // keeps its default.
-      try
-      {
-        auto& stocke = const_cast<TypeEnregistrementStocke&>(AStocke);
-        c.Lecture(ValeurConvertieStockee(stocke, o), m);
-      }
-      catch (const Exception& e)
-      {
-        ErreurConversionLecture(AErreur, Format(RS_ValeurStockeeRefusee_S_S, {c.Nom, e.Message()}));
-      }
-      break;
-    case TypeRegleStockee::rsReference:
-    {
-      const auto ident = static_cast<Cardinal>(LireEntierStocke(AStocke, o));
-      Cardinal numero = 0;
-      if (ReferencesDifferables() && DiffererReference(i, ident, FCibles[i], c.Cible, false))
-        numero = AttenteDifferee();
-      else if (ident == 0 && c.Zero == TypeZeroReference::zrReserve)
-        numero = FCibles[i] ? c.Reserve(FCibles[i]) : 0;
-      else if (c.Zero == TypeZeroReference::zrReserveSiInconnu)
-      {
-        numero = ident != 0 && FCibles[i] ? FCibles[i]->NumeroDepuisIdent(ident) : 0;
-        if (numero == 0 && FCibles[i])
-          numero = c.Reserve(FCibles[i]);
-      }
-      else
-        numero = IdentVersNumero(FCibles[i], c.Cible, ident, c.Zero == TypeZeroReference::zrRequis, AErreur);
-      EcrireEntierMemoireStocke(m, 4, numero);
       break;
     }
-    case TypeRegleStockee::rsReferenceParGenre:
+    case TypeOperationLecture::glConstante:
+      if (!l.SurCreation || AOperation == cOperationCreation)
+        EcrireEntierMemoireStocke(m, l.TailleMemoire, l.Valeur);
+      continue;
+    case TypeOperationLecture::glReference:
     {
-      const auto ident = static_cast<Cardinal>(LireEntierStocke(AStocke, o));
-      const Int64 genre = o.IndiceGenreStocke >= 0
-                            ? LireEntierStocke(AStocke, operations[static_cast<std::size_t>(o.IndiceGenreStocke)])
-                            : LireEntierMemoireStocke(ARecord + o.OffsetGenre, o.TailleGenre, false);
-      Cardinal numero = 0;
-      Boolean connu = false;
-      for (const auto& [valeur, table] : FCiblesParGenre[i])
-        if (valeur == genre)
+      Cardinal ident;
+      std::memcpy(&ident, octets + l.OffsetStocke, 4);
+      if (ident == 0 && l.ZeroAccepte)
+      {
+        EcrireEntierMemoireStocke(m, 4, 0);
+        continue;
+      }
+      TXiClientServeur_* cible = FCibles[static_cast<std::size_t>(l.Operation)];
+      if (ident != 0 && cible && !differables)
+        if (const Cardinal numero = cible->NumeroDepuisIdent(ident))
         {
-          connu = true;
-          const TypeCibleGenre* cible = nullptr;
-          for (const TypeCibleGenre& cg : c.Cibles)
-            if (cg.Genre == genre)
-              cible = &cg;
-          if (ReferencesDifferables() && DiffererReference(i, ident, table, cible ? cible->Table : nullptr, true))
-            numero = AttenteDifferee();
-          else
-            numero = IdentVersNumero(table, cible ? cible->Table : nullptr, ident,
-                                     c.Zero == TypeZeroReference::zrRequis, AErreur);
+          EcrireEntierMemoireStocke(m, 4, numero);
+          continue;
+        }
+      break;
+    }
+    case TypeOperationLecture::glGeneral:
+      break;
+    }
+    ConvertirOperationLecture(static_cast<std::size_t>(l.Operation), AStocke, ARecord, AErreur, AOperation);
+  }
+}
+
+void TNetTableStockee::ConvertirOperationLecture(std::size_t AIndice, const TypeEnregistrementStocke& AStocke,
+                                                 Byte* ARecord, Intf<IErreur>& AErreur, Integer AOperation)
+{
+  const auto& operations = FPlan->Operations();
+  const std::size_t i = AIndice;
+  const TypeOperationStockee& o = operations[i];
+  Byte* m = ARecord + o.OffsetMemoire;
+  const TypeChampStocke& c = FPlan->Champ(o);
+  // A value for an integer field: checked against its bounds, else the
+  // article error and the default the record already holds.
+  auto poserEntier = [&](Int64 AValeur) {
+    if (o.Bornee && (AValeur < o.Min || AValeur > o.Max))
+      ErreurConversionLecture(AErreur,
+                              Format(RS_ValeurStockeeHorsBornes_S_D, {c.Nom.empty() ? c.Champ : c.Nom, AValeur}));
+    else
+      EcrireEntierMemoireStocke(m, o.TailleMemoire, AValeur);
+  };
+  // A stored text, as a view of the stored record; a short string longer
+  // than its capacity is cut once, with an error.
+  auto lireTexte = [&]() -> StringView {
+    if (o.Genre == TypeGenreStocke::gsString)
+      return AStocke.Chaines[o.OffsetStocke];
+    Word longueur;
+    std::memcpy(&longueur, AStocke.Octets + o.OffsetStocke, 2);
+    if (longueur > o.Capacite)
+    {
+      ErreurConversionLecture(AErreur,
+                              Format(RS_ChaineStockeeTropLongue_S_D_D, {c.Nom, Integer(longueur), o.Capacite}));
+      longueur = static_cast<Word>(o.Capacite);
+    }
+    // The buffer keeps each short string at an even offset.
+    return StringView(reinterpret_cast<const Char*>(AStocke.Octets + o.OffsetStocke + 2), longueur);
+  };
+  switch (o.Regle)
+  {
+  case TypeRegleStockee::rsAbandonne:
+    break;
+  case TypeRegleStockee::rsSurCreation:
+    if (AOperation != cOperationCreation)
+      break;
+    [[fallthrough]];
+  case TypeRegleStockee::rsConstante:
+    if (o.Forme == TypeFormeMemoire::fmEntier)
+      EcrireEntierMemoireStocke(m, o.TailleMemoire, c.Entier);
+    else
+      EcrireTexteMemoireStocke(m, o, c.Texte);
+    break;
+  case TypeRegleStockee::rsCopie:
+    if (o.Forme == TypeFormeMemoire::fmEntier)
+    {
+      const Int64 v = LireEntierStocke(AStocke, o);
+      if (o.Genre == TypeGenreStocke::gsBoolean && v > 1)
+        ErreurConversionLecture(AErreur, Format(RS_ValeurStockeeHorsBornes_S_D, {c.Nom, v}));
+      else
+        poserEntier(v);
+    }
+    else if (o.Forme == TypeFormeMemoire::fmReel)
+      std::memcpy(m, AStocke.Octets + o.OffsetStocke, 8);
+    else if (o.Forme == TypeFormeMemoire::fmOctets)
+      std::memcpy(m, AStocke.Octets + o.OffsetStocke, static_cast<std::size_t>(o.Capacite));
+    else if (o.Forme == TypeFormeMemoire::fmTableauOctets)
+      *reinterpret_cast<TBytes*>(m) = AStocke.Tableaux[o.IndiceTableau];
+    else
+      EcrireTexteMemoireStocke(m, o, lireTexte());
+    break;
+  case TypeRegleStockee::rsConversion:
+    // A value the function refuses is the article's error; the field
+    // keeps its default.
+    try
+    {
+      auto& stocke = const_cast<TypeEnregistrementStocke&>(AStocke);
+      c.Lecture(ValeurConvertieStockee(stocke, o), m);
+    }
+    catch (const Exception& e)
+    {
+      ErreurConversionLecture(AErreur, Format(RS_ValeurStockeeRefusee_S_S, {c.Nom, e.Message()}));
+    }
+    break;
+  case TypeRegleStockee::rsReference:
+  {
+    const auto ident = static_cast<Cardinal>(LireEntierStocke(AStocke, o));
+    Cardinal numero = 0;
+    if (ReferencesDifferables() && DiffererReference(i, ident, FCibles[i], c.Cible, false))
+      numero = AttenteDifferee();
+    else if (ident == 0 && c.Zero == TypeZeroReference::zrReserve)
+      numero = FCibles[i] ? c.Reserve(FCibles[i]) : 0;
+    else if (c.Zero == TypeZeroReference::zrReserveSiInconnu)
+    {
+      numero = ident != 0 && FCibles[i] ? FCibles[i]->NumeroDepuisIdent(ident) : 0;
+      if (numero == 0 && FCibles[i])
+        numero = c.Reserve(FCibles[i]);
+    }
+    else
+      numero = IdentVersNumero(FCibles[i], c.Cible, ident, c.Zero == TypeZeroReference::zrRequis, AErreur);
+    EcrireEntierMemoireStocke(m, 4, numero);
+    break;
+  }
+  case TypeRegleStockee::rsReferenceParGenre:
+  {
+    const auto ident = static_cast<Cardinal>(LireEntierStocke(AStocke, o));
+    const Int64 genre = o.IndiceGenreStocke >= 0
+                          ? LireEntierStocke(AStocke, operations[static_cast<std::size_t>(o.IndiceGenreStocke)])
+                          : LireEntierMemoireStocke(ARecord + o.OffsetGenre, o.TailleGenre, false);
+    Cardinal numero = 0;
+    Boolean connu = false;
+    for (const auto& [valeur, table] : FCiblesParGenre[i])
+      if (valeur == genre)
+      {
+        connu = true;
+        const TypeCibleGenre* cible = nullptr;
+        for (const TypeCibleGenre& cg : c.Cibles)
+          if (cg.Genre == genre)
+            cible = &cg;
+        if (ReferencesDifferables() && DiffererReference(i, ident, table, cible ? cible->Table : nullptr, true))
+          numero = AttenteDifferee();
+        else
+          numero = IdentVersNumero(table, cible ? cible->Table : nullptr, ident, c.Zero == TypeZeroReference::zrRequis,
+                                   AErreur);
+        break;
+      }
+    if (!connu && c.CopieHorsCibles)
+      numero = ident;
+    else if (!connu && ident != 0)
+      ErreurConversionLecture(AErreur, Format(RS_DetailIdent_S_D, {c.TexteInexistant, ident}));
+    EcrireEntierMemoireStocke(m, 4, numero);
+    break;
+  }
+  case TypeRegleStockee::rsTableValeurs:
+  {
+    Int64 valeur = c.Defaut;
+    if (EstTexteStockeDisposition(o.Genre))
+    {
+      const StringView texte = lireTexte();
+      for (const auto& [libelle, v] : c.Libelles)
+        if (ComparerChaines(libelle, texte, ocIgnorerCasse) == 0)
+        {
+          valeur = v;
           break;
         }
-      if (!connu && c.CopieHorsCibles)
-        numero = ident;
-      else if (!connu && ident != 0)
-        ErreurConversionLecture(AErreur, Format(RS_DetailIdent_S_D, {c.TexteInexistant, ident}));
-      EcrireEntierMemoireStocke(m, 4, numero);
-      break;
     }
-    case TypeRegleStockee::rsTableValeurs:
+    else
     {
-      Int64 valeur = c.Defaut;
-      if (EstTexteStockeDisposition(o.Genre))
-      {
-        const StringView texte = lireTexte();
-        for (const auto& [libelle, v] : c.Libelles)
-          if (ComparerChaines(libelle, texte, ocIgnorerCasse) == 0)
-          {
-            valeur = v;
-            break;
-          }
-      }
-      else
-      {
-        Int64 ancien = LireEntierStocke(AStocke, o);
-        if (c.OctetBas)
-          ancien &= 0xFF;
-        for (const auto& [a, v] : c.Valeurs)
-          if (a == ancien)
-          {
-            valeur = v;
-            break;
-          }
-      }
-      poserEntier(valeur);
-      break;
+      Int64 ancien = LireEntierStocke(AStocke, o);
+      if (c.OctetBas)
+        ancien &= 0xFF;
+      for (const auto& [a, v] : c.Valeurs)
+        if (a == ancien)
+        {
+          valeur = v;
+          break;
+        }
     }
-    }
+    poserEntier(valeur);
+    break;
+  }
   }
 }
 
@@ -701,14 +850,8 @@ void TNetTableStockee::PreparerEcritureDirecte()
       run = -1;
       FPasEcriture.push_back({o.Regle == TypeRegleStockee::rsCopie ? static_cast<Integer>(i) : -1, -1, 0, 0});
       continue;
-    case TypeGenreStocke::gsChaineCourte:
-      taille = 2 + 2 * o.Capacite;
-      break;
-    case TypeGenreStocke::gsOctets:
-      taille = o.Capacite;
-      break;
     default:
-      taille = o.TailleStockee;
+      taille = LargeurFixeStockee(o);
     }
     if (run < 0)
     {
@@ -891,6 +1034,164 @@ void TNetTableStockee::EcrireArticles(const Intf<IFormatter>& AFormatter, const 
       vider();
   }
   vider();
+}
+
+// --- Reading from the section's blocks ---
+
+namespace {
+// A block a whole article of a common table fits in many times over; a
+// longer string grows it.
+constexpr std::size_t cTailleBlocLecture = 1 << 16;
+} // namespace
+
+Boolean TNetTableStockee::LectureDirecte(IFormatter& AFormatter) const
+{
+  return FLectureDirecteActive && FPlan->Disposition().Courante && FPlan->ImageDirecte() &&
+         typeid(*this) == typeid(TNetTableStockee) && !Options().FluxEnregistrementPersonnalise &&
+         FormateurBrut(AFormatter) && AFormatter.GetEncodage() == TEncoding::UTF8() && AFormatter.GetFlux();
+}
+
+void TNetTableStockee::DebuterLectureArticles(const Intf<IFormatter>& AFormatter)
+{
+  inherited::DebuterLectureArticles(AFormatter);
+  FFluxBloc = nullptr;
+  FDebutBloc = 0;
+  FFinBloc = 0;
+  // Nothing is read yet: a stream that fails does so at the article that
+  // needs its bytes, as through the formatter.
+  if (!LectureDirecte(*AFormatter))
+    return;
+  FFluxBloc = AFormatter->GetFlux();
+  // The first block about the section's least size, so that a small
+  // section reads little past its end; it grows as the section needs.
+  Int64 article = FAvecCanaris ? 4 : 0;
+  for (const TPlanDisposition::TypePasImage& pas : FPlan->PasImage())
+    article += pas.Chaine < 0 ? pas.Taille : 4;
+  const Int64 estimation = std::max<Int64>(Nombre(), 1) * std::max<Int64>(article, 1);
+  FBloc.resize(static_cast<std::size_t>(std::clamp<Int64>(estimation, 256, cTailleBlocLecture)));
+}
+
+void TNetTableStockee::TerminerLectureArticles(const Intf<IFormatter>& AFormatter)
+{
+  TStream* flux = FFluxBloc;
+  const auto reste = static_cast<Int64>(FFinBloc - FDebutBloc);
+  FFluxBloc = nullptr;
+  FDebutBloc = 0;
+  FFinBloc = 0;
+  // Each section would otherwise keep its block for the base's life.
+  FBloc = {};
+  // What the block took beyond the section goes back to the stream.
+  if (flux && reste > 0)
+    flux->Seek(-reste, TSeekOrigin::soCurrent);
+  inherited::TerminerLectureArticles(AFormatter);
+}
+
+Boolean TNetTableStockee::RemplirBloc(std::size_t ANombre)
+{
+  const std::size_t reste = FFinBloc - FDebutBloc;
+  if (reste >= ANombre)
+    return true;
+  if (FDebutBloc > 0)
+  {
+    std::memmove(FBloc.data(), FBloc.data() + FDebutBloc, reste);
+    FDebutBloc = 0;
+    FFinBloc = reste;
+  }
+  // Each refill takes a larger block, up to its usual size.
+  const std::size_t voulu = std::max(ANombre, std::min(cTailleBlocLecture, 2 * FBloc.size()));
+  if (FBloc.size() < voulu)
+    FBloc.resize(voulu);
+  while (FFinBloc < ANombre)
+  {
+    const Int64 lu = FFluxBloc->Read(FBloc.data() + FFinBloc, static_cast<Int64>(FBloc.size() - FFinBloc));
+    if (lu <= 0)
+      return false;
+    FFinBloc += static_cast<std::size_t>(lu);
+  }
+  return true;
+}
+
+Integer TNetTableStockee::LireCanari(const Intf<IFormatter>& AFormatter, Cardinal& ACanari)
+{
+  if (!FFluxBloc)
+    return inherited::LireCanari(AFormatter, ACanari);
+  if (FFinBloc - FDebutBloc < 4 && !RemplirBloc(4))
+    return -1;
+  std::memcpy(&ACanari, FBloc.data() + FDebutBloc, 4);
+  FDebutBloc += 4;
+  return 4;
+}
+
+void TNetTableStockee::LireEnregistrement(const Intf<IFormatter>& AFormatter, TConteneurParametre* ABuffer)
+{
+  if (!FFluxBloc)
+  {
+    inherited::LireEnregistrement(AFormatter, ABuffer);
+    return;
+  }
+  // The failures of the record serialiser, as it gives them.
+  try
+  {
+    LireImageBloc(*static_cast<TypeEnregistrementStocke*>(ABuffer->FAdresseValeur));
+  }
+  catch (const EExceptionLectureFichier&)
+  {
+    throw;
+  }
+  catch (const Exception& e)
+  {
+    throw EExceptionLectureFichier(Intf<IResultat>(Creer<TErreur>(e.Message())));
+  }
+}
+
+void TNetTableStockee::LireImageBloc(TypeEnregistrementStocke& AStocke)
+{
+  const auto& segments = FPlan->SegmentsImage();
+  for (const TPlanDisposition::TypePasImage& pas : FPlan->PasImage())
+  {
+    if (pas.Chaine < 0)
+    {
+      if (FFinBloc - FDebutBloc < static_cast<std::size_t>(pas.Taille) &&
+          !RemplirBloc(static_cast<std::size_t>(pas.Taille)))
+        throw EReadError(RS_ErreurLectureFlux);
+      const Byte* image = FBloc.data() + FDebutBloc;
+      for (Integer i = pas.Premier; i < pas.Premier + pas.Nombre; ++i)
+      {
+        const TPlanDisposition::TypeSegmentImage& s = segments[static_cast<std::size_t>(i)];
+        CopierOctetsStockes(AStocke.Octets + s.OffsetStocke, image + s.OffsetImage, s.Taille);
+      }
+      FDebutBloc += static_cast<std::size_t>(pas.Taille);
+      continue;
+    }
+    // A 32-bit byte count then the UTF-8 bytes; a count the rest of the
+    // stream cannot hold is a broken section, as the formatter finds it.
+    String& texte = AStocke.Chaines[pas.Chaine];
+    texte.clear();
+    if (FFinBloc - FDebutBloc < 4 && !RemplirBloc(4))
+      throw EReadError(RS_ErreurLectureFlux);
+    Integer nombre;
+    std::memcpy(&nombre, FBloc.data() + FDebutBloc, 4);
+    FDebutBloc += 4;
+    const auto n = static_cast<std::size_t>(nombre);
+    if (nombre < 0 ||
+        (n > FFinBloc - FDebutBloc && static_cast<Int64>(n - (FFinBloc - FDebutBloc)) > FFluxBloc->Restant()))
+      throw EReadError(RS_ErreurLectureFlux);
+    if (FFinBloc - FDebutBloc < n && !RemplirBloc(n))
+      throw EReadError(RS_ErreurLectureFlux);
+    // Plain ASCII is its own UTF-8: widened as it is copied.
+    const Byte* octets = FBloc.data() + FDebutBloc;
+    texte.resize(n);
+    Char* caracteres = texte.data();
+    Byte hauts = 0;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+      hauts |= octets[i];
+      caracteres[i] = octets[i];
+    }
+    if (hauts >= 0x80)
+      texte = TEncoding::UTF8()->GetString(octets, n);
+    FDebutBloc += n;
+  }
 }
 
 // --- References resolved once the whole base is read ---

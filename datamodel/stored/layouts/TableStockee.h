@@ -81,6 +81,13 @@ public:
   // from the records to its bytes (the same bytes); on by default, off to
   // compare with the way through the stored record.
   void DefinirEcritureDirecte(Boolean AActive) { FEcritureDirecteActive = AActive; }
+  // The same for reading: a section on a plain binary formatter is taken
+  // in large blocks and each article decoded from them (the same records
+  // and errors).
+  void DefinirLectureDirecte(Boolean AActive) { FLectureDirecteActive = AActive; }
+
+  // Read straight from the section's blocks while its articles are read.
+  void LireEnregistrement(const Intf<IFormatter>& AFormatter, TConteneurParametre* ABuffer) override;
 
   // The table read, as its own class (for the hooks).
   template <class X>
@@ -99,6 +106,9 @@ protected:
   void EcrireArticles(const Intf<IFormatter>& AFormatter, const TCardinalDynArray& ANumeros, const String& AMessage,
                       Intf<IErreur>& AErreur) override;
   void LierReferencesDifferees(Cardinal ANumero) override;
+  void DebuterLectureArticles(const Intf<IFormatter>& AFormatter) override;
+  void TerminerLectureArticles(const Intf<IFormatter>& AFormatter) override;
+  Integer LireCanari(const Intf<IFormatter>& AFormatter, Cardinal& ACanari) override;
   void OublierReferencesDifferees(Cardinal ANumero) override;
 
 private:
@@ -133,6 +143,10 @@ private:
 
   void ConvertirLecture(const TypeEnregistrementStocke& AStocke, Byte* ARecord, Intf<IErreur>& AErreur,
                         Integer AOperation);
+  // Operation AIndice by its rule, whatever its kind.
+  void ConvertirOperationLecture(std::size_t AIndice, const TypeEnregistrementStocke& AStocke, Byte* ARecord,
+                                 Intf<IErreur>& AErreur, Integer AOperation);
+  void PreparerLecture();
   void ConvertirEcriture(const Byte* ARecord, TypeEnregistrementStocke& AStocke, Intf<IErreur>& AErreur);
   // The stored bytes of operation AIndice (neither a string nor a byte
   // array) written at AStocke, from the record ARecord.
@@ -145,6 +159,12 @@ private:
   // The record's image appended to ASortie; its errors in AErreur.
   void EcrireImageArticle(const Byte* ARecord, std::vector<Byte>& ASortie, Intf<IErreur>& AErreur);
   TXiClientServeur_* TableCible(TClass AClasse) const;
+  // Reading from blocks: whether this section reads so from AFormatter;
+  // ANombre bytes made available at FBloc[FDebutBloc] (false when the
+  // stream has fewer left); the stored record decoded from them.
+  Boolean LectureDirecte(IFormatter& AFormatter) const;
+  Boolean RemplirBloc(std::size_t ANombre);
+  void LireImageBloc(TypeEnregistrementStocke& AStocke);
 
   const TPlanDisposition* FPlan;
   TInfoClasse FClasse;
@@ -177,12 +197,50 @@ private:
     Integer OffsetMemoire = 0;
     Integer Taille = 0;
   };
-  // Per operation: the bytes a read copies as they are, 0 for the others.
-  std::vector<Integer> FCopiesLecture;
+  // Per operation, how a read takes it.
+  struct TypeOperationLecture
+  {
+    enum TypeGenre : Byte
+    {
+      // Taille bytes as they are.
+      glCopie,
+      // Taille unsigned bytes, written as they are when within Min..Max.
+      glBornee,
+      // A string to a string.
+      glChaine,
+      // A short string of capacity Taille to a string, when within it.
+      glChaineCourte,
+      // The constant Valeur (on creation only with SurCreation).
+      glConstante,
+      // An ident to a number, found at once.
+      glReference,
+      // Anything else, by its rule.
+      glGeneral
+    };
+    TypeGenre Genre = glGeneral;
+    Boolean ZeroAccepte = false;
+    Boolean SurCreation = false;
+    Integer Taille = 0;
+    Integer TailleMemoire = 0;
+    Integer OffsetStocke = 0;
+    Integer OffsetMemoire = 0;
+    Integer Operation = 0;
+    Int64 Min = 0;
+    Int64 Max = 0;
+    Int64 Valeur = 0;
+  };
+  std::vector<TypeOperationLecture> FOperationsLecture;
   std::vector<TypePasEcriture> FPasEcriture;
   std::vector<TypeOperationEcriture> FOperationsEcriture;
   Boolean FEcritureDirectePossible = false;
   Boolean FEcritureDirecteActive = true;
+  Boolean FLectureDirecteActive = true;
+  // While a section is read from blocks: its stream (nil otherwise), the
+  // block and the part of it not read yet.
+  TStream* FFluxBloc = nullptr;
+  std::vector<Byte> FBloc;
+  std::size_t FDebutBloc = 0;
+  std::size_t FFinBloc = 0;
   // The stored record being converted, for EntierStocke; nil otherwise.
   const TypeEnregistrementStocke* FStockeCourant = nullptr;
   // While the base is read whole: the targets whose section it holds (this

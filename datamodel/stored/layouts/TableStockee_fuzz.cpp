@@ -1,9 +1,10 @@
 // Arbitrary bytes read as a table section through a stored layout (every
 // stored kind and rule, with and without article canaries). Whatever the
 // input, the read answers or raises the program's exceptions; it never
-// crashes, reads out of bounds or allocates without bound. A section read
-// whole is written again with the current layout and reads back to the
-// same articles.
+// crashes, reads out of bounds or allocates without bound. Read from
+// blocks or through the formatter, it gives the same outcome. A section
+// read whole is written again with the current layout and reads back to
+// the same articles.
 //
 // The first byte chooses the canaries; the rest is the section.
 #include "datamodel/stored/layouts/DispositionEssai_test.h"
@@ -86,7 +87,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   RemplirCiblesFuzz(*lue);
   Possede<TNetTableStockee> lecture = CreerPossede<TNetTableStockee>(
     DispositionToutGenreEssai(), nullptr, std::vector<Byte>{}, String(u"ARTICLES"), lue->Articles, lue.get(), canaris);
-  if (!LireSectionFuzz(*lecture, donnees + 1, taille - 1))
+  const bool lu = LireSectionFuzz(*lecture, donnees + 1, taille - 1);
+  // Read again article by article through the formatter instead of from
+  // blocks: the same outcome, the same articles.
+  Possede<TBaseDispositionEssai> parFormateur = CreerPossede<TBaseDispositionEssai>();
+  RemplirCiblesFuzz(*parFormateur);
+  Possede<TNetTableStockee> lectureFormateur = CreerPossede<TNetTableStockee>(
+    DispositionToutGenreEssai(), nullptr, std::vector<Byte>{}, String(u"ARTICLES"), parFormateur->Articles,
+    parFormateur.get(), canaris);
+  lectureFormateur->DefinirLectureDirecte(false);
+  VerifierTableStockee(LireSectionFuzz(*lectureFormateur, donnees + 1, taille - 1) == lu &&
+                         parFormateur->Articles->NbArticles() == lue->Articles->NbArticles(),
+                       "la lecture par blocs diffère de celle par le formateur");
+  if (!lu)
     return 0;
 
   // Written again (always in the current form, with canaries) and read
