@@ -1,9 +1,19 @@
 #include "datamodel/stored/tables/NetTableFen_Professeur.h"
 
+#include "datamodel/parameters/ParametresConfiguration.h"
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
 #include "datamodel/stored/tables/ConvertisseurMatierePasEncoreLueDlmAvant12.h"
+#include "datamodel/stored/tables/NetTableFen_Personnel.h"
+#include "datamodel/stored/tables/ParametresBaseStockes.h"
+#include "datamodel/values/UtilitaireFormatage.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/TexteLocal.h"
+#include "queries/authentification/RequetesAuthentifiantProfesseur.h"
+
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 namespace {
 using enum TypeGenreStocke;
@@ -125,14 +135,211 @@ const TDescriptionRecord* RecordProfesseurStocke()
 }
 
 // Grades-product bases before 12 hold the teachers before the subjects.
-// No base object of this program bears the teachers' edition mark.
+// No base object of this program bears the teachers' edition mark. Older
+// timetabling teachers name their inspector: one converter per base finds
+// or makes it.
 void EnregistrementsProfesseur(const TypeContexteInstanciation& AContexte, TNetTableStockee* ANetTable)
 {
-  if (AContexte.Produit != cProduitDalmire || !(AContexte.Version < TypeVersion{12}) || !ANetTable)
+  if (!ANetTable || !AContexte.Convertisseurs)
     return;
-  AContexte.Convertisseurs->AjouterConvertisseur(
-    String(cNomConvertisseurMatierePasEncoreLueDlmAvant12),
-    Creer<TConvertisseurMatierePasEncoreLueDlmAvant12>(AContexte.BaseXi, false));
+  if (AContexte.Produit == cProduitDalmire && AContexte.Version < TypeVersion{12})
+    AContexte.Convertisseurs->AjouterConvertisseur(
+      String(cNomConvertisseurMatierePasEncoreLueDlmAvant12),
+      Creer<TConvertisseurMatierePasEncoreLueDlmAvant12>(AContexte.BaseXi, false));
+  if (!AContexte.Convertisseurs->ContainsKey(cNomConvertisseurInspecteurORVOAvantFenmor))
+    AContexte.Convertisseurs->AjouterConvertisseur(String(cNomConvertisseurInspecteurORVOAvantFenmor),
+                                                   Creer<TConvertisseurInspecteurPedagogique>(AContexte.BaseXi));
+}
+
+std::vector<TypeChampStocke> ChampsProfesseurORVOAvant1600()
+{
+  using enum TypeZeroReference;
+  // What moved out of the teacher (constraints, contact details, the
+  // inspector by name) is dropped here and made by the hook.
+  return {ChampCopie(u"Ident", gsCardinal), ChampChaineCourte(u"Nom", 30), ChampChaineCourte(u"Prenom", 16),
+          ChampChaineCourte(u"AbreviationNom", 5), ChampChaineCourte(u"Infos", 40),
+          ChampAbandonne(u"EMail", gsChaineCourte, 60), ChampCopie(u"NombreDOccurences", gsCardinal),
+          ChampReference(u"IdentCivilite", u"NumeroCivilite", &TXiCivilite::InfoClasse),
+          ChampReference(u"IdentDiscipline", u"NumeroDiscipline", &TXiDiscipline::InfoClasse, zrRequis),
+          ChampChaineCourte(u"NumeroIndividu", 10), ChampAbandonne(u"TravailEnDemiJournee", gsBoolean),
+          ChampCopie(u"QuotiteAnnuelle", gsDouble), ChampCopie(u"QuotiteService", gsDouble),
+          ChampCopie(u"QuotiteServiceRendu", gsDouble), ChampAbandonne(u"MaxHeuresParJour", gsCardinal),
+          ChampAbandonne(u"MaxHeuresMatin", gsCardinal), ChampAbandonne(u"MaxHeuresApresMidi", gsCardinal),
+          ChampCopie(u"MaxHeuresServices", gsDouble), ChampAbandonne(u"MaxMatinsTravailles", gsCardinal),
+          ChampAbandonne(u"MaxApresMidisTravailles", gsCardinal), ChampAbandonne(u"JoursLibresGarantis", gsCardinal),
+          ChampAbandonne(u"DemiJoursLibresGarantis", gsCardinal),
+          ChampReference(u"IdentStatut", u"NumeroStatut", &TXiStatut::InfoClasse, zrRequis),
+          ChampCopie(u"RemplacantPotentiel", gsBoolean), ChampCopie(u"NombreHeuresP1", gsCardinal),
+          ChampCopie(u"DateNaissance", gsDateTime), ChampAbandonne(u"LieuNaissance", gsChaineCourte, 30),
+          ChampChaineCourte(u"Diplome", 60),
+          // The school-life establishment: its relation to the teachers is
+          // not kept by this program yet.
+          ChampAbandonne(u"IdentEtablissementVS", gsCardinal), ChampAbandonne(u"DureeComplementaireService", gsDouble),
+          ChampChaineCourte(u"Commentaire", 255), ChampChaineCourte(u"NumeroInsee", 13),
+          ChampCopie(u"DateEntreeEchelon", gsDateTime), ChampCopie(u"NoteInspection", gsDouble),
+          ChampAbandonne(u"NomInspecteur", gsChaineCourte, 60),
+          ChampReference(u"IdentMatierePref", u"NumeroMatierePref", &TXiMatiere::InfoClasse, zrReserveSiInconnu,
+                         &MatiereVideStockee),
+          ChampAbandonne(u"AccepteSMS", gsBoolean), ChampAbandonne(u"JoursEcourtesAuPlusTotGarantis", gsCardinal),
+          ChampAbandonne(u"NombreHeuresEcourteesAuPlusTot", gsCardinal),
+          ChampAbandonne(u"JoursEcourtesAuPlusTardGarantis", gsCardinal),
+          ChampAbandonne(u"NombreHeuresEcourteesAuPlusTard", gsCardinal),
+          ChampAbandonne(u"JoursConcernesDemiPension", gsByte)};
+}
+
+template <class X>
+X* TableProfesseurStockee(TNetTableStockee& ANetTable, X* ATable)
+{
+  if (ATable || !ANetTable.BaseXi())
+    return ATable;
+  return dynamic_cast<X*>(ANetTable.BaseXi()->TableDeClasse(&X::InfoClasse));
+}
+
+// The constraints the older teacher held, as a constraints row of its own.
+Cardinal ContraintesProfesseurORVOAvant1600(TNetTableStockee& ANetTable, TXiContraintesProfesseur* AContraintes)
+{
+  if (!AContraintes)
+    throw EInvalidOperation(u"TXiContraintesProfesseur");
+  TypeContraintesProfesseur k = AContraintes->ContenuParDefaut();
+  auto lire = [&ANetTable](StringView ANom, auto& AChamp) {
+    Int64 valeur = 0;
+    if (ANetTable.EntierStocke(ANom, valeur))
+      AChamp = static_cast<std::remove_reference_t<decltype(AChamp)>>(valeur);
+  };
+  lire(u"TravailEnDemiJournee", k.TravailEnDemiJournee);
+  lire(u"MaxHeuresParJour", k.MaxHeuresParJour);
+  lire(u"MaxHeuresMatin", k.MaxHeuresMatin);
+  lire(u"MaxHeuresApresMidi", k.MaxHeuresApresMidi);
+  lire(u"MaxMatinsTravailles", k.MaxMatinsTravailles);
+  lire(u"MaxApresMidisTravailles", k.MaxApresMidisTravailles);
+  lire(u"JoursLibresGarantis", k.JoursLibresGarantis);
+  lire(u"DemiJoursLibresGarantis", k.DemiJoursLibresGarantis);
+  lire(u"JoursEcourtesAuPlusTotGarantis", k.JoursEcourtesAuPlusTotGarantis);
+  lire(u"NombreHeuresEcourteesAuPlusTot", k.NombreHeuresEcourteesAuPlusTot);
+  lire(u"JoursEcourtesAuPlusTardGarantis", k.JoursEcourtesAuPlusTardGarantis);
+  lire(u"NombreHeuresEcourteesAuPlusTard", k.NombreHeuresEcourteesAuPlusTard);
+  Int64 jours = 0;
+  if (ANetTable.EntierStocke(u"JoursConcernesDemiPension", jours))
+    k.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(static_cast<Cardinal>(jours));
+  return AContraintes->Creer(k);
+}
+
+// The older teacher's own login, portal login and teachers' edition login:
+// each proposed from the names, unique among its kind; only the own login
+// has a password, never empty.
+void AuthentifiantsProfesseurORVOAvant1600(TNetTableStockee& ANetTable, TypeProfesseur& AProfesseur,
+                                           TXiProfesseur* AProfesseurs, TXiAuthentifiant* AAuthentifiants)
+{
+  if (!AAuthentifiants)
+    throw EInvalidOperation(u"TXiAuthentifiant");
+  TRequetesAuthentifiantProfesseur requetes(
+    AProfesseurs, ParametresBaseDe<TParametresConfiguration>(ANetTable.BaseXi()), AAuthentifiants);
+  const std::pair<TypeGenreAuthentifiant, Cardinal TypeProfesseur::*> logins[] = {
+    {GAut_Fenmor, &TypeProfesseur::NumeroAuthentifiant},
+    {GAut_ENT, &TypeProfesseur::NumeroAuthentifiantENT},
+    {GAut_Quorvel, &TypeProfesseur::NumeroAuthentifiantQuorvel}};
+  for (const auto& [genre, champ] : logins)
+  {
+    TypeAuthentifiant a = AAuthentifiants->ContenuParDefaut();
+    a.GenreAuthentifiant = genre;
+    a.GenreConnexion = GConnex_PersonnelProfs;
+    requetes.LoginInitial(AProfesseur.Nom, AProfesseur.Prenom, a.Login, 0, genre);
+    requetes.InitialiserMotDePasse(genre, a.MotDePasse);
+    std::fill(std::begin(a.MD5MotDePasse), std::end(a.MD5MotDePasse), Byte(0));
+    AProfesseur.*champ = AAuthentifiants->Creer(a);
+  }
+}
+
+Cardinal InspecteurProfesseurORVOAvant1600(TNetTableStockee& ANetTable)
+{
+  String nom;
+  if (!ANetTable.TexteStocke(u"NomInspecteur", nom))
+    return 0;
+  Cardinal numero = 0;
+  const TDictionnaireConvertisseurs* convertisseurs = ANetTable.Convertisseurs();
+  if (auto* convertisseur = convertisseurs ? dynamic_cast<TConvertisseurInspecteurPedagogique*>(
+                                               convertisseurs->Get(cNomConvertisseurInspecteurORVOAvantFenmor))
+                                           : nullptr)
+    convertisseur->ConvertirDepuisNom(nom, numero);
+  else
+  {
+    // Read without the base's dictionary: a converter of its own.
+    Possede<TConvertisseurInspecteurPedagogique> local = CreerPossede<TConvertisseurInspecteurPedagogique>(
+      ANetTable.BaseXi());
+    local->ConvertirDepuisNom(nom, numero);
+  }
+  return numero;
+}
+
+// The timetabling product before 16: the town by name, a civility and a
+// discipline only when named, the base's first profile, and the rows that
+// later left the teacher's record (constraints, contact details, logins,
+// the inspector by name).
+void ApresLectureProfesseurORVOAvant1600(TNetTableStockee& ANetTable, void* ARecord, Intf<IErreur>& AErreur,
+                                         Integer AOperation)
+{
+  auto& p = *static_cast<TypeProfesseur*>(ARecord);
+  ApresLectureProfesseurAvant21(ANetTable, ARecord, AErreur, AOperation);
+  auto* professeurs = ANetTable.TableDe<TXiProfesseur>();
+  const TypeTablesProfesseur tables = professeurs ? professeurs->Tables() : TypeTablesProfesseur{};
+
+  if (p.NumeroCivilite != 0)
+  {
+    auto* civilites = TableProfesseurStockee(ANetTable, tables.Civilites);
+    // A civility whose section comes later is not known yet: kept.
+    const TypeCivilite* c = civilites ? civilites->Contenu(p.NumeroCivilite) : nullptr;
+    if (c && Rogner(c->Libelle).empty())
+      p.NumeroCivilite = 0;
+  }
+  if (p.NumeroDiscipline != 0)
+  {
+    auto* disciplines = TableProfesseurStockee(ANetTable, tables.Disciplines);
+    const TypeDiscipline* d = disciplines ? disciplines->Contenu(p.NumeroDiscipline) : nullptr;
+    if (d && d->Nom.empty())
+      p.NumeroDiscipline = 0;
+  }
+
+  auto* autorisations = TableProfesseurStockee(ANetTable, tables.Autorisations);
+  p.NumeroAutorisation = autorisations ? autorisations->ProfilPredefini1() : 0;
+  if (p.NumeroAutorisation == 0)
+    ANetTable.ErreurConversionLecture(AErreur, Format(RS_ArticleInexistantStocke_S, {u"TXiAutorisationProfesseur"}));
+
+  // What is made before a failure is kept; the failure is said, so that a
+  // teacher never goes without its logins unnoticed.
+  try
+  {
+    p.NumeroContraintes = ContraintesProfesseurORVOAvant1600(ANetTable,
+                                                             TableProfesseurStockee(ANetTable, tables.Contraintes));
+    String email;
+    ANetTable.TexteStocke(u"EMail", email);
+    Int64 sms = 0;
+    ANetTable.EntierStocke(u"AccepteSMS", sms);
+    if (!email.empty() || sms != 0)
+    {
+      auto* coordonnees = TableProfesseurStockee(ANetTable, tables.Coordonnees);
+      if (!coordonnees)
+        throw EInvalidOperation(u"TXiCoordonnees");
+      TypeCoordonnees c = coordonnees->ContenuParDefaut();
+      c.SMSAutorise = sms != 0;
+      c.Email = email;
+      c.EmailAutorise = !email.empty();
+      p.NumeroCoordonnees = coordonnees->Creer(c);
+    }
+    AuthentifiantsProfesseurORVOAvant1600(ANetTable, p, professeurs,
+                                          TableProfesseurStockee(ANetTable, tables.Authentifiants));
+    p.NumeroInspecteur = InspecteurProfesseurORVOAvant1600(ANetTable);
+  }
+  catch (const Exception& e)
+  {
+    ANetTable.ErreurConversionLecture(AErreur, Format(RS_ConversionProfesseurORVOIncomplete_S, {e.Message()}));
+  }
+}
+
+// The older teachers take the base's first profile: it must exist first.
+void AvantLectureProfesseurORVOAvant1600(TNetTableStockee& ANetTable)
+{
+  if (ANetTable.BaseXi())
+    ANetTable.BaseXi()->CreerArticlesInitiaux(&TXiAutorisationProfesseur::InfoClasse, false);
 }
 } // namespace
 
@@ -199,6 +406,20 @@ const TypeDispositionStockee& DispositionProfesseurFENAvant20_0_0()
   return d;
 }
 
+const TypeDispositionStockee& DispositionProfesseurORVOAvant1600()
+{
+  static const TypeDispositionStockee d{"TNetProfesseurORVOAvant1600",
+                                        &TXiProfesseur::InfoClasse,
+                                        RecordProfesseurStocke(),
+                                        ChampsProfesseurORVOAvant1600(),
+                                        false,
+                                        &ApresLectureProfesseurORVOAvant1600,
+                                        nullptr,
+                                        nullptr,
+                                        &AvantLectureProfesseurORVOAvant1600};
+  return d;
+}
+
 Cardinal TGestionnaireProfesseursReservesStockes::TrouverOuCreer(const String& ANom, Integer ANombreDOccurences,
                                                                  Boolean ARechercheSeule)
 {
@@ -253,7 +474,7 @@ const TypeInstanciateurStocke& InstanciateurProfesseur()
                                          u"PROFESSEUR",
                                          &TXiProfesseur::InfoClasse,
                                          {{cProduitFenmor, {20, 0, 0, 0}}},
-                                         {{cProduitORVO, TypeVersion{16}, nullptr, "TNetProfesseurORVOAvant1600"},
+                                         {{cProduitORVO, TypeVersion{16}, &DispositionProfesseurORVOAvant1600()},
                                           {cProduitDalmire, TypeVersion{12}, nullptr, "TNetProfesseurDlmAvant12_0_0"},
                                           {cProduitNonAssigne, TypeVersion{20}, &DispositionProfesseurFENAvant20_0_0()},
                                           {cProduitNonAssigne, TypeVersion{21}, &DispositionProfesseurAvant21()},

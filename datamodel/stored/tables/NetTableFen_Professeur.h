@@ -1,12 +1,20 @@
 // The stored forms of the teachers: the current layout, the layouts before
-// 22 and 21 and the platform's before 20 (the town of birth then stored by
-// name), and the two reserved teachers. The timetabling product's layout
-// before 16 and the grades product's before 12 are not read yet: a base
-// that needs them is refused before any section is read.
+// 22 and 21, the platform's before 20 (the town of birth then stored by
+// name), the timetabling product's before 16 (constraints, contact details
+// and logins then held by the teacher), and the two reserved teachers. The
+// grades product's layout before 12 is not read yet: a base that needs it
+// is refused before any section is read.
 #pragma once
 
 #include "datamodel/resources/Professeur.h"
 #include "datamodel/stored/layouts/TableStockee.h"
+#include "foundation/runtime/ChaineRessource.h"
+
+XI_DECLARER_RS(RS_ConversionProfesseurORVOIncomplete_S, u"Conversion du professeur incomplète : %s");
+
+// The converter that turns an older teacher's inspector name into an
+// inspector, registered once per base.
+inline constexpr StringView cNomConvertisseurInspecteurORVOAvantFenmor = u"InspecteurORVOAvantFenmor";
 
 // TNetProfesseur.
 const TypeDispositionStockee& DispositionProfesseur();
@@ -18,6 +26,12 @@ const TypeDispositionStockee& DispositionProfesseurAvant22();
 const TypeDispositionStockee& DispositionProfesseurAvant21();
 // TNetProfesseurFENAvant20_0_0: as before 21, the texts short strings.
 const TypeDispositionStockee& DispositionProfesseurFENAvant20_0_0();
+
+// TNetProfesseurORVOAvant1600: the timetabling product before 16. Each
+// teacher read gets constraints, contact details (with an e-mail or SMS),
+// its three logins proposed from its names and the base's first profile;
+// a failure on the way is a reading error, the teacher still read.
+const TypeDispositionStockee& DispositionProfesseurORVOAvant1600();
 
 // TInstanciateurProfesseur: section "PROFESSEUR".
 const TypeInstanciateurStocke& InstanciateurProfesseur();

@@ -303,7 +303,7 @@ TEST_F(NetTableFenProfesseur, TheReservedTeachersAreMadeOnceWithLoginsOfTheirOwn
 TEST_F(NetTableFenProfesseur, TheReaderIsChosenByProductAndVersion)
 {
   const TypeCasChoixProfStocke cas[] = {
-    {cProduitORVO, TypeVersion{15, 9}, u"indisponible"},
+    {cProduitORVO, TypeVersion{15, 9}, u"TNetProfesseurORVOAvant1600"},
     {cProduitORVO, TypeVersion{16}, u"TNetProfesseurFENAvant20_0_0"},
     {cProduitORVO, TypeVersion{20, 3}, u"TNetProfesseurAvant21"},
     {cProduitORVO, TypeVersion{21, 1}, u"TNetProfesseurAvant22"},
