@@ -139,10 +139,11 @@ void TGestionnaireArticlesInitiauxPeriodeCalendrier::CreerArticlesSysteme(Boolea
   FTable->NoterPeriodeAnneeComplete(numero);
 }
 
-void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::CreerArticlesSysteme(Boolean)
+void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::CreerArticlesSysteme(
+  Boolean ARechercheSeule)
 {
   Cardinal numero = FTable->RelationDOrigine(OCRAPCC_Vide);
-  if (numero == 0)
+  if (numero == 0 && !ARechercheSeule)
   {
     // The default record: the empty alternance on the whole year.
     TypeRelationAlternancePeriodeCalendrierCalendrier r = FTable->ContenuParDefaut();
@@ -150,6 +151,13 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
     numero = FTable->Creer(r);
   }
   FTable->NoterRelationVide(numero);
+}
+
+void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::CreerArticlesStandard(
+  Boolean ARechercheSeule)
+{
+  if (!ARechercheSeule)
+    FTable->CreerAnnuellesCalendrier(0);
 }
 
 void TGestionnaireArticlesInitiauxNiveau::CreerArticlesSysteme(Boolean)

@@ -150,10 +150,15 @@ class TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
     : FTable(ATable)
   {
   }
-  // The empty alternance on the whole year, without calendar.
-  void CreerArticlesSysteme(Boolean ADrapeau) override;
+  // The empty relation (the empty alternance on the whole year, without
+  // calendar): found by its origin, else created unless looking up only;
+  // noted by the table (0 when missing).
+  void CreerArticlesSysteme(Boolean ARechercheSeule) override;
+  // Unless looking up only: the whole-year rows without calendar
+  // (CreerAnnuellesCalendrier(0)).
+  void CreerArticlesStandard(Boolean ARechercheSeule) override;
 
-private:
+protected:
   TXiRelationAlternancePeriodeCalendrierCalendrier* FTable;
 };
 

@@ -139,6 +139,46 @@ void TXiRAPCC::DomaineDeLAlternance(Cardinal AAlternance, TypeDomaine& ADomaine)
                                                  &TypePeriodeCalendrier::DomainePeriode);
 }
 
+void TXiRAPCC::CreerAnnuellesCalendrier(Cardinal ACalendrier)
+{
+  if (ACalendrier != 0)
+    TXi::VerifierArticleExiste(FCalendriers, ACalendrier, false);
+  const Cardinal vide = FAlternances ? FAlternances->AlternanceVide() : 0;
+  const Cardinal annee = FPeriodes ? FPeriodes->PeriodeAnneeComplete() : 0;
+  // Both are protected rows; without them the triples would name nothing.
+  TXi::VerifierArticleExiste(FAlternances, vide, false);
+  TXi::VerifierArticleExiste(FPeriodes, annee, false);
+  auto creerSiAbsente = [&](TypeOrigineCreationRAPCC AOrigine, Cardinal AAlternance) {
+    if (RelationDe(AAlternance, ACalendrier, annee) != 0)
+      return;
+    TypeRAPCC r = ContenuParDefaut();
+    r.OrigineCreation = AOrigine;
+    r.NumeroAlternance = AAlternance;
+    r.NumeroPeriodeCalendrier = annee;
+    r.NumeroCalendrier = ACalendrier;
+    Creer(r);
+  };
+  TypeTransactionXi transaction = InitTransaction();
+  try
+  {
+    creerSiAbsente(ACalendrier == 0 ? OCRAPCC_Vide : OCRAPCC_Pre_AltVidePeAnnuelle, vide);
+    for (TypeOrigineCreationAlternance origine : {OCA_Pre_H, OCA_Pre_Q, OCA_Pre_Q1, OCA_Pre_Q2})
+    {
+      const Cardinal alternance = FAlternances->AlternanceDOrigine(origine);
+      const TypeAlternance* a = FAlternances->Contenu(alternance);
+      // Only weeks 1 to 52 count: the spare positions are not compared.
+      if (a && (a->DomaineAlternance == DomaineVide || a->DomaineAlternance == DomaineComplet))
+        creerSiAbsente(OCRAPCC_Expl_AltAnnuellesPeAnnuelle, alternance);
+    }
+  }
+  catch (...)
+  {
+    transaction.Rollback();
+    throw;
+  }
+  transaction.Commit();
+}
+
 TCardinalDynArray TXiRAPCC::PeriodesDuCalendrier(Cardinal ACalendrier, TypeModePeriodesCalendrier AMode)
 {
   TCardinalDynArray periodes;

@@ -80,6 +80,12 @@ class TXiRelationAlternancePeriodeCalendrierCalendrier
   Cardinal RelationDOrigine(TypeOrigineCreationRAPCC AOrigine);
   // The weeks of the periods of the alternance's relations.
   void DomaineDeLAlternance(Cardinal AAlternance, TypeDomaine& ADomaine);
+  // Gives the calendar (0: no calendar) the empty alternance on the
+  // whole-year period, and the whole-year period to each of "H", "Q", "Q1",
+  // "Q2" whose weeks are none or the whole year; a triple already there is
+  // kept. One transaction of the table. An unknown calendar, or a missing
+  // empty alternance or whole-year period, raises EExceptionArticleInexistant.
+  void CreerAnnuellesCalendrier(Cardinal ACalendrier);
   // Increasing, without repeats.
   TCardinalDynArray PeriodesDuCalendrier(Cardinal ACalendrier, TypeModePeriodesCalendrier AMode);
   Integer NombrePeriodesDuCalendrier(Cardinal ACalendrier, TypeModePeriodesCalendrier AMode);

@@ -61,6 +61,88 @@ TEST_F(Calendriers, InitialRowsAreMadeAndProtected)
   EXPECT_EQ(alternances->AlternanceDOrigine(OCA_Utilisateur), 0u);
 }
 
+TEST_F(Calendriers, ANewBaseHasTheWholeYearRowsWithoutCalendarOnce)
+{
+  const Cardinal annee = Base->Periodes->PeriodeAnneeComplete();
+  const Cardinal vide = Relations->RelationDe(Base->Alternances->AlternanceVide(), 0, annee);
+  EXPECT_EQ(vide, Relations->RelationVide()) << "the empty relation is that triple";
+  EXPECT_EQ(Relations->ValeurChamp(vide, &TypeRelationAlternancePeriodeCalendrierCalendrier::OrigineCreation),
+            OCRAPCC_Vide);
+  for (TypeOrigineCreationAlternance o : {OCA_Pre_H, OCA_Pre_Q, OCA_Pre_Q1, OCA_Pre_Q2})
+  {
+    const Cardinal r = Relations->RelationDe(Base->Alternances->AlternanceDOrigine(o), 0, annee);
+    ASSERT_NE(r, 0u) << int(o);
+    EXPECT_EQ(Relations->ValeurChamp(r, &TypeRelationAlternancePeriodeCalendrierCalendrier::OrigineCreation),
+              OCRAPCC_Expl_AltAnnuellesPeAnnuelle);
+  }
+  EXPECT_EQ(Relations->NbArticles(), 5);
+  Base->CreerArticlesInitiaux(&TXiRelationAlternancePeriodeCalendrierCalendrier::InfoClasse, false);
+  Relations->CreerAnnuellesCalendrier(0);
+  EXPECT_EQ(Relations->NbArticles(), 5);
+}
+
+TEST_F(Calendriers, WholeYearRowsOfACalendarFollowTheWeeksOfEachAlternance)
+{
+  TXiAlternance* alternances = Base->Alternances;
+  auto semaines = [&](TypeOrigineCreationAlternance AOrigine, TypeDomaine ADomaine) {
+    const Cardinal n = alternances->AlternanceDOrigine(AOrigine);
+    TypeAlternance a = *alternances->Contenu(n);
+    a.DomaineAlternance = ADomaine;
+    ASSERT_TRUE(alternances->ModifierArticle(n, a));
+  };
+  TypeDomaine premierSemestre;
+  premierSemestre.AjouterIntervalle(1, 26);
+  semaines(OCA_Pre_Q, DomaineVide);
+  semaines(OCA_Pre_Q1, premierSemestre);
+  // A spare position beyond week 52 does not count.
+  semaines(OCA_Pre_Q2, TypeDomaine::DepuisValeur(TypeDomaine::MasqueSemaines | (1ull << 54)));
+  const Cardinal utilisateur = Alternance(u"X");
+  ASSERT_EQ(alternances->Contenu(utilisateur)->DomaineAlternance, DomaineVide);
+
+  const Cardinal cal = Calendrier(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
+  const Integer avant = Relations->NbArticles();
+  Relations->CreerAnnuellesCalendrier(cal);
+  const Cardinal annee = Base->Periodes->PeriodeAnneeComplete();
+  const struct
+  {
+    Cardinal Alternance;
+    TypeOrigineCreationRAPCC Origine; // OCRAPCC_Utilisateur: no row
+  } attendus[] = {{alternances->AlternanceVide(), OCRAPCC_Pre_AltVidePeAnnuelle},
+                  {alternances->AlternanceDOrigine(OCA_Pre_H), OCRAPCC_Expl_AltAnnuellesPeAnnuelle},
+                  {alternances->AlternanceDOrigine(OCA_Pre_Q), OCRAPCC_Expl_AltAnnuellesPeAnnuelle},
+                  {alternances->AlternanceDOrigine(OCA_Pre_Q1), OCRAPCC_Utilisateur},
+                  {alternances->AlternanceDOrigine(OCA_Pre_Q2), OCRAPCC_Expl_AltAnnuellesPeAnnuelle},
+                  {utilisateur, OCRAPCC_Utilisateur}};
+  for (const auto& a : attendus)
+  {
+    const Cardinal r = Relations->RelationDe(a.Alternance, cal, annee);
+    if (a.Origine == OCRAPCC_Utilisateur)
+      EXPECT_EQ(r, 0u) << a.Alternance;
+    else
+      EXPECT_EQ(Relations->ValeurChamp(r, &TypeRelationAlternancePeriodeCalendrierCalendrier::OrigineCreation),
+                a.Origine)
+        << a.Alternance;
+  }
+  EXPECT_EQ(Relations->NbArticles(), avant + 4);
+  Relations->CreerAnnuellesCalendrier(cal);
+  EXPECT_EQ(Relations->NbArticles(), avant + 4);
+}
+
+TEST_F(Calendriers, WholeYearRowsOfACalendarAreAllOrNothing)
+{
+  const Integer avant = Relations->NbArticles();
+  EXPECT_THROW(Relations->CreerAnnuellesCalendrier(999), EExceptionArticleInexistant);
+  EXPECT_EQ(Relations->NbArticles(), avant);
+
+  // The row of "Q" is refused after the empty alternance's was made.
+  const Cardinal cal = Calendrier(u"Semestres", TypeModeleCalendrier::Semestriel, 1);
+  Relations->InterdireValeur(u"NumeroAlternance", Base->Alternances->AlternanceDOrigine(OCA_Pre_Q));
+  EXPECT_THROW(Relations->CreerAnnuellesCalendrier(cal), EExceptionReferencementInvalide);
+  EXPECT_EQ(Relations->NbArticles(), avant);
+  EXPECT_EQ(Relations->RelationsDuCalendrier(cal), TCardinalDynArray{});
+  EXPECT_FALSE(Relations->EnTransaction());
+}
+
 TEST_F(Calendriers, CalendarsByRankAndModel)
 {
   const Cardinal c2 = Calendrier(u"Semestres", TypeModeleCalendrier::Semestriel, 2);

@@ -2,6 +2,7 @@
 
 #include "datamodel/resources/ConvertisseurDroitProfDeORVO.h"
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
+#include "datamodel/stored/tables/FabriqueGestionnaireTable.h"
 #include "foundation/runtime/Format.h"
 
 #include <cstring>
@@ -297,12 +298,7 @@ const TypeInstanciateurStocke& InstanciateurAutorisationProfesseur()
      {cProduitNonAssigne, TypeVersion{22}, nullptr, "TNetAutorisationProfesseurFENAvant22_0_0"},
      {cProduitNonAssigne, TypeVersion{22, 0, 1, 1}, &DispositionAutorisationProfesseurFENAvant22_0_1_1()},
      {cProduitNonAssigne, TypeVersion(), &DispositionAutorisationProfesseur()}},
-    [](TBaseXi*, TXiClientServeur_* ATable) {
-      auto* profils = dynamic_cast<TXiAutorisationProfesseur*>(ATable);
-      if (!profils)
-        throw EInvalidOperation(u"TXiAutorisationProfesseur");
-      return Intf<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireProfilsProfesseurStockes>(profils));
-    },
+    FabriqueGestionnaireTable<TXiAutorisationProfesseur, TGestionnaireProfilsProfesseurStockes>(),
     nullptr};
   return i;
 }

@@ -2,6 +2,7 @@
 
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
 #include "datamodel/stored/layouts/OrigineSelonLibelle.h"
+#include "datamodel/stored/tables/FabriqueGestionnaireTable.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/TexteLocal.h"
 
@@ -103,20 +104,15 @@ const TypeDispositionStockee& DispositionFonctionProfORVOAvant1600()
 
 const TypeInstanciateurStocke& InstanciateurFonctionProf()
 {
-  static const TypeInstanciateurStocke i{"TInstanciateurFonctionProf",
-                                         u"FONCTIONPROF",
-                                         &TXiFonctionProf::InfoClasse,
-                                         {{cProduitFenmor, {20, 0, 0, 0}}, {cProduitDalmire, {12, 0, 0, 0}}},
-                                         {{cProduitORVO, TypeVersion{16}, &DispositionFonctionProfORVOAvant1600()},
-                                          {cProduitNonAssigne, TypeVersion{20}, &DispositionFonctionProfFenAvant2000()},
-                                          {cProduitNonAssigne, TypeVersion(), &DispositionFonctionProf()}},
-                                         [](TBaseXi*, TXiClientServeur_* ATable) {
-                                           auto* fonctions = dynamic_cast<TXiFonctionProf*>(ATable);
-                                           if (!fonctions)
-                                             throw EInvalidOperation(u"TXiFonctionProf");
-                                           return Intf<IGestionnaireArticlesInitiaux>(
-                                             Creer<TGestionnaireArticlesInitiauxFonctionProf>(fonctions));
-                                         },
-                                         nullptr};
+  static const TypeInstanciateurStocke i{
+    "TInstanciateurFonctionProf",
+    u"FONCTIONPROF",
+    &TXiFonctionProf::InfoClasse,
+    {{cProduitFenmor, {20, 0, 0, 0}}, {cProduitDalmire, {12, 0, 0, 0}}},
+    {{cProduitORVO, TypeVersion{16}, &DispositionFonctionProfORVOAvant1600()},
+     {cProduitNonAssigne, TypeVersion{20}, &DispositionFonctionProfFenAvant2000()},
+     {cProduitNonAssigne, TypeVersion(), &DispositionFonctionProf()}},
+    FabriqueGestionnaireTable<TXiFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>(),
+    nullptr};
   return i;
 }

@@ -1,6 +1,8 @@
 #include "datamodel/stored/tables/NetTableFen_MotifAbsenceRessource.h"
 
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
+#include "datamodel/stored/tables/FabriqueGestionnaireTable.h"
+#include "datamodel/values/UtilitaireFormatage.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/TexteLocal.h"
 
@@ -38,18 +40,6 @@ const TypeMotifParDefautStocke cMotifsParDefautStockes[] = {
 };
 constexpr Integer cNombreMotifsParDefautStockes = 15;
 static_assert(static_cast<Integer>(std::size(cMotifsParDefautStockes)) == cNombreMotifsParDefautStockes);
-
-// Without the spaces and control characters around it.
-String SansBlancsMotifAbsence(const String& ATexte)
-{
-  std::size_t debut = 0;
-  std::size_t fin = ATexte.size();
-  while (debut < fin && ATexte[debut] <= u' ')
-    ++debut;
-  while (fin > debut && ATexte[fin - 1] <= u' ')
-    --fin;
-  return ATexte.substr(debut, fin - debut);
-}
 
 const TDescriptionRecord* RecordMotifAbsenceRessource()
 {
@@ -112,9 +102,9 @@ TypeMotifAbsenceRessource TMotifsAbsenceParDefaut::GetArticlePreExistant(TXiMoti
 
 Integer TMotifsAbsenceParDefaut::Reconnaitre(const String& ALibelle)
 {
-  const String libelle = SansBlancsMotifAbsence(ALibelle);
+  const String libelle = Rogner(ALibelle);
   for (Integer flag = 1; flag <= cNombreMotifsParDefautStockes; ++flag)
-    if (ComparerChaines(SansBlancsMotifAbsence(GetLibelle(flag)), libelle, ocIgnorerCasse | ocIgnorerAccents) == 0)
+    if (ComparerChaines(Rogner(GetLibelle(flag)), libelle, ocIgnorerCasse | ocIgnorerAccents) == 0)
       return flag;
   return 0;
 }
@@ -220,12 +210,7 @@ const TypeInstanciateurStocke& InstanciateurMotifAbsenceRessource()
      {cProduitDalmire, TypeVersion{12}, &DispositionMotifAbsenceProfesseurDlmAvant12_0_0()},
      {cProduitDalmire, TypeVersion{20}, &DispositionMotifAbsenceRessourceDlmAvantFENMOR()},
      {cProduitNonAssigne, TypeVersion(), &DispositionMotifAbsenceRessource()}},
-    [](TBaseXi*, TXiClientServeur_* ATable) {
-      auto* motifs = dynamic_cast<TXiMotifAbsenceRessource*>(ATable);
-      if (!motifs)
-        throw EInvalidOperation(u"TXiMotifAbsenceRessource");
-      return Intf<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireMotifsAbsenceParDefaut>(motifs));
-    },
+    FabriqueGestionnaireTable<TXiMotifAbsenceRessource, TGestionnaireMotifsAbsenceParDefaut>(),
     nullptr};
   return i;
 }

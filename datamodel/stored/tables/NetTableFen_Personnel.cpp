@@ -3,6 +3,8 @@
 #include "datamodel/resources/ArticlesInitiauxProfesseurs.h"
 #include "datamodel/resources/CorpsIPR.h"
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
+#include "datamodel/stored/tables/FabriqueGestionnaireTable.h"
+#include "datamodel/values/UtilitaireFormatage.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/Guid.h"
 
@@ -121,18 +123,6 @@ Boolean LoginENTPris(TXiAuthentifiant* AAuthentifiants, const String& ALogin)
   return false;
 }
 
-// Without the blanks and control characters around it.
-String SansBlancsInspecteur(StringView ATexte)
-{
-  std::size_t debut = 0;
-  std::size_t fin = ATexte.size();
-  while (debut < fin && ATexte[debut] <= u' ')
-    ++debut;
-  while (fin > debut && ATexte[fin - 1] <= u' ')
-    --fin;
-  return String(ATexte.substr(debut, fin - debut));
-}
-
 // A login of that kind of its own, never set.
 Cardinal NouvelAuthentifiantVide(TXiAuthentifiant* AAuthentifiants, TypeGenreAuthentifiant AGenre)
 {
@@ -215,12 +205,7 @@ const TypeInstanciateurStocke& InstanciateurPersonnel()
      {cProduitNonAssigne, TypeVersion{21}, &DispositionPersonnelAvant21()},
      {cProduitNonAssigne, TypeVersion{22}, &DispositionPersonnelAvant22()},
      {cProduitNonAssigne, TypeVersion(), &DispositionPersonnel()}},
-    [](TBaseXi*, TXiClientServeur_* ATable) {
-      auto* personnels = dynamic_cast<TXiPersonnel*>(ATable);
-      if (!personnels)
-        throw EInvalidOperation(u"TXiPersonnel");
-      return Intf<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxPersonnelStocke>(personnels));
-    },
+    FabriqueGestionnaireTable<TXiPersonnel, TGestionnaireArticlesInitiauxPersonnelStocke>(),
     nullptr};
   return i;
 }
@@ -285,13 +270,13 @@ void TGestionnaireArticlesInitiauxPersonnelStocke::CreerArticlesSiVide(Integer A
 void TConvertisseurInspecteurPedagogique::ConvertirDepuisNom(const String& ANomInspecteur, Cardinal& ANumeroInspecteur)
 {
   ANumeroInspecteur = 0;
-  const String texte = SansBlancsInspecteur(ANomInspecteur);
+  const String texte = Rogner(ANomInspecteur);
   String nom = texte;
   String prenom;
   if (const std::size_t blanc = texte.find(u' '); blanc != String::npos)
   {
-    nom = SansBlancsInspecteur(StringView(texte).substr(0, blanc + 1));
-    prenom = SansBlancsInspecteur(StringView(texte).substr(blanc));
+    nom = Rogner(StringView(texte).substr(0, blanc + 1));
+    prenom = Rogner(StringView(texte).substr(blanc));
   }
   if (nom.empty() || !FBaseXi)
     return;

@@ -1,5 +1,6 @@
 #include "datamodel/stored/tables/NetTableFen_RelationAlternancePeriodeCalendrierCalendrier.h"
 
+#include "datamodel/stored/tables/FabriqueGestionnaireTable.h"
 #include "datamodel/timetable/RelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace {
@@ -97,24 +98,28 @@ const TypeDispositionStockee& DispositionRelationAlternancePeriodeCalendrierORVO
 
 void TGestionnaireArticlesInitiauxRAPCCStocke::CreerArticlesSysteme(Boolean ARechercheSeule)
 {
-  if (!FTable)
-    return;
-  Cardinal numero = FTable->RelationDOrigine(OCRAPCC_Vide);
-  if (numero == 0 && !ARechercheSeule)
-    try
-    {
-      // The default record: the empty alternance on the whole year.
-      TypeRAPCCStocke r = FTable->ContenuParDefaut();
-      r.OrigineCreation = OCRAPCC_Vide;
-      r.NumeroCalendrier = 0;
-      numero = FTable->Creer(r);
-    }
-    catch (const Exception& e)
-    {
-      FErreurs.push_back(e.Message());
-      numero = 0;
-    }
-  FTable->NoterRelationVide(numero);
+  try
+  {
+    inherited::CreerArticlesSysteme(ARechercheSeule);
+  }
+  catch (const Exception& e)
+  {
+    FErreurs.push_back(e.Message());
+    FTable->NoterRelationVide(0);
+  }
+}
+
+void TGestionnaireArticlesInitiauxRAPCCStocke::CreerArticlesStandard(Boolean ARechercheSeule)
+{
+  try
+  {
+    inherited::CreerArticlesStandard(ARechercheSeule);
+  }
+  catch (const Exception& e)
+  {
+    // Undone as a whole: the next load tries again.
+    FErreurs.push_back(e.Message());
+  }
 }
 
 const TypeInstanciateurStocke& InstanciateurRelationAlternancePeriodeCalendrierCalendrier()
@@ -126,10 +131,7 @@ const TypeInstanciateurStocke& InstanciateurRelationAlternancePeriodeCalendrierC
     {},
     {{cProduitORVO, TypeVersion{16}, &DispositionRelationAlternancePeriodeCalendrierORVOAvant1600()},
      {cProduitNonAssigne, TypeVersion(), &DispositionRelationAlternancePeriodeCalendrierCalendrier()}},
-    [](TBaseXi*, TXiClientServeur_* ATable) {
-      return Intf<IGestionnaireArticlesInitiaux>(
-        Creer<TGestionnaireArticlesInitiauxRAPCCStocke>(dynamic_cast<TXiRAPCCStocke*>(ATable)));
-    },
+    FabriqueGestionnaireTable<TXiRAPCCStocke, TGestionnaireArticlesInitiauxRAPCCStocke>(),
     nullptr};
   return i;
 }

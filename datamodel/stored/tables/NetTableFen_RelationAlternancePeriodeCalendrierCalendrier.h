@@ -1,13 +1,13 @@
 // The stored forms of the relation of alternances, calendar periods and
 // calendars: the current layout, the timetabling product's layout before
-// 16 (whose origin is worked out from the rows it names), and the empty
-// relation.
+// 16 (whose origin is worked out from the rows it names), and the initial
+// rows.
 #pragma once
 
 #include "datamodel/stored/layouts/TableStockee.h"
-#include "engine/tables/ArticlesInitiaux.h"
+#include "datamodel/timetable/ArticlesInitiauxTables.h"
 
-class TXiRelationAlternancePeriodeCalendrierCalendrier;
+#include <vector>
 
 // TNetRelationAlternancePeriodeCalendrierCalendrier.
 const TypeDispositionStockee& DispositionRelationAlternancePeriodeCalendrierCalendrier();
@@ -17,23 +17,23 @@ const TypeDispositionStockee& DispositionRelationAlternancePeriodeCalendrierORVO
 // base.
 const TypeInstanciateurStocke& InstanciateurRelationAlternancePeriodeCalendrierCalendrier();
 
-// The empty relation (the empty alternance on the whole-year period, no
-// calendar): found by its origin, else created unless looking up only;
-// noted by the table (0 when missing). A failed creation is kept in
-// Erreurs().
-class TGestionnaireArticlesInitiauxRAPCCStocke : public TGestionnaireArticlesInitiaux
+// The rows of a new base's manager (the empty relation, then the
+// whole-year rows without calendar), each step kept from stopping the base:
+// a step that fails is kept in Erreurs(), and a failed empty relation is
+// noted 0.
+class TGestionnaireArticlesInitiauxRAPCCStocke
+  : public TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
 {
-  XI_DECLARER_CLASSE(TGestionnaireArticlesInitiauxRAPCCStocke, TGestionnaireArticlesInitiaux)
+  XI_DECLARER_CLASSE(TGestionnaireArticlesInitiauxRAPCCStocke,
+                     TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier)
 
-  explicit TGestionnaireArticlesInitiauxRAPCCStocke(TXiRelationAlternancePeriodeCalendrierCalendrier* ATable)
-    : FTable(ATable)
-  {
-  }
+  using TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::
+    TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier;
 
   void CreerArticlesSysteme(Boolean ARechercheSeule) override;
+  void CreerArticlesStandard(Boolean ARechercheSeule) override;
   const std::vector<String>& Erreurs() const { return FErreurs; }
 
 private:
-  TXiRelationAlternancePeriodeCalendrierCalendrier* FTable;
   std::vector<String> FErreurs;
 };

@@ -116,8 +116,54 @@ TEST_F(NetTableFenRAPCC, TheEmptyRelationIsMadeOnlyWhenNotLookingUp)
   EXPECT_EQ(r.NumeroAlternance, Cible->Alternances->AlternanceVide());
   EXPECT_EQ(r.NumeroPeriodeCalendrier, Cible->Periodes->PeriodeAnneeComplete());
   EXPECT_EQ(r.NumeroCalendrier, 0u);
+  // With the whole-year rows of "H", "Q", "Q1" and "Q2"; made once.
+  EXPECT_EQ(Cible->Relations->NbArticles(), 5);
   Cible->CreerArticlesInitiaux(&TXiRelationAlternancePeriodeCalendrierCalendrier::InfoClasse, false);
-  EXPECT_EQ(Cible->Relations->NbArticles(), 1);
+  EXPECT_EQ(Cible->Relations->NbArticles(), 5);
+}
+
+TEST_F(NetTableFenRAPCC, AReadBaseGetsTheWholeYearRowsBesideTheEmptyRelationItRead)
+{
+  GarderSeulement(Cible->Relations, {});
+  TNetXi* netXi = Instancier(InstanciateurRelationAlternancePeriodeCalendrierCalendrier(), *Cible, cProduitFenmor,
+                             TypeVersion{22});
+  ASSERT_NE(netXi, nullptr);
+  const Cardinal annee = Cible->Periodes->PeriodeAnneeComplete();
+  TImageSectionStockee image;
+  image.Entete(7, 1).Canari().Entier(7).Octet(OCRAPCC_Vide);
+  image.Entier(IdentCible(Cible->Alternances, Cible->Alternances->AlternanceVide()));
+  image.Entier(IdentCible(Cible->Periodes, annee)).Entier(0);
+  EXPECT_EQ(LireSectionStockee(*netXi, image.Octets()), u"");
+
+  EXPECT_EQ(Cible->Relations->RelationVide(), Cible->Relations->NumeroDepuisIdent(7));
+  EXPECT_EQ(Cible->Relations->NbArticles(), 5) << "the empty relation read is not made again";
+  for (TypeOrigineCreationAlternance o : {OCA_Pre_H, OCA_Pre_Q, OCA_Pre_Q1, OCA_Pre_Q2})
+  {
+    const Cardinal n = Cible->Relations->RelationDe(Cible->Alternances->AlternanceDOrigine(o), 0, annee);
+    ASSERT_NE(n, 0u) << int(o);
+    EXPECT_EQ(Cible->Relations->Contenu(n)->OrigineCreation, OCRAPCC_Expl_AltAnnuellesPeAnnuelle);
+  }
+}
+
+TEST_F(NetTableFenRAPCC, InitialRowsThatCannotBeMadeAreReported)
+{
+  GarderSeulement(Cible->Relations, {});
+  // Without the whole-year period neither step can name it.
+  Cible->Periodes->NoterPeriodeAnneeComplete(0);
+  Intf<IGestionnaireArticlesInitiaux> g = InstanciateurRelationAlternancePeriodeCalendrierCalendrier().Gestionnaire(
+    Cible, Cible->Relations);
+  auto* stocke = dynamic_cast<TGestionnaireArticlesInitiauxRAPCCStocke*>(g.Get());
+  ASSERT_NE(stocke, nullptr);
+  g->CreerArticlesSysteme(false);
+  g->CreerArticlesStandard(false);
+  EXPECT_EQ(stocke->Erreurs().size(), 2u);
+  EXPECT_EQ(Cible->Relations->NbArticles(), 0);
+  EXPECT_EQ(Cible->Relations->RelationVide(), 0u);
+  EXPECT_FALSE(Cible->Relations->EnTransaction());
+
+  EXPECT_THROW(InstanciateurRelationAlternancePeriodeCalendrierCalendrier().Gestionnaire(Cible, Cible->Periodes),
+               EInvalidOperation)
+    << "a table of another class";
 }
 
 TEST_F(NetTableFenRAPCC, TheReaderIsChosenByProductAndVersion)

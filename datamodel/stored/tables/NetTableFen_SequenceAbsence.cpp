@@ -1,6 +1,7 @@
 #include "datamodel/stored/tables/NetTableFen_SequenceAbsence.h"
 
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
+#include "datamodel/stored/tables/FabriqueGestionnaireTable.h"
 #include "datamodel/values/Times.h"
 #include "foundation/runtime/Exceptions.h"
 #include "foundation/runtime/Format.h"
@@ -78,12 +79,7 @@ const TypeInstanciateurStocke& InstanciateurSequenceAbsence()
     {{cProduitFenmor, {20, 0, 0, 0}}, {cProduitORVO, {20, 0, 0, 0}}},
     {{cProduitDalmire, TypeVersion{20}, &DispositionSequenceAbsenceDlmAvantFenmor()},
      {cProduitNonAssigne, TypeVersion(), &DispositionSequenceAbsence()}},
-    [](TBaseXi*, TXiClientServeur_* ATable) {
-      auto* sequences = dynamic_cast<TXiSequenceAbsence*>(ATable);
-      if (!sequences)
-        throw EInvalidOperation(u"TXiSequenceAbsence");
-      return Intf<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxSequenceAbsence>(sequences));
-    },
+    FabriqueGestionnaireTable<TXiSequenceAbsence, TGestionnaireArticlesInitiauxSequenceAbsence>(),
     nullptr};
   return i;
 }

@@ -1,6 +1,7 @@
 #include "datamodel/stored/tables/NetTableFen_Statut.h"
 
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
+#include "datamodel/stored/tables/FabriqueGestionnaireTable.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/TexteLocal.h"
 
@@ -129,13 +130,7 @@ const TypeInstanciateurStocke& InstanciateurStatut()
                                          {{cProduitORVO, TypeVersion{16}, &DispositionStatutORVOAvant1600()},
                                           {cProduitNonAssigne, TypeVersion{20}, &DispositionStatutFenAvant20_0_0()},
                                           {cProduitNonAssigne, TypeVersion(), &DispositionStatut()}},
-                                         [](TBaseXi*, TXiClientServeur_* ATable) {
-                                           auto* statuts = dynamic_cast<TXiStatut*>(ATable);
-                                           if (!statuts)
-                                             throw EInvalidOperation(u"TXiStatut");
-                                           return Intf<IGestionnaireArticlesInitiaux>(
-                                             Creer<TGestionnaireStatutsStockes>(statuts));
-                                         },
+                                         FabriqueGestionnaireTable<TXiStatut, TGestionnaireStatutsStockes>(),
                                          nullptr};
   return i;
 }
