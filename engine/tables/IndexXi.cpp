@@ -894,8 +894,66 @@ void TIndexComparaison_::InsererUnique(Cardinal ANumero, Integer APosition)
 
 // --- Hook side ---
 
+void TIndexComparaison_::OuvrirQuestion(Cardinal ANumero)
+{
+  // The outermost operation: a question left open before was refused by a
+  // later hook and never hears its notification.
+  if (FTable->OperationsEnCours() <= 1)
+    FQuestionsSuspendues.clear();
+  else if (FQuestionOuverte)
+    FQuestionsSuspendues.push_back({FNumeroQuestion, FModeEnAttente, FEtatModif, FAnciennePosition, FNouvellePosition,
+                                    FAncienHachage, FAncienHache, FModificationEnCours});
+  FQuestionOuverte = true;
+  FNumeroQuestion = ANumero;
+}
+
+void TIndexComparaison_::ReprendreQuestion(Cardinal ANumero)
+{
+  if (FQuestionOuverte && FNumeroQuestion == ANumero)
+    return;
+  for (std::size_t i = FQuestionsSuspendues.size(); i-- > 0;)
+    if (FQuestionsSuspendues[i].Numero == ANumero)
+    {
+      const TypeQuestion q = FQuestionsSuspendues[i];
+      // Questions put aside above it were refused by later hooks.
+      FQuestionsSuspendues.resize(i);
+      FNumeroQuestion = q.Numero;
+      FModeEnAttente = q.ModeEnAttente;
+      FEtatModif = q.EtatModif;
+      FAnciennePosition = q.AnciennePosition;
+      FNouvellePosition = q.NouvellePosition;
+      FAncienHachage = q.AncienHachage;
+      FAncienHache = q.AncienHache;
+      FModificationEnCours = q.ModificationEnCours;
+      FQuestionOuverte = true;
+      // The inner changes may have moved every rank: positions are found
+      // again.
+      FNbPlacementsQuestion = FNbPlacements + 1;
+      return;
+    }
+}
+
+void TIndexComparaison_::FermerQuestion()
+{
+  FQuestionOuverte = false;
+  // An outer change still to be heard keeps lookups checking its slot.
+  if (!FModificationEnCours && std::any_of(FQuestionsSuspendues.begin(), FQuestionsSuspendues.end(),
+                                           [](const TypeQuestion& AQuestion) { return AQuestion.ModificationEnCours; }))
+  {
+    FModificationEnCours = true;
+    PreparerRecherche();
+  }
+}
+
+void TIndexComparaison_::OublierQuestions()
+{
+  FQuestionsSuspendues.clear();
+  FQuestionOuverte = false;
+}
+
 Boolean TIndexComparaison_::PeutCreer(Cardinal ANumero, const void* AContenu)
 {
+  OuvrirQuestion(ANumero);
   FModeEnAttente = FFiltre(AContenu);
   if (FModeEnAttente != modeUnique)
     return true;
@@ -910,6 +968,12 @@ Boolean TIndexComparaison_::PeutCreer(Cardinal ANumero, const void* AContenu)
 
 void TIndexComparaison_::ApresCreation(Cardinal ANumero)
 {
+  ReprendreQuestion(ANumero);
+  struct TFin
+  {
+    TIndexComparaison_* Index;
+    ~TFin() { Index->FermerQuestion(); }
+  } fin{this};
   ++FVersion;
   if (FHachage && FModeEnAttente == modeUnique)
   {
@@ -982,6 +1046,7 @@ Boolean TIndexComparaison_::Relocaliser(Cardinal ANumero)
 
 Boolean TIndexComparaison_::PeutModifier(Cardinal ANumero, const void* AAncien, const void* ANouveau)
 {
+  OuvrirQuestion(ANumero);
   FEtatModif = emInchange;
   const TypeModeIndexation nouveauMode = FFiltre(ANouveau);
   const TypeModeIndexation ancienMode = FFiltre(AAncien);
@@ -1016,6 +1081,12 @@ Boolean TIndexComparaison_::PeutModifier(Cardinal ANumero, const void* AAncien, 
 
 void TIndexComparaison_::ApresModification(Cardinal ANumero)
 {
+  ReprendreQuestion(ANumero);
+  struct TFin
+  {
+    TIndexComparaison_* Index;
+    ~TFin() { Index->FermerQuestion(); }
+  } fin{this};
   ++FVersion;
   if (FModificationEnCours)
   {
@@ -1099,12 +1170,19 @@ void TIndexComparaison_::ApresModificationHachee(Cardinal ANumero)
 
 Boolean TIndexComparaison_::PeutSupprimer(Cardinal ANumero, const void* AContenu)
 {
+  OuvrirQuestion(ANumero);
   Localiser(ANumero, AContenu, FFiltre(AContenu));
   return true;
 }
 
 void TIndexComparaison_::ApresSuppression(Cardinal ANumero)
 {
+  ReprendreQuestion(ANumero);
+  struct TFin
+  {
+    TIndexComparaison_* Index;
+    ~TFin() { Index->FermerQuestion(); }
+  } fin{this};
   ++FVersion;
   // First: the entry names an article already released.
   if (FAncienHache)
@@ -1121,6 +1199,7 @@ void TIndexComparaison_::ApresSuppression(Cardinal ANumero)
 
 void TIndexComparaison_::Vider()
 {
+  OublierQuestions();
   ++FVersion;
   FNumerosEnAttente->Clear();
   FNumerosTries->Clear();
@@ -1163,6 +1242,7 @@ TObject* TIndexComparaison_::DebutTransaction()
 
 void TIndexComparaison_::AnnulerTransaction(TObject*)
 {
+  OublierQuestions();
   ++FVersion;
   FRangCache = 0;
   FNumerosEnAttente->Rollback();

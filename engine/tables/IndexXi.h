@@ -561,6 +561,29 @@ private:
   // not yet come: see ChercherUnChamp.
   Boolean FModificationEnCours = false;
   Cardinal FVersion = 1;
+  // What a question (creation, change, deletion) leaves for its
+  // notification. A hook may change the table from inside a change (a
+  // derived field): the inner question and notification then come between
+  // the outer ones, so the outer question is put aside and taken back by
+  // its own notification.
+  struct TypeQuestion
+  {
+    Cardinal Numero;
+    TypeModeIndexation ModeEnAttente;
+    TypeEtatModification EtatModif;
+    Integer AnciennePosition;
+    Integer NouvellePosition;
+    Cardinal AncienHachage;
+    Boolean AncienHache;
+    Boolean ModificationEnCours;
+  };
+  std::vector<TypeQuestion> FQuestionsSuspendues;
+  Boolean FQuestionOuverte = false;
+  Cardinal FNumeroQuestion = 0;
+  void OuvrirQuestion(Cardinal ANumero);
+  void ReprendreQuestion(Cardinal ANumero);
+  void FermerQuestion();
+  void OublierQuestions();
 };
 
 // An index a table creates for its own needs (the referencing).

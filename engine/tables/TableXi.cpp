@@ -225,6 +225,7 @@ void TXi::SauverContenu(TArticleXi_* AArticle)
 
 Cardinal TXi::AjouterArticle(const void* AContenu)
 {
+  const TGardeOperation operation(this);
   FDernierHookRefusant = nullptr;
   const Cardinal numero = ProchainNumero();
   // A hook registered while the loop runs is not asked in it.
@@ -266,6 +267,7 @@ Cardinal TXi::AjouterArticle(const void* AContenu)
 
 Boolean TXi::ModifierContenu(Cardinal ANumero, const void* AContenu)
 {
+  const TGardeOperation operation(this);
   FDernierHookRefusant = nullptr;
   TArticleXi_* article = TrouverArticle(ANumero);
   if (!article)
@@ -299,6 +301,7 @@ void TXi::InitialiserContenu(void*)
 
 Boolean TXi::SupprimerArticle(Cardinal ANumero)
 {
+  const TGardeOperation operation(this);
   FDernierHookRefusant = nullptr;
   TArticleXi_* article = TrouverArticle(ANumero);
   if (!article)

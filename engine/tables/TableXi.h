@@ -407,6 +407,11 @@ class TXi : public TObjIntf
   // articles it has released may still be named by the hooks that have not
   // heard yet (an index another hook reads meanwhile).
   Boolean AnnonceLiberations() const { return FAnnoncesLiberations > 0; }
+  // The creations, changes and deletions of this table under way, the
+  // outermost one included: above 1 while a hook changes the table from
+  // inside another change (a hook then hears the inner one between the
+  // outer one's question and its notification).
+  Integer OperationsEnCours() const { return FOperationsEnCours; }
 
   const TypeInfosArticle& InfosArticle() const { return FInfosArticle; }
   // The free numbers: below the highest existing number, without article.
@@ -486,6 +491,20 @@ protected:
   Integer FNbDemandesTransactions = 0;
   Integer FDernierStatut = cStatutXiFait;
   Integer FAnnoncesLiberations = 0;
+  Integer FOperationsEnCours = 0;
+
+  // Counts one creation, change or deletion for its lifetime.
+  class TGardeOperation
+  {
+  public:
+    explicit TGardeOperation(TXi* ATable) : FTable(ATable) { ++FTable->FOperationsEnCours; }
+    ~TGardeOperation() { --FTable->FOperationsEnCours; }
+    TGardeOperation(const TGardeOperation&) = delete;
+    TGardeOperation& operator=(const TGardeOperation&) = delete;
+
+  private:
+    TXi* FTable;
+  };
 
   // Counts one announcement of released articles for its lifetime.
   class TGardeAnnonceLiberations
