@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 // ---------------------------------------------------------------------------
 // TPublisherBaseXi
@@ -269,6 +270,12 @@ void TBaseXi::CreerArticlesInitiaux(TClass AClasse, Boolean ADrapeau)
     return;
   // Held for the calls: a manager may replace itself in the dictionary.
   const Intf<IGestionnaireArticlesInitiaux> gestionnaire = it->second;
+  const String nomClasse = table->ClassName();
+  const auto noter = [&](const String& AMessage) {
+    FErreursArticlesInitiaux.push_back(Format(RS_GestionnaireArticlesInitiauxEchec_S_S, {nomClasse, AMessage}));
+  };
+  // A failing manager must not keep the base from opening: what it raised
+  // is kept for whoever opens the base.
   try
   {
     const Integer nbAvant = table->NbArticles();
@@ -277,10 +284,28 @@ void TBaseXi::CreerArticlesInitiaux(TClass AClasse, Boolean ADrapeau)
     if (!ADrapeau)
       gestionnaire->CreerArticlesSiVide(nbAvant);
   }
+  catch (const Exception& e)
+  {
+    noter(e.Message());
+  }
   catch (...)
   {
-    // A failing manager must not keep the base from opening.
+    noter(String(RS_ArticlesInitiauxExceptionInconnue));
   }
+  try
+  {
+    for (const String& erreur : gestionnaire->PrendreErreurs())
+      noter(erreur);
+  }
+  catch (...)
+  {
+    noter(String(RS_ArticlesInitiauxExceptionInconnue));
+  }
+}
+
+std::vector<String> TBaseXi::PrendreErreursArticlesInitiaux()
+{
+  return std::exchange(FErreursArticlesInitiaux, {});
 }
 
 void TBaseXi::NotifierTablesChargees()

@@ -29,6 +29,8 @@
 XI_DECLARER_RS(RS_BaseSansGestionnaireTransactions, u"Aucun gestionnaire de transactions n'est attaché à la base");
 XI_DECLARER_RS(RS_BaseSansProxiesServices, u"Aucune liste de services n'est attachée à la base");
 XI_DECLARER_RS(RS_ObjetBaseNonAssigne, u"Objet de base non assigné");
+XI_DECLARER_RS(RS_GestionnaireArticlesInitiauxEchec_S_S, u"Articles initiaux %s : %s");
+XI_DECLARER_RS(RS_ArticlesInitiauxExceptionInconnue, u"exception inconnue");
 
 class TBaseXi;
 
@@ -198,8 +200,12 @@ class TBaseXi : public TObject
   // Registers, or replaces, the manager of that table class.
   void DeclarerGestionnaireArticlesInitiaux(TClass AClasse, const Intf<IGestionnaireArticlesInitiaux>& AGestionnaire);
   // Runs the manager of that class on its table (nil: of every table, in
-  // index order). A failing manager leaves the other tables untouched.
+  // index order). A failing manager leaves the other tables untouched and
+  // never raises: what it raised or reported waits in the list below.
   void CreerArticlesInitiaux(TClass AClasse, Boolean ADrapeau);
+  // The failures of the managers since the last call, each naming its
+  // table class; the list is emptied.
+  std::vector<String> PrendreErreursArticlesInitiaux();
 
   // --- Life of the base ---
 
@@ -281,6 +287,7 @@ private:
   // The companion objects the base frees.
   std::vector<TObject*> FObjetsPossedes;
   std::unordered_map<TClass, Intf<IGestionnaireArticlesInitiaux>> FGestionnairesArticlesInitiaux;
+  std::vector<String> FErreursArticlesInitiaux;
   // By exact class.
   std::unordered_map<TClass, TXiClientServeur_*> FTablesParClasse;
   // The answers of TableDeClasse.

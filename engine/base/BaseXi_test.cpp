@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -838,6 +839,59 @@ TEST(BaseXi, InitialArticlesRunEachTablesManagerAndSurviveAFailingOne)
   b.DeclarerGestionnaireArticlesInitiaux(&TXiLaboratoiresB::InfoClasse, gestionnaire("nouveau", nullptr));
   b.CreerArticlesInitiaux(&TXiLaboratoiresB::InfoClasse, false);
   EXPECT_EQ(j, (TJournal{"nouveau Systeme 0", "nouveau Standard 0", "nouveau SiVide 0"}));
+}
+
+namespace {
+// Raises what it is given, or gathers one failure per run.
+class TGestionnaireArticlesEnEchec : public TGestionnaireArticlesInitiaux
+{
+  XI_DECLARER_CLASSE(TGestionnaireArticlesEnEchec, TGestionnaireArticlesInitiaux)
+
+  explicit TGestionnaireArticlesEnEchec(std::function<void()> AEchec) : FEchec(std::move(AEchec)) {}
+
+  void CreerArticlesSysteme(Boolean) override
+  {
+    if (FEchec)
+      FEchec();
+    else
+      FErreurs.push_back(u"ligne réservée impossible");
+  }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
+
+private:
+  std::function<void()> FEchec;
+  std::vector<String> FErreurs;
+};
+} // namespace
+
+TEST(BaseXi, InitialArticleFailuresAreKeptWithTheirTableAndHandedOverOnce)
+{
+  TBaseScolaire s;
+  TBaseXi& b = *s.Base;
+  const auto gestionnaire = [](std::function<void()> AEchec) {
+    return Intf<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesEnEchec>(std::move(AEchec)));
+  };
+  b.DeclarerGestionnaireArticlesInitiaux(&TXiSallesB::InfoClasse,
+                                         gestionnaire([] { throw EInvalidOperation(u"salle réservée"); }));
+  b.DeclarerGestionnaireArticlesInitiaux(&TXiSallesSpecialesB::InfoClasse, gestionnaire([] { throw 3; }));
+  b.DeclarerGestionnaireArticlesInitiaux(&TXiLaboratoiresB::InfoClasse, gestionnaire(nullptr));
+  b.DeclarerGestionnaireArticlesInitiaux(&TXiCoursB::InfoClasse,
+                                         Intf<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiaux>()));
+
+  EXPECT_TRUE(b.PrendreErreursArticlesInitiaux().empty());
+  EXPECT_NO_THROW(b.CreerArticlesInitiaux(nullptr, false));
+  EXPECT_EQ(b.PrendreErreursArticlesInitiaux(),
+            (std::vector<String>{u"Articles initiaux TXiSallesB : salle réservée",
+                                 u"Articles initiaux TXiSallesSpecialesB : exception inconnue",
+                                 u"Articles initiaux TXiLaboratoiresB : ligne réservée impossible"}));
+  EXPECT_TRUE(b.PrendreErreursArticlesInitiaux().empty());
+
+  // Kept across runs until taken.
+  EXPECT_NO_THROW(b.CreerArticlesInitiaux(&TXiLaboratoiresB::InfoClasse, true));
+  EXPECT_NO_THROW(b.CreerArticlesInitiaux(&TXiSallesB::InfoClasse, true));
+  EXPECT_EQ(b.PrendreErreursArticlesInitiaux(),
+            (std::vector<String>{u"Articles initiaux TXiLaboratoiresB : ligne réservée impossible",
+                                 u"Articles initiaux TXiSallesB : salle réservée"}));
 }
 
 // --- Life of the base ---

@@ -9,6 +9,8 @@
 #include "foundation/runtime/Interface.h"
 #include "foundation/runtime/ObjetInterfacable.h"
 
+#include <vector>
+
 struct IGestionnaireArticlesInitiaux : virtual IInterface
 {
   static constexpr TGUID IID = "{33E56BCF-ECEB-4121-A218-BF88F4489639}"_guid;
@@ -20,6 +22,9 @@ struct IGestionnaireArticlesInitiaux : virtual IInterface
   // taken before the first two ran: sample articles are created only when
   // it is 0.
   virtual void CreerArticlesSiVide(Integer ANbArticlesAvant) = 0;
+  // What the calls above could not do, one text per failure; the list is
+  // emptied, so each failure is reported once.
+  virtual std::vector<String> PrendreErreurs() = 0;
 };
 
 // A manager that creates nothing; each table's manager overrides what it
@@ -33,6 +38,7 @@ class TGestionnaireArticlesInitiaux : public TObjetInterfacable, public virtual 
   void CreerArticlesSysteme(Boolean ADrapeau) override;
   void CreerArticlesStandard(Boolean ADrapeau) override;
   void CreerArticlesSiVide(Integer ANbArticlesAvant) override;
+  std::vector<String> PrendreErreurs() override { return {}; }
 
 protected:
   Boolean TrouverInterface(const TGUID& iid, void** objet) override;

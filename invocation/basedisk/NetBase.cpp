@@ -4,6 +4,7 @@
 #include "engine/tables/CourantXi.h"
 #include "foundation/runtime/Format.h"
 #include "foundation/runtime/InformationApplication.h"
+#include "invocation/basefile/ErreursArticlesInitiaux.h"
 #include "invocation/services/GenerateurGuid.h"
 
 #include <algorithm>
@@ -642,6 +643,7 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
                                   [table](const TNetXi* ANetXi) { return ANetXi->Table() == table; }))
           FBaseXi->CreerArticlesInitiaux(table->ClassType(), EstChargementServeur());
       }
+    AjouterErreurAuResultat(Intf<IResultat>(PrendreErreursArticlesInitiaux(FBaseXi)), AErreur, RS_ErreurLectureBase);
     std::vector<String> noms;
     AFournisseur.Preparer(FFichier.get());
     try
@@ -656,6 +658,8 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
     }
     AFournisseur.Liberer(FFichier.get());
     AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreurLectureBase);
+    // Those the sections' own hooks left behind.
+    AjouterErreurAuResultat(Intf<IResultat>(PrendreErreursArticlesInitiaux(FBaseXi)), AErreur, RS_ErreurLectureBase);
     if (AProgression)
       AProgression->Avancer();
 
@@ -668,6 +672,7 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
         if (table && std::find(noms.begin(), noms.end(), table->ClassName()) == noms.end())
           FBaseXi->CreerArticlesInitiaux(table->ClassType(), EstChargementServeur());
       }
+      AjouterErreurAuResultat(Intf<IResultat>(PrendreErreursArticlesInitiaux(FBaseXi)), AErreur, RS_ErreurLectureBase);
       // Every table now holds its rows, protected ones included.
       lectureSections.ResoudreReferencesDifferees(AErreur);
       FBaseXi->NotifierTablesChargees();
@@ -694,6 +699,8 @@ void TNetBase::Lire(TFournisseurFluxLecture& AFournisseur, Intf<IErreur>& AErreu
     AjouterErreurAuResultat(Intf<IResultat>(erreur), AErreur, RS_ErreurLectureBase);
     if (FVerificateur)
       AjouterErreurAuResultat(FVerificateur->Verifier(), AErreur, RS_ErreurLectureBase);
+    // Those of converters, corrections and after-read steps.
+    AjouterErreurAuResultat(Intf<IResultat>(PrendreErreursArticlesInitiaux(FBaseXi)), AErreur, RS_ErreurLectureBase);
 
     AjouterEtat(TypeEtatNetBase::enbChargee);
     evenements.Liberer();
@@ -832,6 +839,7 @@ void TNetBase::CreerBaseVide(Boolean ANotifier, Intf<IErreur>& AErreur)
         FBaseXi->NotifierTablesChargees();
       }
       InitialiserParametresUtilisateur(AErreur);
+      AjouterErreurAuResultat(Intf<IResultat>(PrendreErreursArticlesInitiaux(FBaseXi)), AErreur, RS_ErreurCreationBase);
     }
     if (ANotifier)
     {
@@ -902,8 +910,21 @@ void TNetBase::CreerBase(const String& ANomFichier, std::vector<TypeModeOuvertur
 void TNetBase::Creer(const String& ANomFichier, Intf<IErreur>& AErreur)
 {
   SetNomFichier(ANomFichier);
-  CreerBaseVide(false, AErreur);
-  CreerBase(ANomFichier, {}, AErreur);
+  // CreerBase starts its own result: what the empty base reported is kept
+  // beside it.
+  Intf<IErreur> erreurVide;
+  CreerBaseVide(false, erreurVide);
+  Intf<IErreur> erreurFichier;
+  CreerBase(ANomFichier, {}, erreurFichier);
+  AErreur = nullptr;
+  if (erreurVide && erreurFichier)
+  {
+    AErreur = Intf<IErreur>(::Creer<TErreur>(String(RS_ErreurCreationBase)));
+    AErreur->AjouterResultat(Intf<IResultat>(erreurVide));
+    AErreur->AjouterResultat(Intf<IResultat>(erreurFichier));
+  }
+  else
+    AErreur = erreurVide ? erreurVide : erreurFichier;
 }
 
 void TNetBase::Ecrire(const Intf<IBinaryFormatter>& ACible, Intf<IErreur>& AErreur, IProgression* AProgression)

@@ -29,6 +29,7 @@ XI_DECLARER_RS(RS_FichierUtiliseAutreProcessusBase, u"Le fichier est utilisé pa
 XI_DECLARER_RS(RS_FichierInvalide, u"Fichier invalide");
 XI_DECLARER_RS(RS_ErreurLectureBase, u"Erreur lecture base");
 XI_DECLARER_RS(RS_ErreurEcritureBase, u"Erreur écriture base");
+XI_DECLARER_RS(RS_ErreurCreationBase, u"Erreur création base");
 XI_DECLARER_RS(RS_ErreursLireBaseDepuisStream, u"Erreurs LireBaseDepuisStream");
 XI_DECLARER_RS(RS_PatchsCorrectifs, u"PATCHS CORRECTIFS");
 XI_DECLARER_RS(RS_ErreurEcritureFichierFlush, u"Erreur écriture fichier : Flush");

@@ -1,6 +1,7 @@
 #include "invocation/basefile/NetXi.h"
 
 #include "foundation/runtime/Format.h"
+#include "invocation/basefile/ErreursArticlesInitiaux.h"
 #include "invocation/basefile/GenresCommandesModification.h"
 #include "invocation/services/SerialisateursStructures.h"
 
@@ -576,10 +577,21 @@ void TNetXi::ApresLectureNet(Intf<IErreur>& AErreur)
   AErreur = nullptr;
   if (!FTable)
     return;
+  Intf<IErreur> articlesInitiaux;
   if (FBaseXi && !EtatNetBasePresent(OptionsBase(), TypeEtatNetBase::enbSansArticlesInitiaux))
+  {
     FBaseXi->CreerArticlesInitiaux(FTable->ClassType(), InfosBase() ? InfosBase()->EstChargementServeur() : false);
+    articlesInitiaux = PrendreErreursArticlesInitiaux(FBaseXi);
+  }
   if (FConvertisseurs)
     FConvertisseurs->TraiterPostTable(FTable->ClassType(), AErreur);
+  if (articlesInitiaux)
+  {
+    if (AErreur)
+      AErreur->AjouterResultat(Intf<IResultat>(articlesInitiaux));
+    else
+      AErreur = articlesInitiaux;
+  }
 }
 
 // --- Commands ---

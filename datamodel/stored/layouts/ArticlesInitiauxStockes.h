@@ -9,6 +9,7 @@
 #include "foundation/runtime/ChaineRessource.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 XI_DECLARER_RS(RS_ArticleInitialNonCree_S_S_S, u"L'article initial \"%s\" de la table %s n'a pas pu être créé : %s");
@@ -49,6 +50,7 @@ class TGestionnaireArticlesInitiauxStockes : public TGestionnaireArticlesInitiau
 
   // What could not be created or changed, one text per row.
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   Cardinal ChercherParOrigine(Int64 AOrigine) const;

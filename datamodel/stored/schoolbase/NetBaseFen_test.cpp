@@ -276,6 +276,7 @@ TEST_F(NetBaseFen, ANewBaseWithItsProtectedRowsIsCreatedAndReadBack)
 TEST_F(NetBaseFen, SectionsAreRegisteredAndWrittenInTheDeclaredOrder)
 {
   TBaseFenDisqueEssai base;
+  DeclarerArticlesInitiauxBaseXiFen(*base.BaseXi);
   ASSERT_NO_FATAL_FAILURE(CreerBaseRemplie(base));
 
   // Parameters first, then every table the instanciators give a section,

@@ -8,6 +8,7 @@
 #include "foundation/runtime/ChaineRessource.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 XI_DECLARER_RS(RS_ArticleInitialParFonctionsNonCree_S_S, u"L'article initial de la table %s n'a pas pu être créé : %s");
@@ -32,6 +33,7 @@ class TGestionnaireArticleInitialParFonctions : public TGestionnaireArticlesInit
   void CreerArticlesSysteme(Boolean ARechercheSeule) override;
 
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   TXiClientServeur_* FTable;

@@ -8,6 +8,7 @@
 #include "foundation/runtime/ChaineRessource.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 XI_DECLARER_RS(RS_ArticlesInitiauxEchec_S_S, u"Les articles initiaux de la table %s n'ont pas pu être créés : %s");
@@ -27,6 +28,7 @@ class TGestionnaireArticlesInitiauxConsultation : public TGestionnaireArticlesIn
 
   // A creation that failed; the rows it did not note stay 0.
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   TXiClientServeur_* FTable;

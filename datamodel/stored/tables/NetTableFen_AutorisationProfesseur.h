@@ -6,6 +6,8 @@
 #include "datamodel/resources/AutorisationProfesseur.h"
 #include "datamodel/stored/layouts/TableStockee.h"
 
+#include <utility>
+
 // TNetAutorisationProfesseur.
 const TypeDispositionStockee& DispositionAutorisationProfesseur();
 // TNetAutorisationProfesseurFENAvant22_0_1_1: the current record, the
@@ -36,6 +38,7 @@ class TGestionnaireProfilsProfesseurStockes : public TGestionnaireArticlesInitia
 
   // What could not be created or changed.
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   TXiAutorisationProfesseur* FTable;

@@ -8,6 +8,7 @@
 #include "engine/tables/ArticlesInitiaux.h"
 #include "foundation/runtime/ChaineRessource.h"
 
+#include <utility>
 #include <vector>
 
 XI_DECLARER_RS(RS_FonctionProfEnseignement, u"ENSEIGNT");
@@ -44,6 +45,7 @@ class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesIn
 
   // The functions that could not be created, one text each.
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   TXiFonctionProf* FTable;

@@ -10,6 +10,7 @@
 #include "datamodel/stored/layouts/TableStockee.h"
 #include "foundation/runtime/ChaineRessource.h"
 
+#include <utility>
 #include <vector>
 
 XI_DECLARER_RS(RS_MotifAbsenceParDefautMaladie, u"Maladie");
@@ -68,6 +69,7 @@ class TGestionnaireMotifsAbsenceParDefaut : public TGestionnaireArticlesInitiaux
 
   // The reasons that could not be created, one text each.
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   TXiMotifAbsenceRessource* FTable;

@@ -10,6 +10,7 @@
 #include "engine/tables/ArticlesInitiaux.h"
 #include "foundation/runtime/ChaineRessource.h"
 
+#include <utility>
 #include <vector>
 
 XI_DECLARER_RS(RS_AuthentifiantENTPersonnelNonCree_S, u"L'identifiant ENT du personnel n'a pas pu être créé : %s");
@@ -50,6 +51,7 @@ class TGestionnaireArticlesInitiauxPersonnelStocke : public TGestionnaireArticle
 
   // The rows that could not be made, one text each.
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   TXiPersonnel* FTable;

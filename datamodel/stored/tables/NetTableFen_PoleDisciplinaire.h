@@ -46,6 +46,13 @@ class TGestionnaireArticlesInitiauxPoleDisciplinaireStocke : public TGestionnair
 
   // The samples that could not be made.
   const std::vector<String>& ErreursExemples() const { return FErreursExemples; }
+  std::vector<String> PrendreErreurs() override
+  {
+    std::vector<String> erreurs = TGestionnaireArticlesInitiauxStockes::PrendreErreurs();
+    for (String& e : std::exchange(FErreursExemples, {}))
+      erreurs.push_back(std::move(e));
+    return erreurs;
+  }
 
 private:
   TXiClientServeur_* FTablePoles;

@@ -5,6 +5,8 @@
 #include "datamodel/stored/layouts/TableStockee.h"
 #include "engine/tables/ArticlesInitiaux.h"
 
+#include <utility>
+
 class TXiPonderation;
 
 // TNetPonderation.
@@ -25,6 +27,7 @@ class TGestionnaireArticlesInitiauxPonderationStockee : public TGestionnaireArti
 
   void CreerArticlesSysteme(Boolean ARechercheSeule) override;
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   Cardinal Assurer(Double ANumerateur, Double ADenominateur, Boolean ARechercheSeule);

@@ -10,6 +10,8 @@
 #include "datamodel/stored/layouts/TableStockee.h"
 #include "foundation/runtime/ChaineRessource.h"
 
+#include <utility>
+
 XI_DECLARER_RS(RS_ConversionProfesseurORVOIncomplete_S, u"Conversion du professeur incomplète : %s");
 
 // The converter that turns an older teacher's inspector name into an
@@ -55,6 +57,7 @@ class TGestionnaireProfesseursReservesStockes : public TGestionnaireArticlesInit
   void CreerArticlesSysteme(Boolean ARechercheSeule) override;
 
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   Cardinal TrouverOuCreer(const String& ANom, Integer ANombreDOccurences, Boolean ARechercheSeule);

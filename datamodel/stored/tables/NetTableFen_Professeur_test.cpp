@@ -239,6 +239,12 @@ TEST_F(NetTableFenProfesseur, OlderLayoutsFindTheTownOfBirthByName)
   TNetXi* avant21 = Instancier(InstanciateurProfesseur(), *Cible, cProduitFenmor, TypeVersion{20, 5});
   ASSERT_NE(avant21, nullptr);
   EXPECT_EQ(avant21->ClassName(), u"TNetProfesseurAvant21");
+  // The reserved teachers are not at stake here, and this base lacks the
+  // statuses and profiles they need.
+  const auto sansReserves = [this] {
+    Cible->DeclarerGestionnaireArticlesInitiaux(&TXiProfesseur::InfoClasse, nullptr);
+  };
+  sansReserves();
   TImageSectionStockee image;
   image.Entete(3, 3);
   ImageProfesseurStocke(image, TypeFormeImageProf::Avant21, 1, u"A", idents, u"LYON");
@@ -255,6 +261,7 @@ TEST_F(NetTableFenProfesseur, OlderLayoutsFindTheTownOfBirthByName)
   TNetXi* avant20 = Instancier(InstanciateurProfesseur(), *Cible, cProduitORVO, TypeVersion{16});
   ASSERT_NE(avant20, nullptr);
   EXPECT_EQ(avant20->ClassName(), u"TNetProfesseurFENAvant20_0_0");
+  sansReserves();
   TImageSectionStockee courtes;
   courtes.Entete(4, 1);
   ImageProfesseurStocke(courtes, TypeFormeImageProf::FenAvant20, 4, u"Martin", idents, u"Brest");

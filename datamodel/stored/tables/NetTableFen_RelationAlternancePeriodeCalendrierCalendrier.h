@@ -7,6 +7,7 @@
 #include "datamodel/stored/layouts/TableStockee.h"
 #include "datamodel/timetable/ArticlesInitiauxTables.h"
 
+#include <utility>
 #include <vector>
 
 // TNetRelationAlternancePeriodeCalendrierCalendrier.
@@ -33,6 +34,7 @@ class TGestionnaireArticlesInitiauxRAPCCStocke
   void CreerArticlesSysteme(Boolean ARechercheSeule) override;
   void CreerArticlesStandard(Boolean ARechercheSeule) override;
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   std::vector<String> FErreurs;

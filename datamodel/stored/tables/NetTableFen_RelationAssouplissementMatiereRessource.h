@@ -6,6 +6,8 @@
 #include "datamodel/stored/layouts/TableStockee.h"
 #include "engine/tables/ArticlesInitiaux.h"
 
+#include <utility>
+
 class TXiRelationAssouplissementMatiereRessource;
 
 // TNetRelationAssouplissementMatiereRessource: a resource kind out of range
@@ -33,6 +35,7 @@ class TGestionnaireArticlesInitiauxAssouplissementStocke : public TGestionnaireA
 
   void CreerArticlesSysteme(Boolean ARechercheSeule) override;
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   TBaseXi* FBase;

@@ -6,6 +6,8 @@
 #include "datamodel/stored/layouts/TableStockee.h"
 #include "engine/tables/ArticlesInitiaux.h"
 
+#include <utility>
+
 class TXiSalle;
 
 // TNetSalle.
@@ -30,6 +32,7 @@ class TGestionnaireArticlesInitiauxSalleStockee : public TGestionnaireArticlesIn
 
   void CreerArticlesSysteme(Boolean ARechercheSeule) override;
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   TXiSalle* FTable;

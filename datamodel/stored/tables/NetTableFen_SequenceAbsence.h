@@ -8,6 +8,7 @@
 #include "datamodel/timetable/Sequence.h"
 #include "engine/tables/ArticlesInitiaux.h"
 
+#include <utility>
 #include <vector>
 
 // TNetSequenceAbsence.
@@ -39,6 +40,7 @@ class TGestionnaireArticlesInitiauxSequenceAbsence : public TGestionnaireArticle
   static TDateTime HeureDepuisChaine(const String& AChaine);
 
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   TXiSequenceAbsence* FTable;

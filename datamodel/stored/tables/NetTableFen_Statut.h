@@ -7,6 +7,8 @@
 #include "datamodel/resources/Statut.h"
 #include "datamodel/stored/layouts/TableStockee.h"
 
+#include <utility>
+
 // TNetStatut.
 const TypeDispositionStockee& DispositionStatut();
 // TNetStatutFenAvant20_0_0: the label a short string of 50.
@@ -32,6 +34,7 @@ class TGestionnaireStatutsStockes : public TGestionnaireArticlesInitiaux
   void CreerArticlesSysteme(Boolean ARechercheSeule) override;
 
   const std::vector<String>& Erreurs() const { return FErreurs; }
+  std::vector<String> PrendreErreurs() override { return std::exchange(FErreurs, {}); }
 
 private:
   TXiStatut* FTable;
