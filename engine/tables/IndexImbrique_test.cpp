@@ -24,7 +24,7 @@ const TDescriptionRecord& DecrireRecord(const TypeFicheImbriquee*)
   return d;
 }
 
-TypeFicheImbriquee Fiche(Integer ACle)
+TypeFicheImbriquee FicheImbriquee(Integer ACle)
 {
   return {ACle, static_cast<Int64>(ACle) * 1000};
 }
@@ -51,7 +51,7 @@ class THookImbrique : public THookXi
       return;
     const Cardinal cible = Cible;
     Cible = 0;
-    TypeFicheImbriquee f = Fiche(Cle);
+    TypeFicheImbriquee f = FicheImbriquee(Cle);
     switch (Action)
     {
     case TypeActionImbriquee::Modifier:
@@ -113,7 +113,7 @@ TEST(IndexImbrique, InnerChangesFromAHookLeaveEveryEntryRight)
       std::vector<Cardinal> numeros;
       for (Integer cle : {5, 9, 20, 30})
       {
-        const TypeFicheImbriquee f = Fiche(cle);
+        const TypeFicheImbriquee f = FicheImbriquee(cle);
         numeros.push_back(table->AjouterArticle(&f));
       }
       const Cardinal a = numeros[0];
@@ -121,13 +121,13 @@ TEST(IndexImbrique, InnerChangesFromAHookLeaveEveryEntryRight)
       hook->Action = action;
       hook->Cible = b;
       hook->Cle = action == TypeActionImbriquee::ModifierEnDoublon ? 30 : 10;
-      const TypeFicheImbriquee nouvelle = Fiche(6);
+      const TypeFicheImbriquee nouvelle = FicheImbriquee(6);
       ASSERT_TRUE(table->ModifierContenu(a, &nouvelle));
       const Boolean refusee = action == TypeActionImbriquee::ModifierEnDoublon && ic.Unique;
       EXPECT_EQ(hook->Fait, !refusee);
 
       const auto trouver = [&](Integer ACle) {
-        const TypeFicheImbriquee f = Fiche(ACle);
+        const TypeFicheImbriquee f = FicheImbriquee(ACle);
         return idx->ChercherNumero(&f, 0);
       };
       EXPECT_EQ(trouver(6), a);
@@ -154,7 +154,7 @@ TEST(IndexImbrique, InnerChangesFromAHookLeaveEveryEntryRight)
       EXPECT_EQ(idx->Nombre(), table->NbArticles());
 
       // The next change at the outermost level is heard as usual.
-      const TypeFicheImbriquee suivante = Fiche(40);
+      const TypeFicheImbriquee suivante = FicheImbriquee(40);
       ASSERT_TRUE(table->ModifierContenu(numeros[2], &suivante));
       EXPECT_EQ(trouver(20), 0u);
       EXPECT_EQ(trouver(40), numeros[2]);

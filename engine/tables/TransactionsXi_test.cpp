@@ -17,7 +17,7 @@ Possede<TXiEssai> CreerTable()
   return CreerPossede<TXiEssai>(&TArticleEssai::DecrireArticle);
 }
 
-Cardinal Ajouter(TXi& ATable, Integer AValeur)
+Cardinal AjouterEssai(TXi& ATable, Integer AValeur)
 {
   const TypeEssaiXi r{static_cast<Cardinal>(AValeur), AValeur, 0.0};
   return ATable.AjouterArticle(&r);
@@ -198,7 +198,7 @@ TEST(TransactionsXi, NestedCommitsAndRollbacksEndInTheExpectedTable)
     SCOPED_TRACE(c.Nom);
     Possede<TXiEssai> t = CreerTable();
     for (const auto& [n, v] : cDepart)
-      ASSERT_EQ(Ajouter(*t, v), n);
+      ASSERT_EQ(AjouterEssai(*t, v), n);
     for (const TypeEtape& e : c.Etapes)
     {
       switch (e.Op)
@@ -213,7 +213,7 @@ TEST(TransactionsXi, NestedCommitsAndRollbacksEndInTheExpectedTable)
         t->Rollback();
         break;
       case opCreer:
-        EXPECT_EQ(Ajouter(*t, e.Valeur), e.Numero);
+        EXPECT_EQ(AjouterEssai(*t, e.Valeur), e.Numero);
         break;
       case opModifier:
         EXPECT_TRUE(Modifier(*t, e.Numero, e.Valeur));
@@ -237,7 +237,7 @@ TEST(TransactionsXi, ARolledBackDeletionPutsTheSameArticleObjectBack)
 {
   Possede<TXiEssai> t = CreerTable();
   for (Integer v : {10, 20, 30})
-    Ajouter(*t, v);
+    AjouterEssai(*t, v);
   TArticleXi_* deux = t->TrouverArticle(2);
   TArticleXi_* trois = t->TrouverArticle(3);
   t->InitTransaction();
@@ -259,7 +259,7 @@ TEST(TransactionsXi, HooksFollowOnlyRealLevelsAndGetTheirObjectBackOnce)
   THookEssai* h = Creer<THookEssai>(t.get());
   h->TemoinsDetruits = &detruits;
   t->AjouterHook(h);
-  Ajouter(*t, 10);
+  AjouterEssai(*t, 10);
   h->Journal.clear();
 
   // A level with no change costs nothing: no snapshot, no hook level.
@@ -274,7 +274,7 @@ TEST(TransactionsXi, HooksFollowOnlyRealLevelsAndGetTheirObjectBackOnce)
   t->InitTransaction();
   Modifier(*t, 1, 11); // one real level for both requests: witness 1
   t->InitTransaction();
-  Ajouter(*t, 20); // witness 2
+  AjouterEssai(*t, 20); // witness 2
   EXPECT_EQ(t->NiveauTransaction(), 3);
   t->Commit();
   EXPECT_EQ(detruits, 1);
@@ -290,7 +290,7 @@ TEST(TransactionsXi, HooksFollowOnlyRealLevelsAndGetTheirObjectBackOnce)
   // A hook removed inside a level hears nothing more of it; its object is
   // freed.
   t->InitTransaction();
-  Ajouter(*t, 30);
+  AjouterEssai(*t, 30);
   EXPECT_TRUE(t->RetirerHook(h));
   EXPECT_EQ(detruits, 3);
   h->Journal.clear();
@@ -303,7 +303,7 @@ TEST(TransactionsXi, HooksFollowOnlyRealLevelsAndGetTheirObjectBackOnce)
 TEST(TransactionsXi, UnmatchedCommitOrRollbackRaisesAndChangesNothing)
 {
   Possede<TXiEssai> t = CreerTable();
-  Ajouter(*t, 10);
+  AjouterEssai(*t, 10);
   EXPECT_THROW(t->Commit(), EInvalidOperation);
   EXPECT_THROW(t->Rollback(), EInvalidOperation);
   t->InitTransaction();
@@ -321,7 +321,7 @@ TEST(TransactionsXi, UnmatchedCommitOrRollbackRaisesAndChangesNothing)
   TypeTransactionXi externe = t->InitTransaction();
   Modifier(*t, 1, 12);
   TypeTransactionXi interne = t->InitTransaction();
-  Ajouter(*t, 20);
+  AjouterEssai(*t, 20);
   EXPECT_THROW(externe.Rollback(), EInvalidOperation);
   EXPECT_EQ(t->NiveauTransaction(), 2);
   TypeTransactionXi copie = interne;
