@@ -9,9 +9,11 @@
 #include "foundation/serialisation/SerialiseursTypes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <span>
+#include <utility>
 
 // --- TIndexXi ---
 
@@ -189,6 +191,100 @@ TCardinalDynArray TrierEntrees(std::vector<TypeEntreeTri>& AEntrees, Boolean ASa
     if (!ASansDoublons || resultat.empty() || resultat.back() != e.Numero)
       resultat.push_back(e.Numero);
   return resultat;
+}
+// A pending number of an index whose sort keys hold every key field.
+struct TypeEntreeCle
+{
+  std::uint64_t Cle;
+  Cardinal Numero;
+  // Where it goes among the sorted numbers as they were.
+  Integer Position;
+  TypeModeIndexation Mode;
+};
+
+// From this many pending numbers, sorting by the bytes of their sort keys
+// beats comparing them.
+constexpr std::size_t SeuilTriParOctets = 256;
+
+// By sort key, then mode, then number, as the comparisons order them: a
+// stable radix sort on the bytes in which the keys differ, then each run of
+// equal keys by mode and number.
+void TrierParOctetsDeCle(std::vector<TypeEntreeCle>& AEntrees)
+{
+  const std::size_t nombre = AEntrees.size();
+  std::uint64_t ou = 0;
+  std::uint64_t et = ~std::uint64_t{0};
+  for (const TypeEntreeCle& e : AEntrees)
+  {
+    ou |= e.Cle;
+    et &= e.Cle;
+  }
+  const std::uint64_t variables = ou ^ et;
+  std::vector<TypeEntreeCle> tampon;
+  for (Integer decalage = 0; decalage < 64; decalage += 8)
+  {
+    if (((variables >> decalage) & 0xFF) == 0)
+      continue;
+    tampon.resize(nombre);
+    std::array<std::size_t, 256> debuts{};
+    for (const TypeEntreeCle& e : AEntrees)
+      ++debuts[(e.Cle >> decalage) & 0xFF];
+    std::size_t total = 0;
+    for (std::size_t& d : debuts)
+      total += std::exchange(d, total);
+    for (const TypeEntreeCle& e : AEntrees)
+      tampon[debuts[(e.Cle >> decalage) & 0xFF]++] = e;
+    AEntrees.swap(tampon);
+  }
+  for (std::size_t debut = 0; debut < nombre;)
+  {
+    std::size_t fin = debut + 1;
+    while (fin < nombre && AEntrees[fin].Cle == AEntrees[debut].Cle)
+      ++fin;
+    if (fin - debut > 1)
+      std::sort(AEntrees.begin() + static_cast<std::ptrdiff_t>(debut),
+                AEntrees.begin() + static_cast<std::ptrdiff_t>(fin),
+                [](const TypeEntreeCle& X, const TypeEntreeCle& Y) {
+                  return X.Mode != Y.Mode ? X.Mode < Y.Mode : X.Numero < Y.Numero;
+                });
+    debut = fin;
+  }
+}
+
+// Puts the sorted entries among the sorted numbers (and their sort keys
+// when kept) in one pass, each before the number at its Position, rather
+// than one shift per entry.
+template <class TEntree>
+void FusionnerTries(std::span<const TEntree> AEntrees, TListe_Transactionnelle& ANumeros,
+                    TCles_Transactionnelles* ACles)
+{
+  const Integer nombre = ANumeros.Count();
+  const std::size_t total = static_cast<std::size_t>(nombre) + AEntrees.size();
+  TCardinalDynArray fusion;
+  fusion.reserve(total);
+  std::vector<std::uint64_t> cles;
+  if (ACles)
+    cles.reserve(total);
+  std::size_t j = 0;
+  auto ajouterEntrees = [&](Integer APosition) {
+    for (; j < AEntrees.size() && AEntrees[j].Position == APosition; ++j)
+    {
+      fusion.push_back(AEntrees[j].Numero);
+      if (ACles)
+        cles.push_back(AEntrees[j].Cle);
+    }
+  };
+  for (Integer i = 0; i < nombre; ++i)
+  {
+    ajouterEntrees(i);
+    fusion.push_back(ANumeros.GetValSansControle(i));
+    if (ACles)
+      cles.push_back(ACles->GetValSansControle(i));
+  }
+  ajouterEntrees(nombre);
+  ANumeros.Assign(fusion);
+  if (ACles)
+    ACles->Assign(cles);
 }
 } // namespace
 
@@ -636,7 +732,7 @@ Integer TIndexComparaison_::Rechercher(const void* AContenu, TypeModeIndexation 
                                        Integer ADebut) const
 {
   if (FClesTriees)
-    return RechercherParCles(AContenu, AMode, ANumero, ALevel, ADebut);
+    return RechercherParCles(AContenu, CleTriee(AContenu), AMode, ANumero, ALevel, ADebut);
   Integer bas = ADebut;
   Integer haut = FNumerosTries->Count();
   while (bas < haut)
@@ -661,14 +757,14 @@ Integer TIndexComparaison_::Rechercher(const void* AContenu, TypeModeIndexation 
   return bas;
 }
 
-Integer TIndexComparaison_::RechercherParCles(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero,
-                                              Integer ALevel, Integer ADebut) const
+Integer TIndexComparaison_::RechercherParCles(const void* AContenu, std::uint64_t ACleTriee, TypeModeIndexation AMode,
+                                              Cardinal ANumero, Integer ALevel, Integer ADebut) const
 {
   const Integer niveau = NiveauEffectif(ALevel);
   // The packed fields decide alone.
   const Boolean exacte = niveau <= FNbChampsPrefixe;
   const std::uint64_t masque = FMasquesPrefixe[static_cast<std::size_t>(std::min(niveau, FNbChampsPrefixe))];
-  const std::uint64_t cherchee = CleTriee(AContenu) & masque;
+  const std::uint64_t cherchee = ACleTriee & masque;
   const std::uint64_t* cles = FClesTriees->Valeurs();
   Integer bas = ADebut;
   Integer haut = FClesTriees->Count();
@@ -760,7 +856,22 @@ void TIndexComparaison_::PlacerNumerosEnAttente()
   const Boolean verifier = OptionsLibrairies.xi.verifindexes;
   if (verifier)
     VerifierTri();
+  if (FClesTriees && FNbChampsPrefixe == static_cast<Integer>(FChampsCle.size()) &&
+      static_cast<std::size_t>(nbAttente) >= SeuilTriParOctets)
+    PlacerParClesExactes();
+  else
+    PlacerParComparaisons();
+  FNumerosEnAttente->Clear();
+  ++FNbPlacements;
+  ++FVersion;
+  FRangCache = 0;
+  if (verifier)
+    VerifierTri();
+}
 
+void TIndexComparaison_::PlacerParComparaisons()
+{
+  const Integer nbAttente = FNumerosEnAttente->Count();
   std::vector<TypeEntreeTri> entrees;
   entrees.reserve(static_cast<std::size_t>(nbAttente));
   for (Integer i = 0; i < nbAttente; ++i)
@@ -802,51 +913,48 @@ void TIndexComparaison_::PlacerNumerosEnAttente()
   // that raises leaves the pending numbers where they were. In their order,
   // each goes at or after the place of the previous one.
   Integer position = 0;
-  for (TypeEntreeTri& e : entrees)
-  {
-    position = Rechercher(e.Contenu, e.Mode, e.Numero, 0, position);
-    e.Position = position;
-  }
+  if (FNumerosTries->Count() > 0)
+    for (TypeEntreeTri& e : entrees)
+    {
+      position = FClesTriees ? RechercherParCles(e.Contenu, e.Cle, e.Mode, e.Numero, 0, position)
+                             : Rechercher(e.Contenu, e.Mode, e.Numero, 0, position);
+      e.Position = position;
+    }
 
   if (entrees.size() == 1)
     InsererTrie(entrees[0].Position, entrees[0].Numero, entrees[0].Contenu);
   else if (!entrees.empty())
+    FusionnerTries(std::span<const TypeEntreeTri>(entrees), *FNumerosTries, FClesTriees.get());
+}
+
+void TIndexComparaison_::PlacerParClesExactes()
+{
+  const Integer nbAttente = FNumerosEnAttente->Count();
+  std::vector<TypeEntreeCle> entrees;
+  entrees.reserve(static_cast<std::size_t>(nbAttente));
+  for (Integer i = 0; i < nbAttente; ++i)
   {
-    // One pass over the sorted numbers rather than one shift per insertion.
-    const Integer nombre = FNumerosTries->Count();
-    const std::size_t total = static_cast<std::size_t>(nombre) + entrees.size();
-    TCardinalDynArray fusion;
-    fusion.reserve(total);
-    std::vector<std::uint64_t> cles;
-    if (FClesTriees)
-      cles.reserve(total);
-    std::size_t j = 0;
-    auto ajouterEntrees = [&](Integer APosition) {
-      for (; j < entrees.size() && entrees[j].Position == APosition; ++j)
-      {
-        fusion.push_back(entrees[j].Numero);
-        if (FClesTriees)
-          cles.push_back(entrees[j].Cle);
-      }
-    };
-    for (Integer i = 0; i < nombre; ++i)
-    {
-      ajouterEntrees(i);
-      fusion.push_back(FNumerosTries->GetValSansControle(i));
-      if (FClesTriees)
-        cles.push_back(FClesTriees->GetValSansControle(i));
-    }
-    ajouterEntrees(nombre);
-    FNumerosTries->Assign(fusion);
-    if (FClesTriees)
-      FClesTriees->Assign(cles);
+    const Cardinal numero = FNumerosEnAttente->GetVal(i);
+    TArticleXi_* article = FTable->TrouverArticle(numero);
+    if (!article)
+      continue;
+    const void* contenu = FTable->ContenuArticle(article);
+    const TypeModeIndexation mode = FFiltre(contenu);
+    if (mode == modeNonIndexe)
+      continue;
+    entrees.push_back({CleTriee(contenu), numero, 0, mode});
   }
-  FNumerosEnAttente->Clear();
-  ++FNbPlacements;
-  ++FVersion;
-  FRangCache = 0;
-  if (verifier)
-    VerifierTri();
+  TrierParOctetsDeCle(entrees);
+  // The sort keys decide alone: the search never reads the sought content.
+  Integer position = 0;
+  if (FNumerosTries->Count() > 0)
+    for (TypeEntreeCle& e : entrees)
+    {
+      position = RechercherParCles(nullptr, e.Cle, e.Mode, e.Numero, 0, position);
+      e.Position = position;
+    }
+  if (!entrees.empty())
+    FusionnerTries(std::span<const TypeEntreeCle>(entrees), *FNumerosTries, FClesTriees.get());
 }
 
 void TIndexComparaison_::VerifierTri()

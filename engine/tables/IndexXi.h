@@ -293,6 +293,10 @@ class TIndexComparaison_ : public TIndexXi
 
   // Sorts and merges the pending numbers into the sorted numbers.
   void PlacerNumerosEnAttente();
+  // Its two ways: comparing entries, or sorting by the bytes of sort keys
+  // that hold every key field.
+  void PlacerParComparaisons();
+  void PlacerParClesExactes();
   // Checks the order of the sorted numbers, raising at the first pair out of
   // order: run around every change when the library option xi.verifindexes
   // is on.
@@ -359,9 +363,9 @@ private:
   // inverted), the first in the high bits.
   std::uint64_t CleTriee(const void* AContenu) const;
   void PreparerClesTriees();
-  // Rechercher on the sort keys.
-  Integer RechercherParCles(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero, Integer ALevel,
-                            Integer ADebut) const;
+  // Rechercher on the sort keys, ACleTriee being the sort key of AContenu.
+  Integer RechercherParCles(const void* AContenu, std::uint64_t ACleTriee, TypeModeIndexation AMode, Cardinal ANumero,
+                            Integer ALevel, Integer ADebut) const;
   // Whether the entry at APos has the key of AContenu on ALevel fields.
   Boolean CleEgaleALaPosition(Integer APos, const void* AContenu, std::uint64_t ACleTriee, Integer ALevel) const;
   // The key fields a comparison on ALevel reads.

@@ -1039,6 +1039,104 @@ TEST(IndexXi, RandomisedChangesKeepTheSortKeysExact)
   }
 }
 
+// Hundreds of numbers waiting at once (creations, changes and deletions
+// with no read between them) are placed in one sort by their sort keys: the
+// orders, ranks and lookups follow a model after a burst, after a rolled
+// back burst and after a committed one.
+TEST(IndexXi, ManyPendingNumbersArePlacedInOneSort)
+{
+  TOptionTemporaire option(OptionsLibrairies.xi.verifindexes);
+  for (unsigned graine : {31u, 32u})
+  {
+    SCOPED_TRACE(graine);
+    std::mt19937 alea(graine);
+    auto tirer = [&](int n) { return static_cast<int>(alea() % static_cast<unsigned>(n)); };
+    Possede<TXi> table = CreerTable();
+    // Two packed fields, one descending.
+    TIndexComparaison_* agesCodes = Declarer(table.get(), false, {u"Age", u"!Code"});
+    // Unique, so hashed: its entries wait as well.
+    TIndexComparaison_* codes = Declarer(table.get(), true, {u"Code"});
+    // The articles not deleted, by a signed age shared by many.
+    TIndexComparaison_* ages = Declarer(table.get(), false, {u"Age"}, u"!Supprime");
+    ASSERT_EQ(agesCodes->NbChampsCleTriee(), 2);
+    ASSERT_EQ(codes->NbChampsCleTriee(), 1);
+    ASSERT_TRUE(codes->AUnHachage());
+
+    auto contenu = [&](Cardinal n) { return Lire(table.get(), n); };
+    // Those AGarder keeps, by key (avant), then number.
+    auto attendu = [&](auto avant, auto AGarder) {
+      TCardinalDynArray r;
+      for (Cardinal n : table->GetNumerosArticles())
+        if (AGarder(contenu(n)))
+          r.push_back(n);
+      std::stable_sort(r.begin(), r.end(), [&](Cardinal x, Cardinal y) {
+        const TypeEleveEssai a = contenu(x);
+        const TypeEleveEssai b = contenu(y);
+        return avant(a, b) || (!avant(b, a) && x < y);
+      });
+      return r;
+    };
+    auto tous = [](const TypeEleveEssai&) { return true; };
+    auto verifier = [&]() {
+      EXPECT_EQ(agesCodes->Numeros(),
+                attendu([](const TypeEleveEssai& x,
+                           const TypeEleveEssai& y) { return x.Age != y.Age ? x.Age < y.Age : x.Code > y.Code; },
+                        tous));
+      EXPECT_EQ(codes->Numeros(),
+                attendu([](const TypeEleveEssai& x, const TypeEleveEssai& y) { return x.Code < y.Code; }, tous));
+      EXPECT_EQ(ages->Numeros(), attendu([](const TypeEleveEssai& x, const TypeEleveEssai& y) { return x.Age < y.Age; },
+                                         [](const TypeEleveEssai& x) { return !x.Supprime; }));
+      for (Cardinal n : table->GetNumerosArticles())
+      {
+        EXPECT_EQ(agesCodes->NumeroAuRang(agesCodes->RangDe(n)), n);
+        const TypeEleveEssai cle{contenu(n).Code, u"", 0, false};
+        EXPECT_EQ(codes->ChercherNumero(&cle, 0), n);
+      }
+    };
+    Integer prochainCode = 0;
+    auto rafale = [&](int ANombre) {
+      for (int i = 0; i < ANombre; ++i)
+      {
+        const TCardinalDynArray numeros = table->GetNumerosArticles();
+        const int choix = tirer(10);
+        if (choix < 7 || numeros.empty())
+        {
+          // Codes handed out scattered and never twice.
+          const Integer code = static_cast<Integer>((prochainCode++ * 7919) % 100003) - 50000;
+          const TypeEleveEssai e{code, u"", tirer(7) - 3, tirer(4) == 0};
+          EXPECT_NE(table->AjouterArticle(&e), 0u);
+        }
+        else
+        {
+          const Cardinal n = numeros[static_cast<std::size_t>(tirer(static_cast<int>(numeros.size())))];
+          if (choix < 9)
+          {
+            TypeEleveEssai e = contenu(n);
+            e.Age = tirer(7) - 3;
+            e.Supprime = tirer(4) == 0;
+            EXPECT_TRUE(Modifier(table.get(), n, e));
+          }
+          else
+            EXPECT_TRUE(table->SupprimerArticle(n));
+        }
+      }
+    };
+    rafale(700);
+    verifier();
+    const TCardinalDynArray avantRafale = agesCodes->Numeros();
+    table->InitTransaction();
+    rafale(400);
+    table->Rollback();
+    verifier();
+    EXPECT_EQ(agesCodes->Numeros(), avantRafale);
+    table->InitTransaction();
+    rafale(400);
+    table->Commit();
+    verifier();
+    EXPECT_GT(ages->Numeros().size(), 300u);
+  }
+}
+
 // A key of nine bytes: keys alike on their first eight must still be told
 // apart by the articles, through changes and a rollback.
 TEST(IndexXi, UniqueIndexOnAKeyLongerThanEightBytesTellsKeysApartByTheArticles)
