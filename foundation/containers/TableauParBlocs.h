@@ -153,20 +153,26 @@ public:
     const std::size_t debutBloc = bloc << ADecalageBloc;
     const T* valeurs = FValeurs.data() + debutBloc;
     const std::size_t debut = FDebuts[bloc];
-    std::size_t longueur = std::min(TailleBloc, nombre - debutBloc);
-    auto inferieur = [&](std::size_t AIndice) -> std::size_t {
-      return AInferieur(valeurs[(debut + AIndice) & cMasque]) ? 1 : 0;
-    };
+    const std::size_t longueur = std::min(TailleBloc, nombre - debutBloc);
+    // The ring's values run from its start to the block's end, then on from
+    // the block's front: the place lies in one run or the other, searched
+    // as a plain array, which spares each step the wrap of the ring.
+    const std::size_t premiere = std::min(longueur, TailleBloc - debut);
+    const std::size_t seconde = longueur - premiere;
+    const std::size_t masque = std::size_t{0} -
+                               static_cast<std::size_t>((seconde > 0) & AInferieur(valeurs[debut + premiere - 1]));
+    const T* suite = valeurs + (debut & ~masque);
+    std::size_t taille = (premiere & ~masque) | (seconde & masque);
     // Halving steps whose length does not depend on the values: the step
     // is a conditional move, never a branch the keys could mispredict.
     std::size_t base = 0;
-    while (longueur > 1)
+    while (taille > 1)
     {
-      const std::size_t moitie = longueur / 2;
-      base = inferieur(base + moitie) ? base + moitie : base;
-      longueur -= moitie;
+      const std::size_t moitie = taille / 2;
+      base = AInferieur(suite[base + moitie]) ? base + moitie : base;
+      taille -= moitie;
     }
-    return static_cast<Integer>(debutBloc + base + inferieur(base));
+    return static_cast<Integer>(debutBloc + (premiere & masque) + base + (AInferieur(suite[base]) ? 1 : 0));
   }
 
   // The values in order.
