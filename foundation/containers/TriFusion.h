@@ -1,6 +1,6 @@
 // Stable merge sort of a range of an array, in O(n log n) comparisons and
 // close to n comparisons when the data is already made of a few sorted
-// runs: natural runs are found, short ones extended by binary insertion,
+// runs: natural runs are found, short ones extended by insertion,
 // and pending runs merged with galloping. The whole sort is iterative, so
 // its stack use does not depend on the size of the range.
 #pragma once
@@ -36,6 +36,7 @@ public:
   using TypeComparaison = std::function<Integer(const T& X, const T& Y)>;
 
   static constexpr Integer LongueurMinimaleFusion = 32;
+  static constexpr Integer LongueurInsertionLineaire = 16;
   static constexpr Integer SeuilGalopInitial = 7;
   static constexpr Integer BorneContinuationGalop = 7;
   static constexpr Integer TailleStockageInitiale = 256;
@@ -72,7 +73,7 @@ public:
     if (restants < LongueurMinimaleFusion)
     {
       const Integer longueurRun = etat.TrouverRun(lo, toIndex);
-      etat.InsertionBinaire(lo, toIndex, lo + longueurRun);
+      etat.InsertionDansRun(lo, toIndex, lo + longueurRun);
       return;
     }
 
@@ -83,7 +84,7 @@ public:
       if (longueurRun < minRun)
       {
         const Integer force = restants <= minRun ? restants : minRun;
-        etat.InsertionBinaire(lo, lo + force, lo + longueurRun);
+        etat.InsertionDansRun(lo, lo + force, lo + longueurRun);
         longueurRun = force;
       }
       etat.EmpilerRun(lo, longueurRun);
@@ -140,14 +141,41 @@ private:
     }
 
     // Extends the sorted prefix [lo, debut) to [lo, hi). Each element is
-    // placed after every element that does not come after it. The search
-    // is done before the element leaves its place, so a comparison that
-    // raises loses nothing.
-    void InsertionBinaire(Integer lo, Integer hi, Integer debut)
+    // placed after every element that does not come after it. Past the
+    // first elements the place is found by a binary search, done before the
+    // element leaves its place, so a comparison that raises loses nothing.
+    void InsertionDansRun(Integer lo, Integer hi, Integer debut)
     {
       T* a = FTableau;
       if (debut == lo)
         ++debut;
+      // While the sorted prefix is short, each element walks down it: a few
+      // more comparisons than a binary search, but no chain of dependent
+      // loads and no call to move a handful of elements. A comparison that
+      // raises finds the element out of the array and the hole where it
+      // stands: it goes back into the hole.
+      const Integer finLineaire = std::min(hi, lo + LongueurInsertionLineaire);
+      for (; debut < finLineaire; ++debut)
+      {
+        if (Comparer(a[debut], a[debut - 1]) >= 0)
+          continue;
+        T element = std::move(a[debut]);
+        Integer j = debut;
+        try
+        {
+          do
+          {
+            a[j] = std::move(a[j - 1]);
+            --j;
+          } while (j > lo && Comparer(element, a[j - 1]) < 0);
+        }
+        catch (...)
+        {
+          a[j] = std::move(element);
+          throw;
+        }
+        a[j] = std::move(element);
+      }
       for (; debut < hi; ++debut)
       {
         const T& pivot = a[debut];
@@ -419,19 +447,47 @@ private:
           // One element at a time until one side keeps winning.
           // The side is chosen by selection rather than by a branch, which
           // random data would mispredict half the time. One count is 0.
-          do
           {
-            const Integer deux = Comparer(a[curseur2], tmp[curseur1]) < 0 ? 1 : 0;
-            a[destination++] = std::move(*Choisir(deux, a + curseur2, tmp + curseur1));
-            curseur2 += deux;
-            longueur2 -= deux;
-            curseur1 += 1 - deux;
-            longueur1 -= 1 - deux;
-            compte2 = (compte2 + 1) & -deux;
-            compte1 = (compte1 + 1) & (deux - 1);
-            if (longueur2 == 0 || longueur1 == 1)
+            // On pointers, the cursors and lengths worked out once the loop
+            // ends, or when a comparison raises, so that the clean-up below
+            // finds them exact.
+            T* p1 = tmp + curseur1;
+            T* p2 = a + curseur2;
+            T* const dernier1 = p1 + (longueur1 - 1);
+            T* const fin2 = p2 + longueur2;
+            T* d = a + destination;
+            auto rattraper = [&]() {
+              const Integer pris1 = static_cast<Integer>(p1 - (tmp + curseur1));
+              const Integer pris2 = static_cast<Integer>(p2 - (a + curseur2));
+              curseur1 += pris1;
+              longueur1 -= pris1;
+              curseur2 += pris2;
+              longueur2 -= pris2;
+              destination += pris1 + pris2;
+            };
+            Boolean fini;
+            try
+            {
+              do
+              {
+                const Integer deux = Comparer(*p2, *p1) < 0 ? 1 : 0;
+                *d++ = std::move(*Choisir(deux, p2, p1));
+                p2 += deux;
+                p1 += 1 - deux;
+                compte2 = (compte2 + 1) & -deux;
+                compte1 = (compte1 + 1) & (deux - 1);
+                fini = (p2 == fin2) | (p1 == dernier1);
+              } while (!fini && (compte1 | compte2) < seuilGalop);
+            }
+            catch (...)
+            {
+              rattraper();
+              throw;
+            }
+            rattraper();
+            if (fini)
               goto fin;
-          } while ((compte1 | compte2) < seuilGalop);
+          }
 
           // Galloping: whole blocks from either side.
           do
@@ -523,19 +579,45 @@ private:
         {
           Integer compte1 = 0;
           Integer compte2 = 0;
-          do
           {
-            const Integer un = Comparer(tmp[curseur2], a[curseur1]) < 0 ? 1 : 0;
-            a[destination--] = std::move(*Choisir(un, a + curseur1, tmp + curseur2));
-            curseur1 -= un;
-            longueur1 -= un;
-            curseur2 -= 1 - un;
-            longueur2 -= 1 - un;
-            compte1 = (compte1 + 1) & -un;
-            compte2 = (compte2 + 1) & (un - 1);
-            if (longueur1 == 0 || longueur2 == 1)
+            // On pointers, as in FusionnerBas.
+            T* p1 = a + curseur1;
+            T* p2 = tmp + curseur2;
+            T* const avant1 = p1 - longueur1;
+            T* const premier2 = tmp;
+            T* d = a + destination;
+            auto rattraper = [&]() {
+              const Integer pris1 = static_cast<Integer>((a + curseur1) - p1);
+              const Integer pris2 = static_cast<Integer>((tmp + curseur2) - p2);
+              curseur1 -= pris1;
+              longueur1 -= pris1;
+              curseur2 -= pris2;
+              longueur2 -= pris2;
+              destination -= pris1 + pris2;
+            };
+            Boolean fini;
+            try
+            {
+              do
+              {
+                const Integer un = Comparer(*p2, *p1) < 0 ? 1 : 0;
+                *d-- = std::move(*Choisir(un, p1, p2));
+                p1 -= un;
+                p2 -= 1 - un;
+                compte1 = (compte1 + 1) & -un;
+                compte2 = (compte2 + 1) & (un - 1);
+                fini = (p1 == avant1) | (p2 == premier2);
+              } while (!fini && (compte1 | compte2) < seuilGalop);
+            }
+            catch (...)
+            {
+              rattraper();
+              throw;
+            }
+            rattraper();
+            if (fini)
               goto fin;
-          } while ((compte1 | compte2) < seuilGalop);
+          }
 
           do
           {

@@ -267,7 +267,7 @@ TEST(TriFusion, AComparisonThatRaisesLosesNoElement)
 {
   // Move-only elements: a lost one would show as an empty pointer. The
   // failure is placed at every comparison of the sort in turn, so it lands
-  // in binary insertion, in both merges and in galloping.
+  // in both kinds of insertion, in both merges and in galloping.
   std::mt19937 alea(99);
   std::vector<Integer> valeurs(600);
   for (Integer i = 0; i < 600; ++i)
