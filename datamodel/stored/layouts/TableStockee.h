@@ -67,6 +67,14 @@ public:
   // ApresLecture and ApresAjout); false when there is none or the layout
   // has no such integer field.
   Boolean EntierStocke(StringView ANom, Int64& AValeur) const;
+  // Sets AChamp to that value when there is one; leaves it alone otherwise.
+  template <class T>
+  void LireChampEntier(StringView ANom, T& AChamp) const
+  {
+    Int64 valeur = 0;
+    if (EntierStocke(ANom, valeur))
+      AChamp = static_cast<T>(valeur);
+  }
   // The same for a stored text (a string or a short string).
   Boolean TexteStocke(StringView ANom, String& ATexte) const;
 

@@ -4,8 +4,6 @@
 #include "datamodel/resources/Classe.h"
 #include "foundation/runtime/Format.h"
 
-#include <type_traits>
-
 namespace {
 using enum TypeGenreStocke;
 
@@ -105,21 +103,16 @@ void ContraintesClasseORVOAvant1600(TNetTableStockee& ANetTable, TypeClasse& ACl
   try
   {
     TypeContraintesClasse k = contraintes->ContenuParDefaut();
-    auto lire = [&ANetTable](StringView ANom, auto& AChamp) {
-      Int64 valeur = 0;
-      if (ANetTable.EntierStocke(ANom, valeur))
-        AChamp = static_cast<std::remove_reference_t<decltype(AChamp)>>(valeur);
-    };
-    lire(u"TravailEnDemiJournee", k.TravailEnDemiJournee);
-    lire(u"MaxHeuresParJour", k.MaxHeuresParJour);
-    lire(u"MaxHeuresMatin", k.MaxHeuresMatin);
-    lire(u"MaxHeuresApresMidi", k.MaxHeuresApresMidi);
-    lire(u"MaxMatinsTravailles", k.MaxMatinsTravailles);
-    lire(u"MaxApresMidisTravailles", k.MaxApresMidisTravailles);
-    lire(u"JoursEcourtesAuPlusTotGarantis", k.JoursEcourtesAuPlusTotGarantis);
-    lire(u"NombreHeuresEcourteesAuPlusTot", k.NombreHeuresEcourteesAuPlusTot);
-    lire(u"JoursEcourtesAuPlusTardGarantis", k.JoursEcourtesAuPlusTardGarantis);
-    lire(u"NombreHeuresEcourteesAuPlusTard", k.NombreHeuresEcourteesAuPlusTard);
+    ANetTable.LireChampEntier(u"TravailEnDemiJournee", k.TravailEnDemiJournee);
+    ANetTable.LireChampEntier(u"MaxHeuresParJour", k.MaxHeuresParJour);
+    ANetTable.LireChampEntier(u"MaxHeuresMatin", k.MaxHeuresMatin);
+    ANetTable.LireChampEntier(u"MaxHeuresApresMidi", k.MaxHeuresApresMidi);
+    ANetTable.LireChampEntier(u"MaxMatinsTravailles", k.MaxMatinsTravailles);
+    ANetTable.LireChampEntier(u"MaxApresMidisTravailles", k.MaxApresMidisTravailles);
+    ANetTable.LireChampEntier(u"JoursEcourtesAuPlusTotGarantis", k.JoursEcourtesAuPlusTotGarantis);
+    ANetTable.LireChampEntier(u"NombreHeuresEcourteesAuPlusTot", k.NombreHeuresEcourteesAuPlusTot);
+    ANetTable.LireChampEntier(u"JoursEcourtesAuPlusTardGarantis", k.JoursEcourtesAuPlusTardGarantis);
+    ANetTable.LireChampEntier(u"NombreHeuresEcourteesAuPlusTard", k.NombreHeuresEcourteesAuPlusTard);
     Int64 jours = 0;
     if (ANetTable.EntierStocke(u"JoursConcernesDemiPension", jours))
       k.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(static_cast<Cardinal>(jours));

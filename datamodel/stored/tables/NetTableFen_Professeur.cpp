@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -201,23 +200,18 @@ Cardinal ContraintesProfesseurORVOAvant1600(TNetTableStockee& ANetTable, TXiCont
   if (!AContraintes)
     throw EInvalidOperation(u"TXiContraintesProfesseur");
   TypeContraintesProfesseur k = AContraintes->ContenuParDefaut();
-  auto lire = [&ANetTable](StringView ANom, auto& AChamp) {
-    Int64 valeur = 0;
-    if (ANetTable.EntierStocke(ANom, valeur))
-      AChamp = static_cast<std::remove_reference_t<decltype(AChamp)>>(valeur);
-  };
-  lire(u"TravailEnDemiJournee", k.TravailEnDemiJournee);
-  lire(u"MaxHeuresParJour", k.MaxHeuresParJour);
-  lire(u"MaxHeuresMatin", k.MaxHeuresMatin);
-  lire(u"MaxHeuresApresMidi", k.MaxHeuresApresMidi);
-  lire(u"MaxMatinsTravailles", k.MaxMatinsTravailles);
-  lire(u"MaxApresMidisTravailles", k.MaxApresMidisTravailles);
-  lire(u"JoursLibresGarantis", k.JoursLibresGarantis);
-  lire(u"DemiJoursLibresGarantis", k.DemiJoursLibresGarantis);
-  lire(u"JoursEcourtesAuPlusTotGarantis", k.JoursEcourtesAuPlusTotGarantis);
-  lire(u"NombreHeuresEcourteesAuPlusTot", k.NombreHeuresEcourteesAuPlusTot);
-  lire(u"JoursEcourtesAuPlusTardGarantis", k.JoursEcourtesAuPlusTardGarantis);
-  lire(u"NombreHeuresEcourteesAuPlusTard", k.NombreHeuresEcourteesAuPlusTard);
+  ANetTable.LireChampEntier(u"TravailEnDemiJournee", k.TravailEnDemiJournee);
+  ANetTable.LireChampEntier(u"MaxHeuresParJour", k.MaxHeuresParJour);
+  ANetTable.LireChampEntier(u"MaxHeuresMatin", k.MaxHeuresMatin);
+  ANetTable.LireChampEntier(u"MaxHeuresApresMidi", k.MaxHeuresApresMidi);
+  ANetTable.LireChampEntier(u"MaxMatinsTravailles", k.MaxMatinsTravailles);
+  ANetTable.LireChampEntier(u"MaxApresMidisTravailles", k.MaxApresMidisTravailles);
+  ANetTable.LireChampEntier(u"JoursLibresGarantis", k.JoursLibresGarantis);
+  ANetTable.LireChampEntier(u"DemiJoursLibresGarantis", k.DemiJoursLibresGarantis);
+  ANetTable.LireChampEntier(u"JoursEcourtesAuPlusTotGarantis", k.JoursEcourtesAuPlusTotGarantis);
+  ANetTable.LireChampEntier(u"NombreHeuresEcourteesAuPlusTot", k.NombreHeuresEcourteesAuPlusTot);
+  ANetTable.LireChampEntier(u"JoursEcourtesAuPlusTardGarantis", k.JoursEcourtesAuPlusTardGarantis);
+  ANetTable.LireChampEntier(u"NombreHeuresEcourteesAuPlusTard", k.NombreHeuresEcourteesAuPlusTard);
   Int64 jours = 0;
   if (ANetTable.EntierStocke(u"JoursConcernesDemiPension", jours))
     k.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(static_cast<Cardinal>(jours));
