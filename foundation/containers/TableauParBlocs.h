@@ -5,6 +5,11 @@
 // insertion into n elements thus costs about B + n / B moves instead of
 // n / 2, so that filling a sorted index in random order is no longer
 // quadratic. Every block but the last is full.
+//
+// Passing an element on visits each following block, scattered in memory,
+// while a shift within a block is one move of memory: blocks of 2048 halve
+// the visits of an insertion among a million elements, and the longer
+// shifts cost less than the visits saved.
 #pragma once
 
 #include "foundation/runtime/Assertion.h"
@@ -17,7 +22,7 @@
 #include <type_traits>
 #include <vector>
 
-template <class T, unsigned ADecalageBloc = 10>
+template <class T, unsigned ADecalageBloc = 11>
 class TTableauParBlocs
 {
   static_assert(std::is_trivially_copyable_v<T>, "values are moved byte-wise");
