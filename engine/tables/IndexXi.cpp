@@ -869,11 +869,10 @@ void TIndexComparaison_::PlacerNumerosEnAttente()
     VerifierTri();
 }
 
-void TIndexComparaison_::PlacerParComparaisons()
+template <class TVisiter>
+void TIndexComparaison_::VisiterEnAttente(TVisiter&& AVisiter) const
 {
   const Integer nbAttente = FNumerosEnAttente->Count();
-  std::vector<TypeEntreeTri> entrees;
-  entrees.reserve(static_cast<std::size_t>(nbAttente));
   for (Integer i = 0; i < nbAttente; ++i)
   {
     const Cardinal numero = FNumerosEnAttente->GetVal(i);
@@ -885,8 +884,17 @@ void TIndexComparaison_::PlacerParComparaisons()
     // The filter now excludes it.
     if (mode == modeNonIndexe)
       continue;
-    entrees.push_back({numero, mode, contenu, 0, FClesTriees ? CleTriee(contenu) : 0});
+    AVisiter(numero, contenu, mode);
   }
+}
+
+void TIndexComparaison_::PlacerParComparaisons()
+{
+  std::vector<TypeEntreeTri> entrees;
+  entrees.reserve(static_cast<std::size_t>(FNumerosEnAttente->Count()));
+  VisiterEnAttente([&](Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode) {
+    entrees.push_back({ANumero, AMode, AContenu, 0, FClesTriees ? CleTriee(AContenu) : 0});
+  });
   if (entrees.size() > 1)
   {
     if (FClesTriees)
@@ -929,21 +937,11 @@ void TIndexComparaison_::PlacerParComparaisons()
 
 void TIndexComparaison_::PlacerParClesExactes()
 {
-  const Integer nbAttente = FNumerosEnAttente->Count();
   std::vector<TypeEntreeCle> entrees;
-  entrees.reserve(static_cast<std::size_t>(nbAttente));
-  for (Integer i = 0; i < nbAttente; ++i)
-  {
-    const Cardinal numero = FNumerosEnAttente->GetVal(i);
-    TArticleXi_* article = FTable->TrouverArticle(numero);
-    if (!article)
-      continue;
-    const void* contenu = FTable->ContenuArticle(article);
-    const TypeModeIndexation mode = FFiltre(contenu);
-    if (mode == modeNonIndexe)
-      continue;
-    entrees.push_back({CleTriee(contenu), numero, 0, mode});
-  }
+  entrees.reserve(static_cast<std::size_t>(FNumerosEnAttente->Count()));
+  VisiterEnAttente([&](Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode) {
+    entrees.push_back({CleTriee(AContenu), ANumero, 0, AMode});
+  });
   TrierParOctetsDeCle(entrees);
   // The sort keys decide alone: the search never reads the sought content.
   Integer position = 0;

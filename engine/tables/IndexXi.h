@@ -297,6 +297,10 @@ class TIndexComparaison_ : public TIndexXi
   // that hold every key field.
   void PlacerParComparaisons();
   void PlacerParClesExactes();
+  // Calls AVisiter(numero, contenu, mode) for each pending number whose
+  // article is still there and which the filter still indexes.
+  template <class TVisiter>
+  void VisiterEnAttente(TVisiter&& AVisiter) const;
   // Checks the order of the sorted numbers, raising at the first pair out of
   // order: run around every change when the library option xi.verifindexes
   // is on.

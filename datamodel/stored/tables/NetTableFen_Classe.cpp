@@ -2,6 +2,7 @@
 
 #include "datamodel/resources/ArticlesInitiauxProfesseurs.h"
 #include "datamodel/resources/Classe.h"
+#include "datamodel/stored/tables/ContraintesStockeesAvant1600.h"
 #include "foundation/runtime/Format.h"
 
 namespace {
@@ -103,19 +104,7 @@ void ContraintesClasseORVOAvant1600(TNetTableStockee& ANetTable, TypeClasse& ACl
   try
   {
     TypeContraintesClasse k = contraintes->ContenuParDefaut();
-    ANetTable.LireChampEntier(u"TravailEnDemiJournee", k.TravailEnDemiJournee);
-    ANetTable.LireChampEntier(u"MaxHeuresParJour", k.MaxHeuresParJour);
-    ANetTable.LireChampEntier(u"MaxHeuresMatin", k.MaxHeuresMatin);
-    ANetTable.LireChampEntier(u"MaxHeuresApresMidi", k.MaxHeuresApresMidi);
-    ANetTable.LireChampEntier(u"MaxMatinsTravailles", k.MaxMatinsTravailles);
-    ANetTable.LireChampEntier(u"MaxApresMidisTravailles", k.MaxApresMidisTravailles);
-    ANetTable.LireChampEntier(u"JoursEcourtesAuPlusTotGarantis", k.JoursEcourtesAuPlusTotGarantis);
-    ANetTable.LireChampEntier(u"NombreHeuresEcourteesAuPlusTot", k.NombreHeuresEcourteesAuPlusTot);
-    ANetTable.LireChampEntier(u"JoursEcourtesAuPlusTardGarantis", k.JoursEcourtesAuPlusTardGarantis);
-    ANetTable.LireChampEntier(u"NombreHeuresEcourteesAuPlusTard", k.NombreHeuresEcourteesAuPlusTard);
-    Int64 jours = 0;
-    if (ANetTable.EntierStocke(u"JoursConcernesDemiPension", jours))
-      k.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(static_cast<Cardinal>(jours));
+    LireContraintesAvant1600(ANetTable, k);
     AClasse.NumeroContraintes = contraintes->Creer(k);
   }
   catch (const Exception& e)

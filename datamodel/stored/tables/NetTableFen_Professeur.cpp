@@ -2,6 +2,7 @@
 
 #include "datamodel/parameters/ParametresConfiguration.h"
 #include "datamodel/stored/layouts/ArticlesInitiauxStockes.h"
+#include "datamodel/stored/tables/ContraintesStockeesAvant1600.h"
 #include "datamodel/stored/tables/ConvertisseurMatierePasEncoreLueDlmAvant12.h"
 #include "datamodel/stored/tables/NetTableFen_Personnel.h"
 #include "datamodel/stored/tables/ParametresBaseStockes.h"
@@ -200,21 +201,7 @@ Cardinal ContraintesProfesseurORVOAvant1600(TNetTableStockee& ANetTable, TXiCont
   if (!AContraintes)
     throw EInvalidOperation(u"TXiContraintesProfesseur");
   TypeContraintesProfesseur k = AContraintes->ContenuParDefaut();
-  ANetTable.LireChampEntier(u"TravailEnDemiJournee", k.TravailEnDemiJournee);
-  ANetTable.LireChampEntier(u"MaxHeuresParJour", k.MaxHeuresParJour);
-  ANetTable.LireChampEntier(u"MaxHeuresMatin", k.MaxHeuresMatin);
-  ANetTable.LireChampEntier(u"MaxHeuresApresMidi", k.MaxHeuresApresMidi);
-  ANetTable.LireChampEntier(u"MaxMatinsTravailles", k.MaxMatinsTravailles);
-  ANetTable.LireChampEntier(u"MaxApresMidisTravailles", k.MaxApresMidisTravailles);
-  ANetTable.LireChampEntier(u"JoursLibresGarantis", k.JoursLibresGarantis);
-  ANetTable.LireChampEntier(u"DemiJoursLibresGarantis", k.DemiJoursLibresGarantis);
-  ANetTable.LireChampEntier(u"JoursEcourtesAuPlusTotGarantis", k.JoursEcourtesAuPlusTotGarantis);
-  ANetTable.LireChampEntier(u"NombreHeuresEcourteesAuPlusTot", k.NombreHeuresEcourteesAuPlusTot);
-  ANetTable.LireChampEntier(u"JoursEcourtesAuPlusTardGarantis", k.JoursEcourtesAuPlusTardGarantis);
-  ANetTable.LireChampEntier(u"NombreHeuresEcourteesAuPlusTard", k.NombreHeuresEcourteesAuPlusTard);
-  Int64 jours = 0;
-  if (ANetTable.EntierStocke(u"JoursConcernesDemiPension", jours))
-    k.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(static_cast<Cardinal>(jours));
+  LireContraintesAvant1600(ANetTable, k);
   return AContraintes->Creer(k);
 }
 
