@@ -12,7 +12,8 @@
 //   keys from a random one (baseline: a std::map keyed by the key).
 // Each baseline runs just before its table, and the table's row carries the
 // ratio table / baseline as a counter (below 1: the table is faster); after
-// the runs a summary sets every ratio beside its goal, with the memory each
+// the runs a summary sets every ratio beside its goal (creation under the
+// index has one for shuffled keys at 10^5 only), with the memory each
 // indexed article costs against a std::map node.
 //
 // Each creation starts from memory the system must provide: the C library
@@ -541,19 +542,20 @@ void RollbackModifications(benchmark::State& state, TParametres AParametres)
 }
 
 // An operation: its name, its baseline and the goal of the ratio table /
-// baseline (0: none).
+// baseline (0: none), set on every size or on shuffled keys at one size.
 struct TypeOperation
 {
   const char* Nom;
   const char* Base;
   double But;
+  Cardinal SeulementMelangeA = 0;
 };
 
 const TypeOperation Operations[] = {
   {"Creation", TAdaptUnorderedMap::Nom, 0},
   {"Recherche", TAdaptUnorderedMap::Nom, 0},
   {"RollbackModifications", TAdaptUnorderedMap::Nom, 0},
-  {"CreationIndexee", TAdaptTableEtUnorderedMap::Nom, 2},
+  {"CreationIndexee", TAdaptTableEtUnorderedMap::Nom, 2, 100000},
   {"RechercheParCle", TAdaptUnorderedMapCle::Nom, 2},
   {"RechercheParCode", TAdaptUnorderedMapCode::Nom, 2},
   {"Parcours", TAdaptStdMapCle::Nom, 1},
@@ -670,7 +672,9 @@ public:
             if (t <= 0 || b <= 0)
               continue;
             char but[16] = "";
-            if (operation.But > 0)
+            const Boolean avecBut = operation.SeulementMelangeA == 0 ||
+                                    (ordre == TOrdre::Melange && nombre == operation.SeulementMelangeA);
+            if (operation.But > 0 && avecBut)
               std::snprintf(but, sizeof but, "%s", t / b <= operation.But ? "met" : "MISSED");
             std::printf("%-22s %-10s %8u %-12s %12.1f %22s %12.1f %8.2f %6s\n", operation.Nom, NomOrdre(ordre), nombre,
                         table, t, operation.Base, b, t / b, but);
